@@ -1,0 +1,259 @@
+#include "cli/cli.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "platform/dir_listing.h"
+#include "platform/file_names.h"
+
+namespace cli {
+namespace {
+
+const char kUsageHead[] =
+    "Usage: quorvel-cli [OPTIONS] COMMAND [ARGUMENTS]\n"
+    "\n"
+    "Renames the files (or directories) of a directory in one batch. Every batch shows its\n"
+    "preview first (OLD >> NEW, one pair a line), renames nothing that exists already, and is\n"
+    "written to the rename log, from which it can be undone ('quorvel-cli undo list').\n"
+    "\n"
+    "Which entries:\n"
+    "  -C, --dir DIR       work in DIR (default: the current directory)\n"
+    "  -m, --mask MASK     only files matching MASK; * is any run of characters, ? one\n"
+    "                      character, case is ignored (default: *.*, every file)\n"
+    "  -r, --subdirs       include the entries of every subdirectory\n"
+    "  -D, --dir-mode      rename directories instead of files\n"
+    "  -s, --select NAME   only the entry NAME of DIR; repeat for more (no subdirectories)\n"
+    "\n"
+    "How:\n"
+    "  -n, --dry-run       print the preview and change nothing\n"
+    "  -y, --yes           rename without asking\n"
+    "      --no-log        write nothing to the rename log (the batch cannot be undone)\n"
+    "      --separator SEP the separator of artist and title (default: \" - \")\n"
+    "  -h, --help          show this help\n"
+    "      --version       show the version\n"
+    "\n"
+    "Without --yes or --dry-run the preview is printed and \"Continue? [y/N]\" is asked on a\n"
+    "terminal; without a terminal nothing is renamed.\n"
+    "\n"
+    "Commands:\n";
+
+const char kUsageTail[] =
+    "\n"
+    "Exit status: 0 done (also when nothing needed doing), 1 done but some entries failed,\n"
+    "2 a usage or input error (nothing changed), 3 not confirmed (nothing changed).\n"
+    "\n"
+    "Examples:\n"
+    "  quorvel-cli -C ~/Music -m '*.mp3' --dry-run remove-spaces\n"
+    "  quorvel-cli -C ~/Music -m '*.mp3' --yes remove-spaces\n"
+    "  quorvel-cli undo list\n"
+    "  quorvel-cli undo 3\n";
+
+std::vector<Command> AllCommands() {
+    std::vector<Command> all = RenameCommands();
+    for (auto& c : LogCommands()) all.push_back(std::move(c));
+    return all;
+}
+
+void PrintHelp(const std::vector<Command>& commands) {
+    QString text = QString::fromLatin1(kUsageHead);
+    for (const Command& c : commands) {
+        text += QLatin1String("  ") + c.synopsis + QLatin1Char('\n');
+        text += QLatin1String("      ") + c.summary + QLatin1Char('\n');
+    }
+    text += QString::fromLatin1(kUsageTail);
+    PrintOut(text);
+}
+
+void WriteBytes(FILE* stream, const QString& text) {
+    const QByteArray bytes = platform::EncodeName(text);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// Option that takes a value: "--mask X", "--mask=X", "-m X", "-mX".
+bool TakeValue(const QStringList& args, qsizetype& i, const QString& shortName,
+               const QString& longName, QString* value, QString* error) {
+    const QString& arg = args[i];
+    if (arg == shortName || arg == longName) {
+        if (i + 1 >= args.size()) {
+            *error = QStringLiteral("option %1 needs a value").arg(arg);
+            return true;
+        }
+        *value = args[++i];
+        return true;
+    }
+    if (arg.startsWith(longName + QLatin1Char('='))) {
+        *value = arg.mid(longName.size() + 1);
+        return true;
+    }
+    if (!shortName.isEmpty() && arg.startsWith(shortName) && arg.size() > 2 &&
+        !arg.startsWith(QLatin1String("--"))) {
+        *value = arg.mid(2);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void PrintError(const QString& text) { WriteBytes(stderr, text + QLatin1Char('\n')); }
+void PrintOut(const QString& text) { WriteBytes(stdout, text); }
+
+int UsageError(const QString& text) {
+    PrintError(QStringLiteral("quorvel-cli: %1\nTry 'quorvel-cli --help' for more.").arg(text));
+    return kUsage;
+}
+
+bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
+    // Every pair, no cap: a script reads the whole plan from standard output.
+    QString text;
+    for (const RenamePair& pair : request.pairs)
+        text += pair.oldPath + QLatin1String(" >> ") + pair.newName + QLatin1Char('\n');
+    PrintOut(text);
+    switch (confirm_) {
+        case Confirm::Yes:
+            return true;
+        case Confirm::DryRun:
+            return false;
+        case Confirm::Ask:
+            break;
+    }
+    if (!::isatty(STDIN_FILENO)) {
+        PrintError(QStringLiteral("Not confirmed: standard input is not a terminal "
+                                  "(use --yes to rename, --dry-run to only look)."));
+        notConfirmed_ = true;
+        return false;
+    }
+    WriteBytes(stderr, QStringLiteral("%1. Continue? [y/N] ").arg(request.caption));
+    std::string answer;
+    std::getline(std::cin, answer);
+    const QString reply = QString::fromStdString(answer).trimmed().toLower();
+    if (reply == QLatin1String("y") || reply == QLatin1String("yes")) return true;
+    notConfirmed_ = true;
+    return false;
+}
+
+void TerminalFrontEnd::ShowMessage(MessageIcon, const QString& text) { PrintError(text); }
+
+void TerminalFrontEnd::AppendErrorLine(const QString& line) { PrintError(line); }
+
+int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd) {
+    switch (result.status) {
+        case RunStatus::Cancelled:
+            return frontEnd.notConfirmed() ? kNotConfirmed : kDone;
+        case RunStatus::LogFailed:
+        case RunStatus::Stopped:
+            return kFailed;
+        default:
+            return result.failed > 0 || !result.logError.isEmpty() ? kFailed : kDone;
+    }
+}
+
+QStringList CollectContextTargets(const Context& context) {
+    if (!context.selected.isEmpty()) return context.selected;
+    return CollectTargets(context.dirPath, context.query);
+}
+
+int RunRename(const Context& context, const NameTransform& transform, NothingToDo nothingToDo) {
+    TerminalFrontEnd frontEnd(context.confirm);
+    BatchRequest request;
+    request.dirPath = context.dirPath;
+    request.targets = CollectContextTargets(context);
+    request.transform = transform;
+    request.logging = context.logging;
+    request.nothingToDo = nothingToDo;
+    // Directories are renamed after their subdirectories, which the walk lists after them.
+    request.order = context.query.kind == TargetKind::Directories &&
+                            context.query.walk == SubdirWalk::IncludeSubdirs &&
+                            context.selected.isEmpty()
+                        ? RenameOrder::Reverse
+                        : RenameOrder::Forward;
+    return StatusOf(RunBatch(request, frontEnd), frontEnd);
+}
+
+int Main(const QStringList& args) {
+    const std::vector<Command> commands = AllCommands();
+    Context context;
+    QString dir = QDir::currentPath();
+    QStringList rest;
+    bool optionsEnded = false;
+    QString error;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        QString value;
+        if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            rest.append(arg);
+        } else if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+            PrintHelp(commands);
+            return kDone;
+        } else if (arg == QLatin1String("--version")) {
+            PrintOut(QStringLiteral("Quorvel " QUORVEL_VERSION "\n"));
+            return kDone;
+        } else if (arg == QLatin1String("-r") || arg == QLatin1String("--subdirs")) {
+            context.query.walk = SubdirWalk::IncludeSubdirs;
+        } else if (arg == QLatin1String("-D") || arg == QLatin1String("--dir-mode")) {
+            context.query.kind = TargetKind::Directories;
+        } else if (arg == QLatin1String("-n") || arg == QLatin1String("--dry-run")) {
+            context.confirm = Confirm::DryRun;
+        } else if (arg == QLatin1String("-y") || arg == QLatin1String("--yes")) {
+            if (context.confirm != Confirm::DryRun) context.confirm = Confirm::Yes;
+        } else if (arg == QLatin1String("--no-log")) {
+            context.logging = Logging::Off;
+        } else if (TakeValue(args, i, QStringLiteral("-C"), QStringLiteral("--dir"), &value,
+                             &error)) {
+            dir = value;
+        } else if (TakeValue(args, i, QStringLiteral("-m"), QStringLiteral("--mask"), &value,
+                             &error)) {
+            context.query.mask = value;
+        } else if (TakeValue(args, i, QStringLiteral("-s"), QStringLiteral("--select"), &value,
+                             &error)) {
+            context.selected.append(value);
+        } else if (TakeValue(args, i, QString(), QStringLiteral("--separator"), &value, &error)) {
+            context.separator = value;
+        } else {
+            rest.append(arg);  // a command's own option, or unknown: the command decides
+        }
+        if (!error.isEmpty()) return UsageError(error);
+    }
+    if (rest.isEmpty()) return UsageError(QStringLiteral("no command given"));
+
+    const QString name = rest.takeFirst();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&name](const Command& c) { return c.name == name; });
+    if (command == commands.end())
+        return UsageError(QStringLiteral("unknown command '%1'").arg(name));
+
+    if (dir.isEmpty()) return UsageError(QStringLiteral("the directory name is empty"));
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(dir));
+    if (!platform::IsDirectory(absolute))
+        return UsageError(QStringLiteral("%1: no such directory").arg(dir));
+    context.dirPath = CurrentDirPath(absolute);
+
+    if (!context.selected.isEmpty()) {
+        // As in the window, a selection names entries of the file list and walks no subdirectory.
+        context.query.walk = SubdirWalk::CurrentOnly;
+        const QStringList listed = ListEntries(context.dirPath, context.query);
+        for (const QString& chosen : context.selected) {
+            if (!listed.contains(chosen)) {
+                return UsageError(QStringLiteral("'%1' is not in the list of %2 (%3)")
+                                      .arg(chosen, context.dirPath,
+                                           context.query.kind == TargetKind::Directories
+                                               ? QStringLiteral("directories")
+                                               : QStringLiteral("mask ") + context.query.mask));
+            }
+        }
+        QStringList ordered;
+        for (const QString& entry : listed)
+            if (context.selected.contains(entry)) ordered.append(entry);
+        context.selected = ordered;
+    }
+    return command->run(context, rest);
+}
+
+}  // namespace cli

@@ -1,0 +1,75 @@
+// quorvel-cli: every operation of the window from a terminal, over the same core and the same
+// rename log. Standard output carries the preview pairs only; messages and Errors lines go to
+// standard error. Exit status: 0 done (also with nothing to do), 1 done with failures, 2 usage or
+// input error, 3 not confirmed.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "core/browse/targets.h"
+#include "core/run/batch_run.h"
+
+namespace cli {
+
+enum ExitStatus { kDone = 0, kFailed = 1, kUsage = 2, kNotConfirmed = 3 };
+
+enum class Confirm { Ask, Yes, DryRun };
+
+struct Context {
+    QString dirPath;  // the working directory, ending in "/"
+    TargetQuery query;
+    QStringList selected;  // -s names, in the file list's order; empty: all files
+    Confirm confirm = Confirm::Ask;
+    Logging logging = Logging::On;
+    QString separator = QStringLiteral(" - ");
+};
+
+struct Command {
+    QString name;
+    QString synopsis;  // one line for --help: "replace SEARCH [REPLACEMENT] [--case-sensitive]"
+    QString summary;   // what it does, for --help
+    std::function<int(const Context&, const QStringList& args)> run;
+};
+
+/// Runs the program on its arguments (without the program name); returns the exit status.
+int Main(const QStringList& args);
+
+/// A usage or input error: prints "quorvel-cli: " + text and a pointer to --help; returns kUsage.
+int UsageError(const QString& text);
+
+/// Writes to standard error / standard output as the file system's bytes (names stay exact).
+void PrintError(const QString& text);
+void PrintOut(const QString& text);
+
+/// The targets of the context, as the window's "Rename" frame would give them.
+QStringList CollectContextTargets(const Context& context);
+
+/// Runs a renaming operation through the batch run and maps its result to an exit status.
+int RunRename(const Context& context, const NameTransform& transform,
+              NothingToDo nothingToDo = NothingToDo::Report);
+
+/// The front end of the runs: preview to standard output, confirmation on the terminal.
+class TerminalFrontEnd : public RunFrontEnd {
+public:
+    explicit TerminalFrontEnd(Confirm confirm) : confirm_(confirm) {}
+    bool ConfirmPreview(const PreviewRequest& request) override;
+    void ShowMessage(MessageIcon icon, const QString& text) override;
+    void AppendErrorLine(const QString& line) override;
+    bool notConfirmed() const { return notConfirmed_; }
+
+private:
+    Confirm confirm_;
+    bool notConfirmed_ = false;
+};
+
+/// Maps a run's result to an exit status.
+int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd);
+
+// The command tables, one per family of commands.
+std::vector<Command> RenameCommands();
+std::vector<Command> LogCommands();
+
+}  // namespace cli

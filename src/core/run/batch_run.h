@@ -1,0 +1,99 @@
+// The batch rename run that every renaming operation shares, whichever front end drives it: the
+// targets, the operation's new name per target, a preview the user confirms, the renames one by
+// one inside the working directory (never replacing an entry), an Errors line per failure, one
+// block in the rename log, and a request to reload the file list. The run knows no widget; the
+// front end answers through RunFrontEnd.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct RenamePair {
+    QString oldPath;  // relative to the working directory, as the target list holds it
+    QString newName;  // a name part only: the entry stays in its directory
+};
+
+enum class MessageIcon { Information, Exclamation, Critical };
+enum class PreviewLimit { FirstHundred, All };
+
+struct PreviewRequest {
+    QString caption;  // "Preview (N item(s) to rename)", or "Preview" for an undo
+    const std::vector<RenamePair>& pairs;  // every pair; the window shows what `limit` allows
+    PreviewLimit limit;
+};
+
+class RunFrontEnd {
+public:
+    virtual ~RunFrontEnd() = default;
+    /// Shows the pairs and returns true when the user chose to continue.
+    virtual bool ConfirmPreview(const PreviewRequest& request) = 0;
+    virtual void ShowMessage(MessageIcon icon, const QString& text) = 0;
+    /// One line for the Errors box: the pair, " *" and the failure text.
+    virtual void AppendErrorLine(const QString& line) = 0;
+    /// Called before each rename with how many are done; false stops before the next one.
+    virtual bool ReportProgress(qsizetype done, qsizetype total) {
+        (void)done, (void)total;
+        return true;
+    }
+    /// A block was written: the undo list should be reloaded.
+    virtual void LogChanged() {}
+    /// The entries changed: the file list should be reloaded.
+    virtual void RefreshRequested() {}
+};
+
+/// Given a target's relative path, the new name part, or nothing when it needs no rename.
+using NameTransform = std::function<std::optional<QString>(const QString& target)>;
+
+enum class Logging { Off, On };
+enum class RenameOrder { Forward, Reverse };
+enum class NothingToDo { Report, Ignore };  // Ignore: every target is renamed, no message
+
+struct BatchRequest {
+    QString dirPath;  // the working directory, ending in "/"
+    QStringList targets;
+    NameTransform transform;
+    Logging logging = Logging::On;
+    RenameOrder order = RenameOrder::Forward;
+    NothingToDo nothingToDo = NothingToDo::Report;
+    QString logPath;  // empty: LogFilePath()
+};
+
+enum class RunStatus {
+    NoTargets,    // "No file to rename." was shown
+    NothingToDo,  // "None of the file(s) required rename." was shown
+    Cancelled,    // the preview was refused: nothing renamed, nothing logged
+    LogFailed,    // the log could not be opened: nothing renamed
+    Done,         // every pair attempted (see failed)
+    Stopped,      // stopped through ReportProgress before the last pair
+};
+
+struct RunResult {
+    RunStatus status = RunStatus::Done;
+    qsizetype renamed = 0;
+    qsizetype failed = 0;
+    QString logError;  // the log could not be written at the end of the block
+};
+
+inline constexpr int kPreviewCap = 100;
+QString PreviewCaption(qsizetype count);
+
+/// The pairs that need a rename, in target order.
+std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform);
+
+/// The whole run: pairs, preview, renames, log, refresh.
+RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd);
+
+struct ExecuteRequest {
+    QString dirPath;
+    const std::vector<RenamePair>& pairs;
+    Logging logging;
+    RenameOrder order;
+    QString logPath;
+};
+
+/// Renames confirmed pairs and logs them (the part of the run after the preview; the undo uses
+/// it too). Failures become Errors lines; the batch goes on.
+RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd);

@@ -1,0 +1,207 @@
+#include "core/run/rename_log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStandardPaths>
+#include <cerrno>
+
+#include "platform/file_names.h"
+#include "platform/sys_error.h"
+
+namespace {
+
+const QLatin1String kCrLf("\r\n");
+
+bool IsReserved(QChar c) {
+    switch (c.unicode()) {
+        case '%': case '<': case '>': case '*': case '|': case '\r': case '\n':
+            return true;
+        default:
+            return false;
+    }
+}
+
+int HexValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    return -1;
+}
+
+QString WithoutHeaderMarks(QString text) {
+    text.remove(QLatin1Char('<'));
+    text.remove(QLatin1Char('>'));
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes, int* err) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            *err = errno;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString LogFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Quorvel/quorvel.log");
+}
+
+QString EscapeLogName(const QString& name) {
+    bool plain = true;
+    for (const QChar c : name) {
+        if (IsReserved(c) || c.isSurrogate()) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) return name;
+    QString out;
+    out.reserve(name.size() + 8);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += name.at(++i);
+        } else if (IsReserved(c) || c.isSurrogate()) {
+            // A lone surrogate stands for a byte that is not UTF-8 (see file_names.h).
+            const QByteArray bytes = c.isSurrogate() ? platform::EncodeName(QString(c))
+                                                     : QByteArray(1, char(c.unicode()));
+            for (const char b : bytes)
+                out += QLatin1Char('%') + QString::asprintf("%02X", unsigned(uchar(b)));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString UnescapeLogName(const QString& text) {
+    if (!text.contains(QLatin1Char('%'))) return text;
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i + 2 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('%')) continue;
+        const int hi = HexValue(text.at(i + 1));
+        const int lo = HexValue(text.at(i + 2));
+        if (hi < 0 || lo < 0) continue;  // a lone "%" of a hand-edited log stands for itself
+        bytes += platform::EncodeName(text.mid(runStart, i - runStart));
+        bytes += char(hi * 16 + lo);
+        i += 2;
+        runStart = i + 1;
+    }
+    bytes += platform::EncodeName(text.mid(runStart));
+    return platform::DecodeName(bytes);
+}
+
+QString BlockHeader(const QString& dirPath, const QDateTime& when) {
+    const QLocale locale = QLocale::system();
+    return QLatin1Char('<') + EscapeLogName(dirPath) + QLatin1String("> ") +
+           WithoutHeaderMarks(locale.toString(when.date(), QLocale::ShortFormat)) +
+           QLatin1Char(' ') + WithoutHeaderMarks(locale.toString(when.time(), QLocale::LongFormat));
+}
+
+QString HeaderDirectory(const QString& header) {
+    const qsizetype open = header.indexOf(QLatin1Char('<'));
+    if (open < 0) return {};
+    const qsizetype close = header.indexOf(QLatin1Char('>'), open + 1);
+    if (close < 0) return {};
+    return header.mid(open + 1, close - open - 1);
+}
+
+std::optional<QStringList> LoadUndoList(const QString& logPath, QString* error) {
+    if (error) error->clear();
+    QFile file(logPath);
+    if (!file.exists()) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return std::nullopt;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList headers;
+    for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0;
+         i = text.indexOf(QLatin1Char('<'), i + 1)) {
+        const qsizetype end = text.indexOf(kCrLf, i);
+        headers.append(end < 0 ? QString() : text.mid(i, end - i));
+    }
+    return headers;
+}
+
+QString ClearLog(const QString& logPath) {
+    QDir().mkpath(QFileInfo(logPath).absolutePath());
+    QFile file(logPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
+    if (file.write("\r\n") != 2) return file.errorString();
+    return {};
+}
+
+std::optional<LogWriter> LogWriter::Open(const QString& logPath, QString* error) {
+    QDir().mkpath(QFileInfo(logPath).absolutePath());
+    const int fd = ::open(platform::EncodeName(logPath).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (error) *error = platform::ErrorText(errno);
+        return std::nullopt;
+    }
+    return LogWriter(fd);
+}
+
+LogWriter::LogWriter(LogWriter&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), block_(std::move(other.block_)) {}
+
+LogWriter& LogWriter::operator=(LogWriter&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        block_ = std::move(other.block_);
+    }
+    return *this;
+}
+
+LogWriter::~LogWriter() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void LogWriter::BeginBlock(const QString& dirPath, const QDateTime& when) {
+    block_ = (BlockHeader(dirPath, when) + kCrLf).toUtf8();
+}
+
+void LogWriter::AddPair(const QString& oldPath, const QString& newName, const QString& failure) {
+    block_ += EscapeLogName(oldPath).toUtf8();
+    block_ += " >> ";
+    block_ += EscapeLogName(newName).toUtf8();
+    if (!failure.isEmpty()) {
+        block_ += " *";
+        block_ += WithoutHeaderMarks(failure).toUtf8();
+    }
+    block_ += "\r\n";
+}
+
+QString LogWriter::EndBlock() {
+    block_ += "|\r\n";
+    int err = 0;
+    const bool written = WriteAll(fd_, block_, &err);
+    block_.clear();
+    if (written && ::fsync(fd_) != 0 && errno != EINVAL) err = errno;
+    if (::close(fd_) != 0 && err == 0) err = errno;
+    fd_ = -1;
+    return err == 0 ? QString() : platform::ErrorText(err);
+}

@@ -1,0 +1,126 @@
+#include "core/run/undo.h"
+
+#include <QFile>
+
+#include "core/names/name_parts.h"
+#include "core/run/rename_log.h"
+
+namespace {
+
+const QLatin1String kPairMark(" >> ");
+const QLatin1String kCrLf("\r\n");
+
+// Start of the `index`-th header (the index-th "<"), or -1.
+qsizetype NthHeader(const QString& text, qsizetype index) {
+    qsizetype pos = text.indexOf(QLatin1Char('<'));
+    for (qsizetype n = 0; pos >= 0 && n < index; ++n) pos = text.indexOf(QLatin1Char('<'), pos + 1);
+    return pos;
+}
+
+// Why a restored path must be refused: it would reach outside the block's directory.
+QString PathProblem(const QString& restore, const QString& currentName) {
+    if (restore.startsWith(QLatin1Char('/'))) return QStringLiteral("absolute path refused");
+    const QStringList parts = restore.split(QLatin1Char('/'));
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return QStringLiteral("path outside the directory refused");
+    }
+    if (!InvalidNameReason(currentName).isEmpty()) return InvalidNameReason(currentName);
+    return {};
+}
+
+}  // namespace
+
+QString UndoPairPart(const QString& pairLine, const QString& which) {
+    const qsizetype mark = pairLine.indexOf(kPairMark);
+    if (mark < 0) return which == QLatin1String("old") ? QString() : pairLine;
+    return which == QLatin1String("old") ? pairLine.mid(mark + kPairMark.size())
+                                         : pairLine.left(mark);
+}
+
+UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString& header,
+                         UndoBlock* block) {
+    qsizetype start = NthHeader(logText, index);
+    if (start < 0 || QStringView(logText).mid(start, header.size()).compare(
+                         header, Qt::CaseInsensitive) != 0) {
+        start = logText.indexOf(header, 0, Qt::CaseInsensitive);
+    }
+    if (header.isEmpty() || start < 0) return UndoLookup::HeaderNotFound;
+
+    const qsizetype headerEnd = logText.indexOf(kCrLf, start + header.size());
+    const qsizetype bodyStart = headerEnd < 0 ? logText.size() : headerEnd + 2;
+    qsizetype bodyEnd = logText.indexOf(QLatin1Char('|'), bodyStart);
+    const qsizetype nextHeader = logText.indexOf(QLatin1Char('<'), bodyStart);
+    if (bodyEnd < 0 || (nextHeader >= 0 && nextHeader < bodyEnd)) bodyEnd = nextHeader;
+    if (bodyEnd < 0) bodyEnd = logText.size();
+
+    // The block's paths are relative to its header's directory; without an absolute one they
+    // would be taken relative to wherever the program runs.
+    block->dirPath = UnescapeLogName(HeaderDirectory(header));
+    if (!block->dirPath.startsWith(QLatin1Char('/'))) return UndoLookup::HeaderNotFound;
+    if (!block->dirPath.endsWith(QLatin1Char('/'))) block->dirPath += QLatin1Char('/');
+    block->pairs.clear();
+    block->refusedLines.clear();
+    const QStringView body = QStringView(logText).mid(bodyStart, bodyEnd - bodyStart);
+    for (const QStringView rawLine : body.split(QStringView(u"\r\n"))) {
+        if (rawLine.isEmpty() || rawLine.contains(QLatin1Char('*'))) continue;  // failed pairs
+        const QString line = rawLine.toString();
+        if (!line.contains(kPairMark)) continue;
+        const QString restore = UnescapeLogName(UndoPairPart(line, QStringLiteral("new")));
+        const QString currentName = UnescapeLogName(UndoPairPart(line, QStringLiteral("old")));
+        const QString problem = PathProblem(restore, currentName);
+        if (!problem.isEmpty()) {
+            block->refusedLines.append(line + QLatin1String(" *") + problem);
+            continue;
+        }
+        block->pairs.push_back({GetDirPart(restore) + currentName, GetNamePart(restore)});
+    }
+    if (block->pairs.empty()) return UndoLookup::NothingToUndo;
+    return UndoLookup::Found;
+}
+
+RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
+    RunResult result;
+    result.status = RunStatus::NothingToDo;
+    const QString logPath = request.logPath.isEmpty() ? LogFilePath() : request.logPath;
+    QFile file(logPath);
+    if (!file.exists()) {
+        frontEnd.ShowMessage(MessageIcon::Exclamation,
+                             QStringLiteral("The rename log %1 does not exist.").arg(logPath));
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        frontEnd.ShowMessage(MessageIcon::Exclamation,
+                             QStringLiteral("The rename log %1 cannot be read: %2.")
+                                 .arg(logPath, file.errorString()));
+        return result;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+
+    UndoBlock block;
+    const UndoLookup found = FindUndoBlock(text, request.index, request.header, &block);
+    for (const QString& line : block.refusedLines) {
+        frontEnd.AppendErrorLine(line);
+        ++result.failed;
+    }
+    if (found == UndoLookup::HeaderNotFound) {
+        frontEnd.ShowMessage(MessageIcon::Exclamation,
+                             QStringLiteral("This operation is no longer in the rename log."));
+        return result;
+    }
+    if (found == UndoLookup::NothingToUndo) {
+        frontEnd.ShowMessage(MessageIcon::Information,
+                             QStringLiteral("Nothing in this operation can be undone."));
+        return result;
+    }
+    if (!frontEnd.ConfirmPreview({QStringLiteral("Preview"), block.pairs, PreviewLimit::All})) {
+        result.status = RunStatus::Cancelled;
+        return result;
+    }
+    const qsizetype refused = result.failed;
+    result = ExecutePairs(
+        {block.dirPath, block.pairs, request.logging, RenameOrder::Forward, logPath}, frontEnd);
+    result.failed += refused;
+    return result;
+}

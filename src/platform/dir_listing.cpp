@@ -1,0 +1,63 @@
+#include "platform/dir_listing.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/file_names.h"
+
+namespace platform {
+
+std::optional<std::vector<DirEntry>> ListDirectory(const QString& path, int* err) {
+    const QByteArray bytes = EncodeName(path);
+    const int fd = ::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (err) *err = errno;
+        return std::nullopt;
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        if (err) *err = errno;
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<DirEntry> entries;
+    errno = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const char* name = e->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+        bool isDir = false;
+        if (e->d_type == DT_DIR) {
+            isDir = true;
+        } else if (e->d_type == DT_UNKNOWN) {
+            struct stat st;
+            isDir = ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        }
+        entries.push_back({DecodeName(QByteArray(name, qsizetype(std::strlen(name)))),
+                           isDir ? EntryType::Directory : EntryType::File});
+        errno = 0;
+    }
+    const int readErr = errno;
+    ::closedir(dir);
+    if (readErr != 0) {
+        if (err) *err = readErr;
+        return std::nullopt;
+    }
+    return entries;
+}
+
+bool IsDirectory(const QString& path) {
+    struct stat st;
+    return ::stat(EncodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool EntryExists(const QString& path) {
+    struct stat st;
+    return ::lstat(EncodeName(path).constData(), &st) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// Listing one directory: every entry but "." and "..", with whether it is a directory. A symbolic
+// link is an entry like a file, whatever it points to, so a walk built on this never follows one.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+enum class EntryType { File, Directory };
+
+struct DirEntry {
+    QString name;  // decoded without loss, see file_names.h
+    EntryType type = EntryType::File;
+};
+
+/// Lists the directory at `path` (a full path, with or without a trailing "/"). Returns nothing
+/// when the directory cannot be opened or read; `err` (when given) then holds the error number.
+std::optional<std::vector<DirEntry>> ListDirectory(const QString& path, int* err = nullptr);
+
+/// True when `path` names an existing directory (symbolic links to directories count).
+bool IsDirectory(const QString& path);
+
+/// True when an entry of that name exists (a dangling symbolic link counts).
+bool EntryExists(const QString& path);
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+// File names are bytes. Names travel through the program as QString, decoded from UTF-8 with every
+// byte that is not part of valid UTF-8 kept as a lone surrogate U+DC80..U+DCFF, so that
+// EncodeName(DecodeName(bytes)) == bytes for every name the file system can hold.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+/// Decodes file-system bytes without loss (see above).
+QString DecodeName(const QByteArray& bytes);
+
+/// Encodes a name decoded by DecodeName back to its exact bytes. A lone surrogate outside
+/// U+DC80..U+DCFF cannot be stored; it is written as "?" and `ok` (when given) becomes false.
+QByteArray EncodeName(const QString& name, bool* ok = nullptr);
+
+/// True when the name holds a byte that is not valid UTF-8 (a lone surrogate after decoding).
+bool HasRawBytes(const QString& name);
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "platform/sys_error.h"
+
+#include <cstring>
+
+namespace platform {
+
+QString ErrorText(int err) {
+    char buffer[256];
+    // GNU strerror_r returns the text, which may or may not live in the buffer.
+    const char* text = strerror_r(err, buffer, sizeof buffer);
+    return QString::fromLocal8Bit(text).toLower();
+}
+
+}  // namespace platform

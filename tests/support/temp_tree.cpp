@@ -1,0 +1,64 @@
+#include "support/temp_tree.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+
+#include "platform/dir_listing.h"
+#include "platform/file_names.h"
+
+namespace testing {
+
+void UseTemporaryHome() {
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+}
+
+TempTree::TempTree() = default;
+
+void TempTree::Create(const QStringList& relativePaths) const {
+    for (const QString& rel : relativePaths) {
+        const QString full = path() + rel;
+        if (rel.endsWith(QLatin1Char('/'))) {
+            QDir().mkpath(full);
+            continue;
+        }
+        QDir().mkpath(full.left(full.lastIndexOf(QLatin1Char('/'))));
+        QFile file(full);
+        if (file.open(QIODevice::WriteOnly)) file.write(rel.toUtf8());
+    }
+}
+
+QStringList TempTree::Entries() const {
+    QStringList out;
+    std::vector<QString> pending{QString()};
+    while (!pending.empty()) {
+        const QString rel = pending.back();
+        pending.pop_back();
+        const auto entries = platform::ListDirectory(path() + rel);
+        if (!entries) continue;
+        for (const auto& e : *entries) {
+            if (e.type == platform::EntryType::Directory) {
+                out.append(rel + e.name + QLatin1Char('/'));
+                pending.push_back(rel + e.name + QLatin1Char('/'));
+            } else {
+                out.append(rel + e.name);
+            }
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+        return platform::EncodeName(a) < platform::EncodeName(b);
+    });
+    return out;
+}
+
+QByteArray TempTree::bytesPath() const { return platform::EncodeName(path()); }
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace testing

@@ -1,0 +1,33 @@
+// Temporary trees for tests, and a temporary home: every test process points HOME,
+// XDG_CONFIG_HOME and XDG_DATA_HOME at directories of its own.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testing {
+
+/// Points HOME and the XDG directories at a fresh temporary directory (call in initTestCase).
+void UseTemporaryHome();
+
+class TempTree {
+public:
+    TempTree();
+    /// The root, ending in "/".
+    QString path() const { return dir_.path() + QLatin1Char('/'); }
+    /// Creates files (and their directories); a path ending in "/" creates a directory.
+    void Create(const QStringList& relativePaths) const;
+    /// Every entry below the root, relative, sorted byte-wise; directories end in "/".
+    QStringList Entries() const;
+    QByteArray bytesPath() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+/// The content of a file, or an empty array.
+QByteArray ReadFile(const QString& path);
+
+}  // namespace testing
