@@ -53,8 +53,11 @@ const char kUsageTail[] =
     "  quorvel-cli undo 3\n";
 
 std::vector<Command> AllCommands() {
-    std::vector<Command> all = RenameCommands();
-    for (auto& c : LogCommands()) all.push_back(std::move(c));
+    std::vector<Command> all;
+    for (auto family : {RenameCommands, TransformCommands, ManualCommands, Mp3Commands,
+                        FilePropsCommands, LogCommands}) {
+        for (auto& c : family()) all.push_back(std::move(c));
+    }
     return all;
 }
 

@@ -68,8 +68,12 @@ private:
 /// Maps a run's result to an exit status.
 int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd);
 
-// The command tables, one per family of commands.
-std::vector<Command> RenameCommands();
-std::vector<Command> LogCommands();
+// The command tables, one per family of commands, each in a file of its own.
+std::vector<Command> RenameCommands();     // rename_commands.cpp: remove spaces
+std::vector<Command> TransformCommands();  // transform_commands.cpp: replace, insert, case, ...
+std::vector<Command> ManualCommands();     // manual_commands.cpp: edit
+std::vector<Command> Mp3Commands();        // mp3_commands.cpp: tag-rename, tag-write
+std::vector<Command> FilePropsCommands();  // fileprops_commands.cpp: attributes, set-time, prompt
+std::vector<Command> LogCommands();        // log_commands.cpp: undo, log
 
 }  // namespace cli

@@ -1,0 +1,7 @@
+#include "cli/cli.h"
+
+namespace cli {
+
+std::vector<Command> FilePropsCommands() { return {}; }
+
+}  // namespace cli

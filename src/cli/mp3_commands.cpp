@@ -1,0 +1,7 @@
+#include "cli/cli.h"
+
+namespace cli {
+
+std::vector<Command> Mp3Commands() { return {}; }
+
+}  // namespace cli
