@@ -1,0 +1,17 @@
+#include "core/mp3/separator.h"
+
+std::optional<SeparatorSplit> SplitAtSeparator(const QString& base, const QString& separator) {
+    const qsizetype at = base.indexOf(separator, 0, Qt::CaseSensitive);
+    if (at < 0) return std::nullopt;
+    return SeparatorSplit{base.left(at), base.mid(at + separator.size())};
+}
+
+QString LeftOfSeparator(const QString& base, const QString& separator) {
+    const auto split = SplitAtSeparator(base, separator);
+    return split ? split->left : base;
+}
+
+QString RightOfSeparator(const QString& base, const QString& separator) {
+    const auto split = SplitAtSeparator(base, separator);
+    return split ? split->right : QString();
+}
