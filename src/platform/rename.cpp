@@ -1,5 +1,6 @@
 #include "platform/rename.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -15,10 +16,30 @@ namespace {
 
 RenameResult Failure(int err) { return {false, err, ErrorText(err)}; }
 
+// True when the directory of `path` holds no entry of exactly that name.
+bool NoEntryNamedExactly(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray name = path.mid(slash + 1);
+    DIR* dir = ::opendir(slash < 0 ? "." : path.left(slash + 1).constData());
+    if (!dir) return false;
+    bool found = false;
+    while (const dirent* e = ::readdir(dir)) {
+        if (name == e->d_name) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return !found;
+}
+
+// `b` reaches the entry `a` only through letter case: the same inode, or, where the file system
+// numbers inodes per name (FUSE), no entry spelled exactly `b`.
 bool SameEntry(const QByteArray& a, const QByteArray& b) {
     struct stat sa, sb;
-    return ::lstat(a.constData(), &sa) == 0 && ::lstat(b.constData(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    if (::lstat(a.constData(), &sa) != 0 || ::lstat(b.constData(), &sb) != 0) return false;
+    if (sa.st_dev != sb.st_dev) return false;
+    return sa.st_ino == sb.st_ino || NoEntryNamedExactly(b);
 }
 
 // For file systems without RENAME_NOREPLACE. A file is linked under its new name (link never

@@ -1,0 +1,140 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "core/browse/mask.h"
+#include "core/browse/targets.h"
+#include "support/temp_tree.h"
+
+class TargetsTest : public QObject {
+    Q_OBJECT
+    testing::TempTree tree_;
+
+private slots:
+    void initTestCase() {
+        tree_.Create({"b.txt", "A.txt", "c.doc", "ab.txt", "a_b.txt", "Banana.TXT", ".hidden.txt",
+                      "noext", "sub/x.txt", "sub/deeper/y.txt", "empty/", "a/1.txt", "a b/2.txt",
+                      "dir.txt/inner.txt"});
+        QCOMPARE(::symlink("sub", (tree_.bytesPath() + "zlink").constData()), 0);
+    }
+
+    void currentDirPath() {
+        QCOMPARE(CurrentDirPath("/data"), QStringLiteral("/data/"));
+        QCOMPARE(CurrentDirPath("/"), QStringLiteral("/"));
+        QCOMPARE(CurrentDirPath("/data/"), QStringLiteral("/data/"));
+    }
+
+    void collect_data() {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<TargetKind>("kind");
+        QTest::addColumn<SubdirWalk>("walk");
+        QTest::addColumn<QStringList>("expected");
+        const auto files = TargetKind::Files;
+        const auto dirs = TargetKind::Directories;
+        const auto here = SubdirWalk::CurrentOnly;
+        const auto deep = SubdirWalk::IncludeSubdirs;
+        const QStringList txtHere{".hidden.txt", "A.txt", "ab.txt", "a_b.txt", "b.txt",
+                                  "Banana.TXT"};
+        QTest::newRow("mask, case ignored, '_' after letters") << "*.txt" << files << here
+                                                                << txtHere;
+        QTest::newRow("subdirs depth-first, 'a b' walked before 'a', links never")
+            << "*.txt" << files << deep
+            << txtHere + QStringList{"a b/2.txt", "a/1.txt", "dir.txt/inner.txt", "sub/x.txt",
+                                     "sub/deeper/y.txt"};
+        QTest::newRow("*.* lists every file, a link to a directory is a file")
+            << "*.*" << files << here
+            << QStringList{".hidden.txt", "A.txt", "ab.txt", "a_b.txt", "b.txt", "Banana.TXT",
+                           "c.doc", "noext", "zlink"};
+        QTest::newRow("? is one character") << "?.txt" << files << here
+                                            << QStringList{"A.txt", "b.txt"};
+        QTest::newRow("mask in upper case") << "B*.TXT" << files << here
+                                            << QStringList{"b.txt", "Banana.TXT"};
+        QTest::newRow("'.*' also matches no dot") << "noext.*" << files << here
+                                                  << QStringList{"noext"};
+        QTest::newRow("nothing matches") << "*.zip" << files << deep << QStringList{};
+        QTest::newRow("directory mode lists directories only")
+            << "*.txt" << dirs << here << QStringList{"a", "a b", "dir.txt", "empty", "sub"};
+        QTest::newRow("directory mode, each before its descendants")
+            << "*.txt" << dirs << deep
+            << QStringList{"a", "a b", "dir.txt", "empty", "sub", "sub/deeper"};
+        QTest::newRow("'[' is an ordinary character") << "[*" << files << here << QStringList{};
+    }
+    void collect() {
+        QFETCH(QString, mask);
+        QFETCH(TargetKind, kind);
+        QFETCH(SubdirWalk, walk);
+        QFETCH(QStringList, expected);
+        QCOMPARE(CollectTargets(tree_.path(), {mask, kind, walk}), expected);
+    }
+
+    void listEntriesIsTheFileList() {
+        QCOMPARE(ListEntries(tree_.path(), {"*.doc", TargetKind::Files, SubdirWalk::CurrentOnly}),
+                 QStringList{"c.doc"});
+        QCOMPARE(ListEntries(tree_.path() + "nowhere/", {}), QStringList{});
+    }
+
+    void sortNames() {
+        QStringList names{"cherry", "Banana", "a_b", "apple", "ab", "10", "9"};
+        SortNames(names);
+        QCOMPARE(names, (QStringList{"10", "9", "ab", "apple", "a_b", "Banana", "cherry"}));
+    }
+
+    void masks_data() {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("htm*") << "*.htm*" << "b.html" << true;
+        QTest::newRow("htm") << "*.htm*" << "a.htm" << true;
+        QTest::newRow("jpg upper") << "*.jpg" << "IMG.JPG" << true;
+        QTest::newRow("star star") << "**" << "x" << true;
+        QTest::newRow("two dots") << "*.*.*" << "a.b.c" << true;
+        QTest::newRow("two dots, one given") << "*.*.*" << "a.b" << false;
+        QTest::newRow("two dots, none given") << "*.*.*" << "ab" << false;
+        QTest::newRow("literal bracket") << "[a].txt" << "[a].txt" << true;
+        QTest::newRow("bracket is no class") << "[a].txt" << "a.txt" << false;
+        QTest::newRow("question mark needs one") << "a?" << "a" << false;
+        QTest::newRow("accents fold") << QString::fromUtf8("\xc3\x89*") << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << true;
+        QTest::newRow("long mask") << QString(4000, QLatin1Char('*')) + "x" << "abcx" << true;
+        QTest::newRow("long mask, no match") << QString(2000, QLatin1Char('?')) << "abc" << false;
+    }
+    void masks() {
+        QFETCH(QString, mask);
+        QFETCH(QString, name);
+        QFETCH(bool, matches);
+        QCOMPARE(FileMask(mask).Matches(name), matches);
+    }
+
+    void deepTreeDoesNotCrash() {
+        // Deeper than any path the system can open: the walk stops quietly where paths end.
+        testing::TempTree deep;
+        QByteArray path = deep.bytesPath();
+        int made = 0;
+        for (; made < 2000; ++made) {
+            path += "d/";
+            if (::mkdir(path.constData(), 0755) != 0) break;
+        }
+        QVERIFY(made > 1000);
+        const QStringList targets = CollectTargets(
+            deep.path(), {"*", TargetKind::Directories, SubdirWalk::IncludeSubdirs});
+        QVERIFY(targets.size() > 1000);
+        QCOMPARE(targets.first(), QStringLiteral("d"));
+    }
+
+    void unreadableSubdirectoryIsSkipped() {
+        if (::geteuid() == 0) QSKIP("permissions do not bind root");
+        testing::TempTree t;
+        t.Create({"a/x.txt", "b/y.txt", "c/z.txt"});
+        QFile::setPermissions(t.path() + "b", QFileDevice::Permissions());
+        const QStringList targets =
+            CollectTargets(t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs});
+        QFile::setPermissions(t.path() + "b", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        QCOMPARE(targets, (QStringList{"a/x.txt", "c/z.txt"}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TargetsTest)
+#include "targets_test.moc"

@@ -1,0 +1,63 @@
+#include <QtTest>
+
+#include "core/names/name_parts.h"
+
+class NamePartsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void split_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("stripped");
+        QTest::newRow("plain") << "song.mp3" << ".mp3" << "song";
+        QTest::newRow("last dot") << "a.b.txt" << ".txt" << "a.b";
+        QTest::newRow("no dot") << "readme" << "" << "readme";
+        QTest::newRow("trailing dot") << "file." << "." << "file";
+        QTest::newRow("dot file") << ".cfg" << ".cfg" << "";
+        QTest::newRow("dot in directory part") << "my.dir/readme" << ".dir/readme" << "my";
+    }
+    void split() {
+        QFETCH(QString, text);
+        QFETCH(QString, extension);
+        QFETCH(QString, stripped);
+        QCOMPARE(GetExtension(text), extension);
+        QCOMPARE(StripExtension(text), stripped);
+    }
+
+    void paths_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("dirPart");
+        QTest::addColumn<QString>("namePart");
+        QTest::newRow("nested") << "sub/deep/a.txt" << "sub/deep/" << "a.txt";
+        QTest::newRow("bare") << "a.txt" << "" << "a.txt";
+        QTest::newRow("ends in separator") << "sub/" << "sub/" << "";
+        QTest::newRow("backslash is a character") << "a\\b.txt" << "" << "a\\b.txt";
+    }
+    void paths() {
+        QFETCH(QString, path);
+        QFETCH(QString, dirPart);
+        QFETCH(QString, namePart);
+        QCOMPARE(GetDirPart(path), dirPart);
+        QCOMPARE(GetNamePart(path), namePart);
+    }
+
+    void invalidNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << "ab.txt" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("nul") << QString("a") + QChar(0) << false;
+        QTest::newRow("three dots") << "..." << true;
+    }
+    void invalidNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        QCOMPARE(InvalidNameReason(name).isEmpty(), valid);
+    }
+};
+
+QTEST_APPLESS_MAIN(NamePartsTest)
+#include "name_parts_test.moc"

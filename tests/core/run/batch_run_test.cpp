@@ -1,0 +1,270 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "core/browse/targets.h"
+#include "core/names/name_parts.h"
+#include "core/run/batch_run.h"
+#include "core/run/rename_log.h"
+#include "core/run/undo.h"
+#include "core/transform/remove_spaces.h"
+#include "platform/file_names.h"
+#include "support/fake_front_end.h"
+#include "support/temp_tree.h"
+
+namespace {
+
+std::optional<QString> RemoveSpacesOfTarget(const QString& target) {
+    return RemoveSpaces(GetNamePart(target));
+}
+
+BatchRequest RemoveSpacesRequest(const testing::TempTree& tree, TargetQuery query = {}) {
+    BatchRequest request;
+    request.dirPath = tree.path();
+    request.targets = CollectTargets(tree.path(), query);
+    request.transform = RemoveSpacesOfTarget;
+    if (query.kind == TargetKind::Directories && query.walk == SubdirWalk::IncludeSubdirs)
+        request.order = RenameOrder::Reverse;
+    return request;
+}
+
+QStringList Pairs(const std::vector<RenamePair>& pairs) {
+    QStringList out;
+    for (const auto& p : pairs) out << p.oldPath + " >> " + p.newName;
+    return out;
+}
+
+QStringList Headers() { return LoadUndoList(LogFilePath()).value_or(QStringList{}); }
+
+// The log without its header lines' date and time, which belong to the moment of the run.
+QByteArray LogWithoutTimes() {
+    QByteArray log = testing::ReadFile(LogFilePath());
+    static const QRegularExpression header(QStringLiteral("^(<[^>\r\n]*>) [^\r\n]+\r$"),
+                                           QRegularExpression::MultilineOption);
+    return QString::fromUtf8(log).replace(header, QStringLiteral("\\1 TIME\r")).toUtf8();
+}
+
+}  // namespace
+
+class BatchRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testing::UseTemporaryHome(); }
+    void init() { QFile::remove(LogFilePath()); }
+
+    void runRenamesPreviewsLogsAndReportsFailures() {
+        testing::TempTree tree;
+        tree.Create({"my file.txt", "a b.txt", "ab.txt", "nospace.txt", "sub/c d.txt"});
+        testing::FakeFrontEnd ui;
+        const RunResult result = RunBatch(
+            RemoveSpacesRequest(tree, {"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs}), ui);
+
+        QCOMPARE(ui.caption, QStringLiteral("Preview (3 item(s) to rename)"));
+        QCOMPARE(ui.limit, PreviewLimit::FirstHundred);
+        QCOMPARE(Pairs(ui.previewed), (QStringList{"a b.txt >> ab.txt", "my file.txt >> myfile.txt",
+                                                   "sub/c d.txt >> cd.txt"}));
+        QCOMPARE(ui.errors, QStringList{"a b.txt >> ab.txt *file exists"});
+        QCOMPARE(result.renamed, 2);
+        QCOMPARE(result.failed, 1);
+        QCOMPARE(tree.Entries(), (QStringList{"a b.txt", "ab.txt", "myfile.txt", "nospace.txt",
+                                              "sub/", "sub/cd.txt"}));
+        QCOMPARE(ui.refreshes, 1);
+        QCOMPARE(ui.logChanges, 1);
+        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() + "> TIME\r\n"
+                                    "a b.txt >> ab.txt *file exists\r\n"
+                                    "my file.txt >> myfile.txt\r\n"
+                                    "sub/c d.txt >> cd.txt\r\n"
+                                    "|\r\n");
+        const QString header = Headers().value(0);
+        QVERIFY(header.startsWith("<" + tree.path() + "> "));
+        QVERIFY(!header.contains('\r'));
+    }
+
+    void nothingToDoShowsMessagesOnly_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no targets") << QStringList{} << "information: No file to rename.";
+        QTest::newRow("no spaces") << QStringList{"a.txt", "b.txt"}
+                                   << "information: None of the file(s) required rename.";
+    }
+    void nothingToDoShowsMessagesOnly() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, message);
+        testing::TempTree tree;
+        tree.Create(files);
+        testing::FakeFrontEnd ui;
+        RunBatch(RemoveSpacesRequest(tree), ui);
+        QCOMPARE(ui.messages, QStringList{message});
+        QCOMPARE(ui.previews, 0);
+        QCOMPARE(ui.refreshes, 0);
+        QVERIFY(!QFile::exists(LogFilePath()));
+    }
+
+    void cancelChangesNothingButRefreshes() {
+        testing::TempTree tree;
+        tree.Create({"a b.txt"});
+        testing::FakeFrontEnd ui;
+        ui.answer = false;
+        QCOMPARE(RunBatch(RemoveSpacesRequest(tree), ui).status, RunStatus::Cancelled);
+        QCOMPARE(tree.Entries(), QStringList{"a b.txt"});
+        QVERIFY(!QFile::exists(LogFilePath()));
+        QCOMPARE(ui.refreshes, 1);
+    }
+
+    void previewGetsEveryPair() {
+        testing::TempTree tree;
+        QStringList files;
+        for (int i = 0; i < 150; ++i) files << QStringLiteral("f %1.txt").arg(i, 3, 10, QChar('0'));
+        tree.Create(files);
+        testing::FakeFrontEnd ui;
+        RunBatch(RemoveSpacesRequest(tree), ui);
+        QCOMPARE(ui.caption, QStringLiteral("Preview (150 item(s) to rename)"));
+        QCOMPARE(int(ui.previewed.size()), 150);
+        QCOMPARE(tree.Entries().first(), QStringLiteral("f000.txt"));
+        QCOMPARE(tree.Entries().last(), QStringLiteral("f149.txt"));
+    }
+
+    void directoryModeRenamesChildrenBeforeParents() {
+        testing::TempTree tree;
+        tree.Create({"A x/B y/C z/", "A x/f.txt"});
+        testing::FakeFrontEnd ui;
+        RunBatch(RemoveSpacesRequest(tree, {"*.*", TargetKind::Directories,
+                                            SubdirWalk::IncludeSubdirs}),
+                 ui);
+        QCOMPARE(ui.errors, QStringList{});
+        QCOMPARE(tree.Entries(), (QStringList{"Ax/", "Ax/By/", "Ax/By/Cz/", "Ax/f.txt"}));
+        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() + "> TIME\r\n"
+                                    "A x/B y/C z >> Cz\r\n"
+                                    "A x/B y >> By\r\n"
+                                    "A x >> Ax\r\n"
+                                    "|\r\n");
+    }
+
+    void runUndoAndUndoOfTheUndo() {
+        testing::TempTree tree;
+        tree.Create({"a b.txt", "sub/c d.txt", "sub/keep.txt"});
+        const QStringList before = tree.Entries();
+        testing::FakeFrontEnd ui;
+        RunBatch(RemoveSpacesRequest(tree, {"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs}),
+                 ui);
+        const QStringList after = tree.Entries();
+        QCOMPARE(Headers().size(), 1);
+
+        testing::FakeFrontEnd undoUi;
+        RunUndo({0, Headers()[0], Logging::On, {}}, undoUi);
+        QCOMPARE(undoUi.caption, QStringLiteral("Preview"));
+        QCOMPARE(undoUi.limit, PreviewLimit::All);
+        QCOMPARE(Pairs(undoUi.previewed),
+                 (QStringList{"ab.txt >> a b.txt", "sub/cd.txt >> c d.txt"}));
+        QCOMPARE(tree.Entries(), before);
+        QCOMPARE(undoUi.refreshes, 0);
+        QCOMPARE(Headers().size(), 2);
+
+        // Both headers may read the same (same directory, same second); the second is undone.
+        testing::FakeFrontEnd again;
+        RunUndo({1, Headers()[1], Logging::On, {}}, again);
+        QCOMPARE(again.errors, QStringList{});
+        QCOMPARE(tree.Entries(), after);
+        QCOMPARE(Headers().size(), 3);
+    }
+
+    void undoCancelledOrUnloggedWritesNothing() {
+        testing::TempTree tree;
+        tree.Create({"a b.txt"});
+        testing::FakeFrontEnd ui;
+        RunBatch(RemoveSpacesRequest(tree), ui);
+        const QByteArray log = testing::ReadFile(LogFilePath());
+
+        testing::FakeFrontEnd cancel;
+        cancel.answer = false;
+        QCOMPARE(RunUndo({0, Headers()[0], Logging::On, {}}, cancel).status, RunStatus::Cancelled);
+        QCOMPARE(tree.Entries(), QStringList{"ab.txt"});
+        QCOMPARE(testing::ReadFile(LogFilePath()), log);
+
+        testing::FakeFrontEnd unlogged;
+        RunUndo({0, Headers()[0], Logging::Off, {}}, unlogged);
+        QCOMPARE(tree.Entries(), QStringList{"a b.txt"});
+        QCOMPARE(testing::ReadFile(LogFilePath()), log);
+        QCOMPARE(unlogged.logChanges, 0);
+    }
+
+    void undoMessages() {
+        testing::FakeFrontEnd ui;
+        RunUndo({0, "<" + QDir::tempPath() + "/> x", Logging::On, {}}, ui);
+        QCOMPARE(ui.messages.size(), 1);
+        QVERIFY(ui.messages[0].startsWith("exclamation: The rename log "));
+
+        QVERIFY(ClearLog(LogFilePath()).isEmpty());
+        QCOMPARE(testing::ReadFile(LogFilePath()), QByteArray("\r\n"));
+        QCOMPARE(Headers(), QStringList{});
+        testing::FakeFrontEnd gone;
+        RunUndo({0, "<" + QDir::tempPath() + "/> x", Logging::On, {}}, gone);
+        QCOMPARE(gone.messages,
+                 QStringList{"exclamation: This operation is no longer in the rename log."});
+        QCOMPARE(gone.previews, 0);
+    }
+
+    void loggingOffWritesNoBlock() {
+        testing::TempTree tree;
+        tree.Create({"a b.txt"});
+        testing::FakeFrontEnd ui;
+        BatchRequest request = RemoveSpacesRequest(tree);
+        request.logging = Logging::Off;
+        RunBatch(request, ui);
+        QCOMPARE(tree.Entries(), QStringList{"ab.txt"});
+        QVERIFY(!QFile::exists(LogFilePath()));
+        QCOMPARE(ui.logChanges, 0);
+    }
+
+    void logThatCannotBeOpenedStopsBeforeRenaming() {
+        testing::TempTree tree;
+        tree.Create({"a b.txt", "blocker"});
+        testing::FakeFrontEnd ui;
+        BatchRequest request = RemoveSpacesRequest(tree);
+        request.logPath = tree.path() + "blocker/quorvel.log";  // "blocker" is a file
+        QCOMPARE(RunBatch(request, ui).status, RunStatus::LogFailed);
+        QCOMPARE(tree.Entries(), (QStringList{"a b.txt", "blocker"}));
+        QCOMPARE(ui.messages.size(), 1);
+        QVERIFY(ui.messages[0].startsWith("exclamation: The rename log "));
+        QVERIFY(ui.messages[0].endsWith("Nothing was renamed."));
+    }
+
+    void stoppingKeepsWhatWasRenamedInTheLog() {
+        testing::TempTree tree;
+        tree.Create({"a 1", "a 2", "a 3"});
+        testing::FakeFrontEnd ui;
+        ui.stopBefore = 2;
+        QCOMPARE(RunBatch(RemoveSpacesRequest(tree), ui).status, RunStatus::Stopped);
+        QCOMPARE(tree.Entries(), (QStringList{"a 3", "a1", "a2"}));
+        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() + "> TIME\r\n"
+                                    "a 1 >> a1\r\n"
+                                    "a 2 >> a2\r\n"
+                                    "|\r\n");
+    }
+
+    void hostileNamesRoundTrip() {
+        testing::TempTree tree;
+        const QList<QByteArray> names{"a <b>.txt", "x * y", "p | q", "50 %41 off", "l\nf x",
+                                      "c\rr x", "one >> two", "caf\xe9 au lait", "%", " lead"};
+        for (const QByteArray& n : names) {
+            const int fd = ::creat((tree.bytesPath() + n).constData(), 0644);
+            QVERIFY2(fd >= 0, n.constData());
+            ::close(fd);
+        }
+        const QStringList before = tree.Entries();
+        testing::FakeFrontEnd ui;
+        RunBatch(RemoveSpacesRequest(tree), ui);
+        QCOMPARE(ui.errors, QStringList{});
+        QVERIFY(tree.Entries() != before);
+        QCOMPARE(Headers().size(), 1);  // no name is taken for a header
+        testing::FakeFrontEnd undoUi;
+        RunUndo({0, Headers()[0], Logging::On, {}}, undoUi);
+        QCOMPARE(undoUi.errors, QStringList{});
+        QCOMPARE(tree.Entries(), before);
+    }
+};
+
+QTEST_APPLESS_MAIN(BatchRunTest)
+#include "batch_run_test.moc"

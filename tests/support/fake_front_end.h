@@ -1,0 +1,41 @@
+// A front end for engine tests: answers the preview as told and records what the run showed.
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "core/run/batch_run.h"
+
+namespace testing {
+
+class FakeFrontEnd : public RunFrontEnd {
+public:
+    bool answer = true;                 // the preview's answer
+    qsizetype stopBefore = -1;          // ReportProgress says stop when `done` reaches it
+    int previews = 0;
+    QString caption;
+    std::vector<RenamePair> previewed;  // the pairs of the last preview
+    PreviewLimit limit = PreviewLimit::All;
+    QStringList messages;  // "information: text", "exclamation: text"
+    QStringList errors;    // Errors lines
+    int refreshes = 0;
+    int logChanges = 0;
+
+    bool ConfirmPreview(const PreviewRequest& request) override {
+        ++previews;
+        caption = request.caption;
+        previewed = request.pairs;
+        limit = request.limit;
+        return answer;
+    }
+    void ShowMessage(MessageIcon icon, const QString& text) override {
+        static const char* const kinds[] = {"information", "exclamation", "critical"};
+        messages.append(QString::fromLatin1(kinds[int(icon)]) + QLatin1String(": ") + text);
+    }
+    void AppendErrorLine(const QString& line) override { errors.append(line); }
+    bool ReportProgress(qsizetype done, qsizetype) override { return done != stopBefore; }
+    void LogChanged() override { ++logChanges; }
+    void RefreshRequested() override { ++refreshes; }
+};
+
+}  // namespace testing
