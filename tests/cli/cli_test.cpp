@@ -1,0 +1,174 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QtTest>
+
+#include "core/run/rename_log.h"
+#include "support/temp_tree.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Cli(const QStringList& args) {
+    QProcess p;
+    p.setProgram(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI")));
+    p.setArguments(args);
+    p.start();
+    p.closeWriteChannel();  // no terminal, no answer
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+}  // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        testing::UseTemporaryHome();
+        QVERIFY(QFile::exists(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI"))));
+    }
+    void init() { QFile::remove(LogFilePath()); }
+
+    void statuses_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<QStringList>("after");
+        const QStringList two{"a b.txt", "c d.txt"};
+        QTest::newRow("done") << two << QStringList{"-y", "remove-spaces"} << 0
+                              << QByteArray("a b.txt >> ab.txt\nc d.txt >> cd.txt\n")
+                              << QByteArray() << QStringList{"ab.txt", "cd.txt"};
+        QTest::newRow("dry run") << two << QStringList{"--dry-run", "remove-spaces"} << 0
+                                 << QByteArray("a b.txt >> ab.txt\nc d.txt >> cd.txt\n")
+                                 << QByteArray() << two;
+        QTest::newRow("not confirmed without a terminal")
+            << two << QStringList{"remove-spaces"} << 3
+            << QByteArray("a b.txt >> ab.txt\nc d.txt >> cd.txt\n")
+            << QByteArray("Not confirmed: standard input is not a terminal (use --yes to rename, "
+                          "--dry-run to only look).\n")
+            << two;
+        QTest::newRow("nothing to do") << QStringList{"ab.txt"} << QStringList{"-y", "remove-spaces"}
+                                       << 0 << QByteArray()
+                                       << QByteArray("None of the file(s) required rename.\n")
+                                       << QStringList{"ab.txt"};
+        QTest::newRow("no file") << QStringList{"a b.doc"}
+                                 << QStringList{"-m", "*.txt", "-y", "remove-spaces"} << 0
+                                 << QByteArray() << QByteArray("No file to rename.\n")
+                                 << QStringList{"a b.doc"};
+        QTest::newRow("a failure") << QStringList{"a b.txt", "ab.txt", "c d.txt"}
+                                   << QStringList{"-y", "remove-spaces"} << 1
+                                   << QByteArray("a b.txt >> ab.txt\nc d.txt >> cd.txt\n")
+                                   << QByteArray("a b.txt >> ab.txt *file exists\n")
+                                   << QStringList{"a b.txt", "ab.txt", "cd.txt"};
+        QTest::newRow("selection in list order, no walk")
+            << QStringList{"x y.txt", "a b.txt", "c d.txt", "s/e f.txt"}
+            << QStringList{"-r", "-s", "x y.txt", "--select=a b.txt", "-y", "remove-spaces"} << 0
+            << QByteArray("a b.txt >> ab.txt\nx y.txt >> xy.txt\n") << QByteArray()
+            << QStringList{"ab.txt", "c d.txt", "s/", "s/e f.txt", "xy.txt"};
+        QTest::newRow("directory mode with subdirectories, children first")
+            << QStringList{"a b/c d/", "a b/f g.txt"} << QStringList{"-D", "-r", "-y", "remove-spaces"}
+            << 0 << QByteArray("a b >> ab\na b/c d >> cd\n") << QByteArray()
+            << QStringList{"ab/", "ab/cd/", "ab/f g.txt"};
+        QTest::newRow("unknown command") << two << QStringList{"frobnicate"} << 2 << QByteArray()
+                                         << QByteArray("quorvel-cli: unknown command 'frobnicate'\n"
+                                                       "Try 'quorvel-cli --help' for more.\n")
+                                         << two;
+        QTest::newRow("selection not in the list")
+            << two << QStringList{"-s", "zz.txt", "-y", "remove-spaces"} << 2 << QByteArray()
+            << QByteArray() << two;
+        QTest::newRow("extra argument") << two << QStringList{"-y", "remove-spaces", "x"} << 2
+                                        << QByteArray() << QByteArray() << two;
+        QTest::newRow("option without value") << two << QStringList{"remove-spaces", "-m"} << 2
+                                              << QByteArray() << QByteArray() << two;
+    }
+    void statuses() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QFETCH(QStringList, after);
+        testing::TempTree tree;
+        tree.Create(files);
+        const Outcome r = Cli(QStringList{"-C", tree.path()} + args);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.out, out);
+        if (!err.isEmpty() || status == 0) QCOMPARE(r.err, err);
+        if (status == 2) QVERIFY(r.err.startsWith("quorvel-cli: "));
+        QCOMPARE(tree.Entries(), after);
+    }
+
+    void missingDirectoryIsAUsageError() {
+        const Outcome r = Cli({"-C", "/nonexistent/dir", "-y", "remove-spaces"});
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.err.startsWith("quorvel-cli: /nonexistent/dir: no such directory\n"));
+    }
+
+    void runLogUndoRoundTrip() {
+        testing::TempTree tree;
+        tree.Create({"a b.txt", "sub/c d.txt"});
+        const QStringList before = tree.Entries();
+        QCOMPARE(Cli({"-C", tree.path(), "-r", "-y", "remove-spaces"}).status, 0);
+        QCOMPARE(tree.Entries(), (QStringList{"ab.txt", "sub/", "sub/cd.txt"}));
+
+        const Outcome list = Cli({"undo", "list"});
+        QCOMPARE(list.status, 0);
+        QVERIFY(list.out.startsWith("1\t<" + tree.bytesPath() + "> "));
+        QCOMPARE(list.out.count('\n'), 1);
+
+        const Outcome notConfirmed = Cli({"undo", "1"});
+        QCOMPARE(notConfirmed.status, 3);
+        QCOMPARE(notConfirmed.out, QByteArray("ab.txt >> a b.txt\nsub/cd.txt >> c d.txt\n"));
+        QCOMPARE(Cli({"undo", "2"}).status, 2);
+
+        QCOMPARE(Cli({"-y", "undo", "1"}).status, 0);
+        QCOMPARE(tree.Entries(), before);
+        QCOMPARE(Cli({"undo", "list"}).out.count('\n'), 2);
+
+        const Outcome show = Cli({"log", "show"});
+        QCOMPARE(show.out, testing::ReadFile(LogFilePath()));
+        QVERIFY(show.out.contains("\r\nab.txt >> a b.txt\r\nsub/cd.txt >> c d.txt\r\n|\r\n"));
+        QCOMPARE(Cli({"log", "path"}).out, (LogFilePath() + "\n").toUtf8());
+        QCOMPARE(Cli({"log", "clear"}).status, 0);
+        QCOMPARE(testing::ReadFile(LogFilePath()), QByteArray("\r\n"));
+        QCOMPARE(Cli({"undo", "list"}).out, QByteArray());
+    }
+
+    void noLogLeavesNoTrace() {
+        testing::TempTree tree;
+        tree.Create({"a b.txt"});
+        QCOMPARE(Cli({"-C", tree.path(), "--no-log", "-y", "remove-spaces"}).status, 0);
+        QVERIFY(!QFile::exists(LogFilePath()));
+    }
+
+    void namesArePrintedAsBytes() {
+        testing::TempTree tree;
+        const int fd = ::creat((tree.bytesPath() + "caf\xe9 x").constData(), 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        const Outcome r = Cli({"-C", tree.path(), "-n", "remove-spaces"});
+        QCOMPARE(r.out, QByteArray("caf\xe9 x >> caf\xe9x\n"));
+    }
+
+    void helpAndVersion() {
+        QCOMPARE(Cli({"--version"}).out, QByteArray("Quorvel 3.2\n"));
+        const Outcome help = Cli({"--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.startsWith("Usage: quorvel-cli [OPTIONS] COMMAND [ARGUMENTS]\n"));
+        for (const char* word : {"remove-spaces", "undo list", "log path", "--dry-run", "--select"})
+            QVERIFY2(help.out.contains(word), word);
+    }
+};
+
+QTEST_APPLESS_MAIN(CliTest)
+#include "cli_test.moc"
