@@ -10,12 +10,15 @@ namespace {
 // "Software\Quorvel\Deeper" -> {"Quorvel", "Deeper"}: the store, then the groups inside it.
 QStringList KeyParts(const QString& keyName) {
     QStringList parts = keyName.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    if (!parts.isEmpty() && parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
+    if (!parts.isEmpty() &&
+        parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
         parts.removeFirst();
     return parts;
 }
 
-QString GroupOf(const QStringList& parts) { return parts.mid(1).join(QLatin1Char('/')); }
+QString GroupOf(const QStringList& parts) {
+    return parts.mid(1).join(QLatin1Char('/'));
+}
 
 // The default value of a key has no name; INI keys need one.
 QString StoredName(const QString& valName) {

@@ -15,7 +15,7 @@ inline constexpr std::uint32_t HKEY_CLASSES_ROOT = 0x80000000u;
 inline constexpr std::uint32_t HKEY_CURRENT_USER = 0x80000001u;
 
 class cRegistry {
-public:
+  public:
     cRegistry();
     ~cRegistry();
     cRegistry(const cRegistry&) = delete;
@@ -34,7 +34,7 @@ public:
     /// Writes what was set and closes the key.
     void CloseKey();
 
-private:
+  private:
     std::unique_ptr<QSettings> key_;
 };
 

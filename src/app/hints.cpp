@@ -1,0 +1,65 @@
+#include "app/hints.h"
+
+namespace {
+
+struct Hint {
+    const char* name;
+    const char* first;
+    const char* second;  // for control arrays: the text of every element but 0
+};
+
+// The hint line is a plain label: "&" shows as it is.
+constexpr Hint kHints[] = {
+    {"chkDirRename", "Directory mode. Rename directories only.", nullptr},
+    {"cmdAbout", "Information about Quorvel", nullptr},
+    {"cmdAttribute", "Set files' attribute(s)", nullptr},
+    {"cmdBracket", "Rename title-artist.mp3 to (title)-artist.mp3",
+     "Rename title-artist.mp3 to title-(artist).mp3"},
+    {"cmdCapEachFirst", "Rename [my beautiful file.txt] to [My Beautiful File.txt]", nullptr},
+    {"cmdCapFirst", "Rename [my beautiful file.txt] to [My beautiful file.txt]", nullptr},
+    {"cmdCaseConvert",
+     "You must enable a Windows option that shows all-caps files to see those all-uppercase "
+     "files.",
+     "Rename [MY_BEAUTIFUL_FILE.TXT] to [my_beautiful_file.txt]"},
+    {"cmdCheckVersion", "Check for a newer version of Quorvel (requires internet connection)",
+     nullptr},
+    {"cmdCommonRename",
+     "Rename files to myfile001.jpg myfile002.jpg myfile003.jpg myfile004.jpg... etc.", nullptr},
+    {"cmdCurrent", "Load current date & time", nullptr},
+    {"cmdDeselectAll", "Clear selections", nullptr},
+    {"cmdID3Rename", "Put Title field on the left side of the filename - Artist on the right",
+     "Put Artist field on the left side of the filename - Title on the right"},
+    {"cmdInsert", "Rename [myfile.htm] to [insert-text myfile.htm]",
+     "Rename [myfile.htm] to [myfile insert-text.htm]"},
+    {"cmdPromptRn", "Manually rename files/dirs.", nullptr},
+    {"cmdReload", "Reload the lists", nullptr},
+    {"cmdRemSpace", "Rename [My ugly file.zip] to [Myuglyfile.zip]", nullptr},
+    {"cmdRename", "Rename the file(s)", nullptr},
+    {"cmdReplace", "Replace part of a filename with a specified text", nullptr},
+    {"cmdSetID3", "Use the left side of the filename for the Title field - right side for Artist",
+     "Use the left side of the filename for the Artist field - right side for Title"},
+    {"cmdSetTime", "Set files' Created date/time", "Set files' Modified date/time"},
+    {"cmdSwap", "Rename [artist - title.mp3] to [title - artist.mp3] and vice versa.", nullptr},
+    {"cmdUndo", "Undo renaming files in the selected operation", nullptr},
+};
+
+}  // namespace
+
+QString HintText(const QString& objectName) {
+    QString base = objectName;
+    int index = -1;
+    const qsizetype open = objectName.indexOf(QLatin1Char('('));
+    if (open > 0 && objectName.endsWith(QLatin1Char(')'))) {
+        bool ok = false;
+        index = objectName.mid(open + 1, objectName.size() - open - 2).toInt(&ok);
+        if (!ok) return {};
+        base = objectName.left(open);
+    }
+    for (const Hint& hint : kHints) {
+        if (base != QLatin1String(hint.name)) continue;
+        if (index < 0) return hint.second ? QString() : QString::fromUtf8(hint.first);
+        if (!hint.second) return {};
+        return QString::fromUtf8(index == 0 ? hint.first : hint.second);
+    }
+    return {};
+}

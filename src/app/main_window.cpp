@@ -1,0 +1,544 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStorageInfo>
+#include <QStringListModel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "app/adv2_tab.h"
+#include "app/advanced1_tab.h"
+#include "app/desktop_entry.h"
+#include "app/dir_tree.h"
+#include "app/hints.h"
+#include "app/log_tab.h"
+#include "app/mp3_tab.h"
+#include "app/registry.h"
+#include "app/rename_frame.h"
+#include "app/simple_tab.h"
+#include "app/window_front_end.h"
+#include "core/names/name_parts.h"
+#include "core/run/rename_log.h"
+#include "core/run/undo.h"
+#include "core/transform/remove_spaces.h"
+#include "platform/dir_listing.h"
+
+namespace {
+
+const char kSettingsKey[] = "Software\\Quorvel";
+constexpr int kLogTab = 4;
+
+QStringList MaskItems() {
+    return {QStringLiteral("*.*"),   QStringLiteral("*.gif"), QStringLiteral("*.htm*"),
+            QStringLiteral("*.jpg"), QStringLiteral("*.mp3"), QStringLiteral("*.txt"),
+            QStringLiteral("*.zip")};
+}
+
+QListView* MakeFileList(QWidget* parent, int index, QStringListModel* model) {
+    auto* list = new QListView(parent);
+    list->setObjectName(QStringLiteral("lstFile(%1)").arg(index));
+    list->setModel(model);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row has the height of the first: a list of 100,000 names lays out at once.
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(index == 0 ? QAbstractItemView::SingleSelection
+                                      : QAbstractItemView::ExtendedSelection);
+    list->setAccessibleName(QStringLiteral("Old Name"));
+    return list;
+}
+
+}  // namespace
+
+Main::Main(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Quorvel 3.2"));
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    Drive1 = new QComboBox(central);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    auto* driveLabel = new QLabel(QStringLiteral("Drive"), central);
+    driveLabel->setBuddy(Drive1);
+
+    Dir1 = new DirTree(central);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    auto* dirLabel = new QLabel(QStringLiteral("Directory"), central);
+    dirLabel->setBuddy(Dir1);
+
+    cbFileMask = new QComboBox(central);
+    cbFileMask->setObjectName(QStringLiteral("cbFileMask"));
+    cbFileMask->setEditable(true);
+    cbFileMask->setInsertPolicy(QComboBox::NoInsert);
+    cbFileMask->addItems(MaskItems());
+    cbFileMask->setCurrentText(QStringLiteral("*.*"));
+    auto* maskLabel = new QLabel(QStringLiteral("File Mask"), central);
+    maskLabel->setBuddy(cbFileMask);
+
+    lbMask = new QLabel(QStringLiteral("(*.txt)"), central);
+    lbMask->setObjectName(QStringLiteral("lbMask"));
+    oldNameLabel_ = new QLabel(QStringLiteral("Old Name"), central);
+    for (int i = 0; i < 2; ++i) {
+        fileModel_[i] = new QStringListModel(this);
+        lstFile[i] = MakeFileList(central, i, fileModel_[i]);
+    }
+    lstFile[1]->hide();
+    oldNameLabel_->setBuddy(lstFile[0]);
+    cmdDeselectAll = new QPushButton(QStringLiteral("&Clear Selection"), central);
+    cmdDeselectAll->setObjectName(QStringLiteral("cmdDeselectAll"));
+
+    SSTab = new QTabWidget(central);
+    SSTab->setObjectName(QStringLiteral("SSTab"));
+    simpleTab = new SimpleTab;
+    advanced1Tab = new Advanced1Tab;
+    adv2Tab = new Adv2Tab;
+    mp3Tab = new Mp3Tab;
+    logTab = new LogTab;
+    SSTab->addTab(simpleTab, QStringLiteral("&Simple"));
+    SSTab->addTab(advanced1Tab, QStringLiteral("&Advanced 1"));
+    SSTab->addTab(adv2Tab, QStringLiteral("&Adv 2"));
+    SSTab->addTab(mp3Tab, QStringLiteral("&Mp3"));
+    SSTab->addTab(logTab, QStringLiteral("&Log/Undo"));
+    const RenameFrame* frames[3] = {advanced1Tab->renameFrame, adv2Tab->renameFrame,
+                                    mp3Tab->renameFrame};
+    for (int k = 0; k < 3; ++k) {
+        optRename[2 * k] = frames[k]->allFiles;
+        optRename[2 * k + 1] = frames[k]->selectedOnly;
+        chkSubdirs[k] = frames[k]->subdirs;
+    }
+
+    // The hint line shows what it was last given; no fixed accessible name, so that a screen
+    // reader reads its current text.
+    lbMessage = new QLabel(central);
+    lbMessage->setObjectName(QStringLiteral("lbMessage"));
+    lbMessage->setFrameShape(QFrame::StyledPanel);
+    lbMessage->setMinimumHeight(lbMessage->fontMetrics().height() + 8);
+
+    auto* left = new QGridLayout;
+    left->addWidget(driveLabel, 0, 0);
+    left->addWidget(Drive1, 1, 0);
+    left->addWidget(dirLabel, 2, 0);
+    left->addWidget(Dir1, 3, 0);
+    left->addWidget(maskLabel, 4, 0);
+    left->addWidget(cbFileMask, 5, 0);
+    left->setRowStretch(3, 1);
+
+    auto* files = new QGridLayout;
+    files->addWidget(oldNameLabel_, 0, 0);
+    files->addWidget(lbMask, 0, 1, Qt::AlignRight);
+    files->addWidget(lstFile[0], 1, 0, 1, 2);  // the two lists share one place
+    files->addWidget(lstFile[1], 1, 0, 1, 2);
+    files->addWidget(cmdDeselectAll, 2, 0, 1, 2);
+    files->setRowStretch(1, 1);
+
+    auto* grid = new QGridLayout(central);
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(files, 0, 1);
+    grid->addWidget(SSTab, 0, 2);
+    grid->addWidget(lbMessage, 1, 0, 1, 3);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 4);
+    grid->setRowStretch(0, 1);
+    resize(1060, 560);
+
+    BuildDriveList();
+
+    connect(Drive1, &QComboBox::activated, this, &Main::Drive1_Change);
+    connect(Dir1, &DirTree::pathChanged, this, &Main::Dir1_Change);
+    connect(cbFileMask, &QComboBox::activated, this, &Main::cbFileMask_Click);
+    cbFileMask->installEventFilter(this);
+    cbFileMask->lineEdit()->installEventFilter(this);
+    connect(advanced1Tab->chkDirRename, &QCheckBox::toggled, this, &Main::chkDirRename_Click);
+    for (int k = 0; k < 3; ++k)
+        connect(chkSubdirs[k], &QCheckBox::toggled, this, [this, k] { chkSubdirs_Click(k); });
+    for (int i = 0; i < 6; ++i)
+        connect(optRename[i], &QRadioButton::toggled, this, [this, i] { optRename_Click(i); });
+    connect(cmdDeselectAll, &QPushButton::clicked, this, &Main::cmdDeselectAll_Click);
+    connect(simpleTab->cmdReload, &QPushButton::clicked, this, &Main::RefreshLists);
+    connect(SSTab, &QTabWidget::currentChanged, this, &Main::SSTab_Click);
+    connect(advanced1Tab->cmdRemSpace, &QPushButton::clicked, this, &Main::cmdRemSpace_Click);
+    connect(logTab->cmdUndo, &QPushButton::clicked, this, &Main::cmdUndo_Click);
+    connect(logTab->cmdViewLog, &QPushButton::clicked, this, &Main::cmdViewLog_Click);
+    connect(logTab->cmdClearFile, &QPushButton::clicked, this, &Main::cmdClearFile_Click);
+
+    // The hint line: every control with a hint shows it when the pointer enters it; the bare
+    // surface of the tab strip empties it.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        const QString hint = HintText(control->objectName());
+        if (!hint.isEmpty()) SetHint(control, hint);
+    }
+    QList<QWidget*> surfaces{SSTab, SSTab->tabBar()};
+    for (int i = 0; i < SSTab->count(); ++i) surfaces.append(SSTab->widget(i));
+    for (QWidget* surface : surfaces) {
+        surface->setMouseTracking(true);
+        surface->setProperty("quorvelTabSurface", true);
+        surface->installEventFilter(this);
+    }
+}
+
+Main::~Main() = default;
+
+void Main::SetHint(QWidget* control, const QString& hint) {
+    control->setProperty("quorvelHint", hint);
+    control->installEventFilter(this);
+}
+
+void Main::BuildDriveList() {
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString root = volume.rootPath();
+        if (!roots.contains(root)) roots.append(root);
+    }
+    roots.removeAll(QStringLiteral("/"));
+    SortNames(roots);
+    roots.prepend(QStringLiteral("/"));
+    Drive1->clear();
+    for (const QString& root : roots) Drive1->addItem(root, root);
+}
+
+void Main::SelectDriveOf(const QString& path) {
+    // The volume that holds the path: the longest root that is a prefix of it.
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < Drive1->count(); ++i) {
+        const QString root = Drive1->itemData(i).toString();
+        const bool holds =
+            root == QLatin1String("/") || path == root || path.startsWith(root + QLatin1Char('/'));
+        if (holds && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    const QSignalBlocker block(Drive1);
+    Drive1->setCurrentIndex(best);
+}
+
+bool Main::Load(const QString& commandLine) {
+    loading_ = true;
+    cRegistry reg;
+    reg.CreateKey(HKEY_CURRENT_USER, QString::fromLatin1(kSettingsKey));
+
+    QString start = commandLine;
+    if (start.isEmpty() || !platform::EntryExists(NormalDirPath(start))) {
+        start = reg.GetValue(QStringLiteral("LastDir"));
+        if (start.isEmpty() || !platform::EntryExists(NormalDirPath(start)))
+            start = QCoreApplication::applicationDirPath();
+    }
+    if (const int err = Dir1->setPath(start)) {
+        loading_ = false;
+        ShowQuorvelMessage(this, MessageIcon::Critical,
+                           QStringLiteral("Error %1: %2").arg(err).arg(qt_error_string(err)));
+        return false;
+    }
+    SelectDriveOf(Dir1->path());
+
+    QString mask = reg.GetValue(QStringLiteral("FileMask"));
+    if (mask.isEmpty()) mask = QStringLiteral("*.*");
+    cbFileMask->setCurrentText(mask);
+    appliedMask_ = mask;
+    lbMask->setText(QLatin1Char('(') + mask + QLatin1Char(')'));
+
+    const QString logging = reg.GetValue(QStringLiteral("Logging"));
+    logTab->chkLogging->setChecked(logging.isEmpty() || logging == QLatin1String("1"));
+    const QString subdirs = reg.GetValue(QStringLiteral("Subdirs"));
+    chkSubdirs[0]->setChecked(!subdirs.isEmpty() && subdirs != QLatin1String("0"));
+    const QString choice = reg.GetValue(QStringLiteral("optRename"));
+    const bool selectedOnly = !choice.isEmpty() && choice != QLatin1String("1");
+    optRename[selectedOnly ? 1 : 0]->setChecked(true);
+    bool isNumber = false;
+    int tab = reg.GetValue(QStringLiteral("SSTab")).toInt(&isNumber);
+    if (!isNumber || tab < 0 || tab > kLogTab) tab = 0;
+    SSTab->setCurrentIndex(tab);
+    reg.CloseKey();
+
+    WriteDesktopEntry(QCoreApplication::applicationFilePath());  // failures are not reported
+
+    loading_ = false;
+    // The file list of the current tab; on "&Log/Undo" the list of "&Simple".
+    const int listTab = tab == kLogTab ? 0 : tab;
+    SSTab_Click(listTab);
+    LoadUndoList();
+    return true;
+}
+
+void Main::Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    cRegistry reg;
+    reg.CreateKey(HKEY_CURRENT_USER, QString::fromLatin1(kSettingsKey));
+    reg.SetValue(QStringLiteral("LastDir"), Dir1->path());
+    reg.SetValue(QStringLiteral("Logging"),
+                 logTab->chkLogging->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    reg.SetValue(QStringLiteral("FileMask"), cbFileMask->currentText());
+    reg.SetValue(QStringLiteral("SSTab"), QString::number(SSTab->currentIndex()));
+    reg.SetValue(QStringLiteral("optRename"),
+                 optRename[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    reg.SetValue(QStringLiteral("Subdirs"),
+                 chkSubdirs[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    reg.CloseKey();
+}
+
+void Main::closeEvent(QCloseEvent* event) {
+    Unload();
+    event->accept();
+}
+
+QString Main::CurrentDirPath() const {
+    return ::CurrentDirPath(Dir1->path());
+}
+
+void Main::RefreshLists() {
+    if (loading_ || Dir1->path().isEmpty()) return;
+    QStringListModel* model = fileModel_[listIdx_];
+    model->setStringList({});
+    TargetQuery query;
+    query.mask = cbFileMask->currentText();
+    if (advanced1Tab->chkDirRename->isChecked()) {
+        query.kind = TargetKind::Directories;
+        Dir1->Refresh();
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    model->setStringList(ListEntries(CurrentDirPath(), query));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void Main::Drive1_Change(int index) {
+    if (index < 0) return;
+    if (Dir1->setPath(Drive1->itemData(index).toString()) != 0) {
+        // No medium, gone or closed: back to the drive of the current directory, silently.
+        SelectDriveOf(Dir1->path());
+    }
+}
+
+void Main::Dir1_Change() {
+    if (loading_) return;
+    SelectDriveOf(Dir1->path());
+    fileModel_[listIdx_]->setStringList({});
+    RefreshLists();
+}
+
+void Main::ApplyMask() {
+    RefreshLists();
+    appliedMask_ = cbFileMask->currentText();
+    lbMask->setText(QLatin1Char('(') + appliedMask_ + QLatin1Char(')'));
+}
+
+void Main::cbFileMask_Click() {
+    ApplyMask();
+}
+
+void Main::cbFileMask_LostFocus() {
+    // Only a changed mask reloads: leaving the box must not throw away the selection made in
+    // the file list.
+    if (cbFileMask->currentText() != appliedMask_) ApplyMask();
+}
+
+void Main::chkDirRename_Click() {
+    RefreshLists();
+}
+
+void Main::chkSubdirs_Click(int index) {
+    if (coupling_) return;
+    coupling_ = true;
+    const bool checked = chkSubdirs[index]->isChecked();
+    for (QCheckBox* copy : chkSubdirs) copy->setChecked(checked);
+    // Subdirectories are walked for "All Files" only.
+    if (chkSubdirs[0]->isChecked())
+        for (int k = 0; k < 3; ++k) optRename[2 * k]->setChecked(true);
+    coupling_ = false;
+}
+
+void Main::optRename_Click(int index) {
+    if (coupling_ || !optRename[index]->isChecked()) return;
+    coupling_ = true;
+    const int choice = index % 2;
+    for (int k = 0; k < 3; ++k) optRename[2 * k + choice]->setChecked(true);
+    if (optRename[1]->isChecked())
+        for (QCheckBox* copy : chkSubdirs) copy->setChecked(false);
+    coupling_ = false;
+}
+
+void Main::cmdDeselectAll_Click() {
+    lstFile[1]->clearSelection();
+}
+
+void Main::SSTab_Click(int index) {
+    if (loading_ || index == kLogTab) return;
+    listIdx_ = index == 0 ? 0 : 1;
+    lstFile[listIdx_]->show();
+    lstFile[1 - listIdx_]->hide();
+    oldNameLabel_->setBuddy(lstFile[listIdx_]);
+    fileModel_[listIdx_]->setStringList({});
+    RefreshLists();
+}
+
+bool Main::AnySelected() {
+    if (lstFile[1]->selectionModel()->hasSelection()) return true;
+    ShowQuorvelMessage(this, MessageIcon::Exclamation, QStringLiteral("No files selected."));
+    return false;
+}
+
+TargetQuery Main::OperationQuery() const {
+    TargetQuery query;
+    query.mask = cbFileMask->currentText();
+    if (advanced1Tab->chkDirRename->isChecked()) query.kind = TargetKind::Directories;
+    if (chkSubdirs[0]->isChecked() && SSTab->currentIndex() != 0)
+        query.walk = SubdirWalk::IncludeSubdirs;
+    return query;
+}
+
+std::optional<QStringList> Main::OperationTargets() {
+    if (optRename[0]->isChecked()) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QStringList targets = CollectTargets(CurrentDirPath(), OperationQuery());
+        QGuiApplication::restoreOverrideCursor();
+        return targets;
+    }
+    if (!AnySelected()) return std::nullopt;
+    QModelIndexList rows = lstFile[1]->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList targets;
+    targets.reserve(rows.size());
+    for (const QModelIndex& row : rows) targets.append(row.data().toString());
+    return targets;
+}
+
+std::unique_ptr<WindowFrontEnd> Main::MakeFrontEnd() {
+    return std::make_unique<WindowFrontEnd>(
+        this, logTab->txtErrors,
+        WindowFrontEnd::Hooks{[this] { LoadUndoList(); }, [this] { RefreshLists(); }});
+}
+
+RunResult Main::RunRenameOperation(const NameTransform& transform, NothingToDo nothingToDo) {
+    RunResult result;
+    std::optional<QStringList> targets = OperationTargets();
+    if (!targets) {
+        result.status = RunStatus::NoTargets;
+        return result;
+    }
+    BatchRequest request;
+    request.dirPath = CurrentDirPath();
+    request.targets = std::move(*targets);
+    request.transform = transform;
+    request.logging = logTab->chkLogging->isChecked() ? Logging::On : Logging::Off;
+    request.nothingToDo = nothingToDo;
+    // The walk lists a directory before its subdirectories; they are renamed first.
+    const TargetQuery query = OperationQuery();
+    request.order = query.kind == TargetKind::Directories &&
+                            query.walk == SubdirWalk::IncludeSubdirs && optRename[0]->isChecked()
+                        ? RenameOrder::Reverse
+                        : RenameOrder::Forward;
+    return RunBatch(request, *MakeFrontEnd());
+}
+
+void Main::cmdRemSpace_Click() {
+    RunRenameOperation([](const QString& target) { return RemoveSpaces(GetNamePart(target)); });
+}
+
+void Main::LoadUndoList() {
+    QString error;
+    const std::optional<QStringList> headers = ::LoadUndoList(LogFilePath(), &error);
+    if (!headers) {
+        if (!error.isEmpty()) {
+            ShowQuorvelMessage(
+                this, MessageIcon::Exclamation,
+                QStringLiteral("The rename log %1 cannot be read: %2.").arg(LogFilePath(), error));
+        }
+        return;
+    }
+    logTab->lstUndo->clear();
+    logTab->lstUndo->addItems(*headers);
+}
+
+void Main::cmdUndo_Click() {
+    QListWidget* list = logTab->lstUndo;
+    const int row = list->currentRow();
+    if (list->count() == 0 || row < 0 || !list->currentItem()->isSelected()) return;
+    UndoRequest request;
+    request.index = row;
+    request.header = list->currentItem()->text();
+    request.logging = logTab->chkLogging->isChecked() ? Logging::On : Logging::Off;
+    RunUndo(request, *MakeFrontEnd());
+}
+
+void Main::cmdViewLog_Click() {
+    const QString path = LogFilePath();
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.open(QIODevice::Append)) {
+            ShowQuorvelMessage(this, MessageIcon::Exclamation,
+                               QStringLiteral("The rename log %1 cannot be created: %2.")
+                                   .arg(path, file.errorString()));
+            return;
+        }
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        ShowQuorvelMessage(
+            this, MessageIcon::Exclamation,
+            QStringLiteral("No program to open the rename log %1 was found.").arg(path));
+    }
+}
+
+void Main::cmdClearFile_Click() {
+    const QString error = ClearLog(LogFilePath());
+    if (!error.isEmpty()) {
+        ShowQuorvelMessage(
+            this, MessageIcon::Exclamation,
+            QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(LogFilePath(), error));
+    }
+    LoadUndoList();
+}
+
+bool Main::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Enter: {
+            const QVariant hint = watched->property("quorvelHint");
+            if (hint.isValid()) lbMessage->setText(hint.toString());
+            break;
+        }
+        case QEvent::MouseMove:
+            // Over the bare surface of the tab strip, not over a control on it.
+            if (watched->property("quorvelTabSurface").toBool()) {
+                auto* surface = static_cast<QWidget*>(watched);
+                const auto* move = static_cast<QMouseEvent*>(event);
+                if (!surface->childAt(move->position().toPoint())) lbMessage->clear();
+            }
+            break;
+        case QEvent::KeyPress:
+            if (watched == cbFileMask->lineEdit()) {
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                    ApplyMask();
+                    return true;
+                }
+            }
+            break;
+        case QEvent::FocusOut:
+            if (watched == cbFileMask &&
+                static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                cbFileMask_LostFocus();
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,31 @@
+// The common shape of the tabs "&Advanced 1", "&Adv 2" and "&Mp3": the frame "Rename" with the
+// target choice in the left column, the operations in sections down the right column. An
+// operation's controls go into a section of their own (AddSection), so a tab grows by adding
+// sections.
+#pragma once
+
+#include <QWidget>
+
+class QBoxLayout;
+class QGridLayout;
+class QVBoxLayout;
+class RenameFrame;
+
+class OperationTab : public QWidget {
+    Q_OBJECT
+  public:
+    /// `copy` is the frame's copy number (0 on "&Advanced 1", 1 on "&Adv 2", 2 on "&Mp3").
+    OperationTab(int copy, QWidget* parent = nullptr);
+
+    RenameFrame* renameFrame = nullptr;
+
+  protected:
+    /// A new section at the bottom of the right column: a frame with `title`, or a bare row
+    /// when the title is empty. Returns the section's layout, to which its controls are added.
+    QBoxLayout* AddSection(const QString& title, const QString& objectName = QString());
+    /// The left column, below the frame "Rename".
+    QVBoxLayout* leftColumn = nullptr;
+
+  private:
+    QVBoxLayout* rightColumn_ = nullptr;
+};

@@ -1,0 +1,21 @@
+#include "app/rename_frame.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+RenameFrame::RenameFrame(int copy, QWidget* parent) : QGroupBox(QStringLiteral("Rename"), parent) {
+    setObjectName(QStringLiteral("fraRename(%1)").arg(copy));
+    allFiles = new QRadioButton(QStringLiteral("All Files"), this);
+    allFiles->setObjectName(QStringLiteral("optRename(%1)").arg(2 * copy));
+    selectedOnly = new QRadioButton(QStringLiteral("Selected Files Only"), this);
+    selectedOnly->setObjectName(QStringLiteral("optRename(%1)").arg(2 * copy + 1));
+    subdirs = new QCheckBox(QStringLiteral("Include Files Within Subdirs"), this);
+    subdirs->setObjectName(QStringLiteral("chkSubdirs(%1)").arg(copy));
+    allFiles->setChecked(true);
+
+    rows = new QVBoxLayout(this);
+    rows->addWidget(allFiles);
+    rows->addWidget(selectedOnly);
+    rows->addWidget(subdirs);
+}

@@ -1,0 +1,23 @@
+// The frame "Rename" that stands on each of the tabs "&Advanced 1", "&Adv 2" and "&Mp3": the
+// target choice "All Files" / "Selected Files Only" and "Include Files Within Subdirs". The main
+// window keeps the three copies in step; operations read the first one.
+#pragma once
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QRadioButton;
+class QVBoxLayout;
+
+class RenameFrame : public QGroupBox {
+    Q_OBJECT
+  public:
+    /// Copy `copy` (0 to 2) holds optRename(2 * copy), optRename(2 * copy + 1) and
+    /// chkSubdirs(copy).
+    RenameFrame(int copy, QWidget* parent = nullptr);
+
+    QRadioButton* allFiles = nullptr;      // optRename(2 * copy)
+    QRadioButton* selectedOnly = nullptr;  // optRename(2 * copy + 1)
+    QCheckBox* subdirs = nullptr;          // chkSubdirs(copy)
+    QVBoxLayout* rows = nullptr;           // further rows of the frame go here
+};

@@ -1,0 +1,101 @@
+#include "app/window_front_end.h"
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QScrollBar>
+#include <algorithm>
+#include <climits>
+
+#include "app/preview.h"
+
+namespace {
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// How long the window may go unpainted during a long batch.
+constexpr qint64 kRepaintMs = 50;
+
+}  // namespace
+
+void ShowQuorvelMessage(QWidget* parent, MessageIcon icon, const QString& text) {
+    QMessageBox box(IconOf(icon), QStringLiteral("Quorvel"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void AppendErrorsLine(QPlainTextEdit* errors, const QString& line) {
+    QTextCursor cursor(errors->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(line + QLatin1Char('\n'));
+    errors->verticalScrollBar()->setValue(errors->verticalScrollBar()->maximum());
+}
+
+WindowFrontEnd::WindowFrontEnd(QWidget* window, QPlainTextEdit* errors, Hooks hooks)
+    : window_(window), errors_(errors), hooks_(std::move(hooks)) {}
+
+WindowFrontEnd::~WindowFrontEnd() = default;
+
+bool WindowFrontEnd::ConfirmPreview(const PreviewRequest& request) {
+    Preview preview(window_);
+    preview.Fill(request);
+    return preview.Ask();
+}
+
+void WindowFrontEnd::ShowMessage(MessageIcon icon, const QString& text) {
+    if (progress_) progress_->hide();
+    ShowQuorvelMessage(window_, icon, text);
+}
+
+void WindowFrontEnd::AppendErrorLine(const QString& line) {
+    AppendErrorsLine(errors_, line);
+}
+
+bool WindowFrontEnd::ReportProgress(qsizetype done, qsizetype total) {
+    if (total <= kProgressThreshold) return true;
+    if (!progress_) {
+        progress_ = std::make_unique<QProgressDialog>(window_);
+        progress_->setObjectName(QStringLiteral("progress"));
+        progress_->setWindowTitle(QStringLiteral("Quorvel"));
+        progress_->setLabelText(QStringLiteral("Renaming..."));
+        progress_->setAccessibleName(QStringLiteral("Renaming"));
+        auto* bar = new QProgressBar(progress_.get());
+        bar->setFormat(QStringLiteral("%v of %m"));
+        progress_->setBar(bar);
+        // Window-modal: the window cannot start another run, and setValue() keeps it painting.
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setMinimumDuration(0);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+        progress_->setRange(0, int(std::min<qsizetype>(total, INT_MAX)));
+        progress_->setValue(0);
+        progress_->show();
+        sinceUpdate_.start();
+    }
+    // Paint and take clicks a hundred times over the batch, and at least every kRepaintMs.
+    const qsizetype step = std::max<qsizetype>(1, total / 100);
+    if (done % step == 0 || sinceUpdate_.elapsed() >= kRepaintMs) {
+        progress_->setValue(int(std::min<qsizetype>(done, INT_MAX)));
+        sinceUpdate_.restart();
+    }
+    return !progress_->wasCanceled();
+}
+
+void WindowFrontEnd::LogChanged() {
+    if (hooks_.logChanged) hooks_.logChanged();
+}
+
+void WindowFrontEnd::RefreshRequested() {
+    progress_.reset();
+    if (hooks_.refresh) hooks_.refresh();
+}

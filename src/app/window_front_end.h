@@ -1,0 +1,50 @@
+// The window's side of a batch run, an undo or any other rename through the one engine: the
+// preview window, message boxes titled "Quorvel", the Errors box, a progress dialog for long
+// batches, and the reloads the run asks for. One object serves one run; the progress dialog goes
+// with it.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "core/run/batch_run.h"
+
+class QPlainTextEdit;
+class QProgressDialog;
+class QWidget;
+
+/// More renames than this show a progress dialog.
+inline constexpr qsizetype kProgressThreshold = 300;
+
+/// A message box titled "Quorvel" with an OK button and the icon asked for.
+void ShowQuorvelMessage(QWidget* parent, MessageIcon icon, const QString& text);
+
+class WindowFrontEnd : public RunFrontEnd {
+  public:
+    struct Hooks {
+        std::function<void()> logChanged;  // reload the undo list
+        std::function<void()> refresh;     // reload the file list
+    };
+
+    WindowFrontEnd(QWidget* window, QPlainTextEdit* errors, Hooks hooks);
+    ~WindowFrontEnd() override;
+
+    bool ConfirmPreview(const PreviewRequest& request) override;
+    void ShowMessage(MessageIcon icon, const QString& text) override;
+    void AppendErrorLine(const QString& line) override;
+    bool ReportProgress(qsizetype done, qsizetype total) override;
+    void LogChanged() override;
+    void RefreshRequested() override;
+
+  private:
+    QWidget* window_;
+    QPlainTextEdit* errors_;
+    Hooks hooks_;
+    std::unique_ptr<QProgressDialog> progress_;
+    QElapsedTimer sinceUpdate_;
+};
+
+/// Appends one line to the Errors box, keeping the end in view.
+void AppendErrorsLine(QPlainTextEdit* errors, const QString& line);
