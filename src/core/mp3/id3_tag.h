@@ -1,0 +1,61 @@
+// The ID3v1 tag at the end of an MP3 file: a 128-byte block that starts with "TAG", of which only
+// the title (bytes 3-32) and the artist (bytes 33-62) are read and written, one ISO-8859-1 byte a
+// character. Nothing else in the file is ever changed, no file is ever created or shortened, and
+// every call opens and closes the file itself.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+inline constexpr int kId3BlockSize = 128;
+inline constexpr int kId3FieldWidth = 30;
+
+struct ID3Tag {
+    QString Title;  // as stored, cut at its first NUL; trailing spaces kept
+    QString Artist;
+};
+
+/// Which side of a name the title stands on: "Title - Artist" or "Artist - Title".
+enum class TagOrder { TitleArtist, ArtistTitle };
+
+/// The text up to, not including, its first NUL; the whole text when it holds none.
+QString CutAtNull(const QString& text);
+
+/// The title and artist of the file's ID3v1 tag. Nothing when the file has no tag (its last 128
+/// bytes do not start with exactly "TAG"); nothing with `error` set when the file cannot be read,
+/// is not a regular file, or is shorter than 128 bytes.
+std::optional<ID3Tag> ReadID3Tag(const QString& path, QString* error = nullptr);
+
+/// The base name the tag gives: title, separator, artist (or artist first). Empty when there is no
+/// tag, its title or artist is empty, or the file cannot be read (then `error` is set). The result
+/// is neither trimmed nor checked for characters a name cannot hold.
+QString NameFromTag(const QString& path, TagOrder order, const QString& separator,
+                    QString* error = nullptr);
+
+/// NameFromTag followed by the extension of the file's current name; the current name unchanged
+/// when the tag gives no name.
+QString NewNameFromTag(const QString& path, TagOrder order, const QString& separator,
+                       QString* error = nullptr);
+
+/// The 30 bytes of a field as written: ISO-8859-1, a character it cannot hold as "?", cut to 30
+/// characters or filled out with spaces. Never holds a NUL the text did not hold.
+QByteArray EncodeTagField(const QString& text);
+
+enum class TagWriteStatus {
+    Updated,      // the existing tag's title and artist were rewritten
+    Appended,     // the file had no tag: a new block was added at its end
+    NoSeparator,  // the base name lacks the separator: the file was not opened
+    Failed,       // nothing was changed; see error
+};
+
+struct TagWriteResult {
+    TagWriteStatus status = TagWriteStatus::Failed;
+    QString error;  // lower case, when Failed
+};
+
+/// Writes the two sides of the file's base name around the first separator into its tag: the left
+/// side is the title for TitleArtist, the artist otherwise. An existing tag keeps every byte but
+/// "TAG", title and artist; a file without one gains a new 128-byte block (album, year and comment
+/// empty, genre 255). A file shorter than 128 bytes, or one that is not a regular file, is left
+/// unchanged and fails; a failed append leaves the file at its old length.
+TagWriteResult WriteTagFromName(const QString& path, TagOrder order, const QString& separator);

@@ -1,0 +1,44 @@
+#include "core/mp3/tag_operations.h"
+
+#include "core/names/name_parts.h"
+
+NameTransform TagRenameTransform(const QString& dirPath, TagOrder order, const QString& separator,
+                                 ErrorSink errors) {
+    return [=](const QString& target) -> std::optional<QString> {
+        QString error;
+        const QString newName = NewNameFromTag(dirPath + target, order, separator, &error);
+        if (!error.isEmpty()) {
+            if (errors) errors(target + QLatin1String(" *") + error);
+            return std::nullopt;
+        }
+        if (newName == GetNamePart(target)) return std::nullopt;
+        return newName;
+    };
+}
+
+TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEnd) {
+    TagSetResult result;
+    if (request.targets.isEmpty()) {
+        frontEnd.ShowMessage(MessageIcon::Information,
+                             QStringLiteral("No file to set ID3v1 tags."));
+        return result;
+    }
+    for (const QString& target : request.targets) {
+        const TagWriteResult outcome =
+            WriteTagFromName(request.dirPath + target, request.order, request.separator);
+        switch (outcome.status) {
+            case TagWriteStatus::Updated:
+            case TagWriteStatus::Appended:
+                ++result.written;
+                break;
+            case TagWriteStatus::NoSeparator:
+                ++result.skipped;
+                break;
+            case TagWriteStatus::Failed:
+                ++result.failed;
+                frontEnd.AppendErrorLine(target + QLatin1String(" *") + outcome.error);
+                break;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,40 @@
+// The two operations of the MP3 tab that read or write ID3v1 tags over a list of targets: rename
+// from the tag (a transformation for the batch run) and set the tag from the name (a per-file
+// action with no preview and no log). Neither applies in directory mode; the caller does nothing
+// then. A file that cannot be read or written is an Errors line and the run goes on.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "core/mp3/id3_tag.h"
+#include "core/run/batch_run.h"
+
+/// Receives one line for the Errors box.
+using ErrorSink = std::function<void(const QString& line)>;
+
+/// The transformation of "Rename to: Title - Artist" / "Rename to: Artist - Title" for RunBatch:
+/// the name the target's tag gives with the current extension, or nothing when that is the
+/// current name (exact comparison) or the file has no usable tag. A file that cannot be read is
+/// reported to `errors` as the target, " *" and the failure text.
+NameTransform TagRenameTransform(const QString& dirPath, TagOrder order, const QString& separator,
+                                 ErrorSink errors);
+
+struct TagSetRequest {
+    QString dirPath;  // ending in "/"
+    QStringList targets;
+    TagOrder order = TagOrder::TitleArtist;
+    QString separator;
+};
+
+struct TagSetResult {
+    qsizetype written = 0;  // existing tags rewritten and new tags appended
+    qsizetype skipped = 0;  // no separator in the base name
+    qsizetype failed = 0;
+};
+
+/// "Set: Title - Artist" / "Set: Artist - Title": writes each target's tag from its name. With no
+/// targets it shows "No file to set ID3v1 tags."; a failure is an Errors line (the target, " *" and
+/// the failure text); nothing else is reported and the file list is not reloaded.
+TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEnd);

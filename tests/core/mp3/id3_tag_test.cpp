@@ -1,0 +1,339 @@
+#include "core/mp3/id3_tag.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QtTest>
+
+#include "core/mp3/separator.h"
+#include "support/temp_tree.h"
+
+namespace {
+
+// Audio stand-in before the tag: 200 bytes that must never change.
+QByteArray Audio() {
+    QByteArray audio;
+    for (int i = 0; i < 200; ++i) audio.append(char(i));
+    return audio;
+}
+
+// Album, year, comment and genre of a tag, all set, so that a write that touches them shows.
+QByteArray TagTail() {
+    return QByteArray("Album of the year").leftJustified(30, '\0') + "1999" +
+           QByteArray("a comment").leftJustified(30, '\0') + "\x11";
+}
+
+QByteArray Field(const QByteArray& text) {
+    return text.leftJustified(30, '\0', true);
+}
+
+QByteArray Block(const QByteArray& identifier, const QByteArray& title, const QByteArray& artist) {
+    return identifier + title + artist + TagTail();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class Id3TagTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { testing::UseTemporaryHome(); }
+
+    void cutAtNull_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("NUL inside") << QStringLiteral("AB\0CD") << "AB";
+        QTest::newRow("no NUL") << "ABCD"
+                                << "ABCD";
+        QTest::newRow("NUL first") << QStringLiteral("\0AB") << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void cutAtNull() {
+        QFETCH(QString, text);
+        QFETCH(QString, cut);
+        QCOMPARE(CutAtNull(text), cut);
+    }
+
+    void separatorSides_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("first occurrence") << "Artist - Title - Live"
+                                          << " - " << true << "Artist"
+                                          << "Title - Live";
+        QTest::newRow("hyphen alone keeps spaces") << "Artist - Title"
+                                                   << "-" << true << "Artist "
+                                                   << " Title";
+        QTest::newRow("case counts") << "xab-yAB-z"
+                                     << "AB" << true << "xab-y"
+                                     << "-z";
+        QTest::newRow("absent") << "artist-title"
+                                << " - " << false << "artist-title"
+                                << "";
+        QTest::newRow("empty separator at the start") << "abc"
+                                                      << "" << true << ""
+                                                      << "abc";
+        QTest::newRow("empty right side") << "x - "
+                                          << " - " << true << "x"
+                                          << "";
+    }
+    void separatorSides() {
+        QFETCH(QString, base);
+        QFETCH(QString, separator);
+        QFETCH(bool, found);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QCOMPARE(SplitAtSeparator(base, separator).has_value(), found);
+        QCOMPARE(LeftOfSeparator(base, separator), left);
+        QCOMPARE(RightOfSeparator(base, separator), right);
+    }
+
+    void nameFromTag_data() {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<TagOrder>("order");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("name");
+        const QByteArray song = Block("TAG", Field("Song"), Field("Band"));
+        QTest::newRow("title first") << song << TagOrder::TitleArtist << " - "
+                                     << "Song - Band";
+        QTest::newRow("artist first") << song << TagOrder::ArtistTitle << " - "
+                                      << "Band - Song";
+        QTest::newRow("separator as typed") << song << TagOrder::TitleArtist << "_"
+                                            << "Song_Band";
+        QTest::newRow("NUL inside a field")
+            << Block("TAG", Field(QByteArray("AB\0CD", 5)), Field("Band")) << TagOrder::TitleArtist
+            << " - "
+            << "AB - Band";
+        QTest::newRow("no NUL: all 30 characters")
+            << Block("TAG", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", Field("Band"))
+            << TagOrder::TitleArtist << " - "
+            << "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123 - Band";
+        QTest::newRow("space-filled fields keep their spaces")
+            << Block("TAG", QByteArray("Song").leftJustified(30, ' '),
+                     QByteArray("Band").leftJustified(30, ' '))
+            << TagOrder::TitleArtist << " - "
+            << "Song                           - Band                          ";
+        QTest::newRow("ISO-8859-1")
+            << Block("TAG", Field("Caf\xE9"), Field("\xC6gir")) << TagOrder::TitleArtist << " - "
+            << QString::fromUtf8("Café - Ægir");
+        QTest::newRow("identifier tag")
+            << Block("tag", Field("Song"), Field("Band")) << TagOrder::TitleArtist << " - "
+            << "";
+        QTest::newRow("identifier TAg")
+            << Block("TAg", Field("Song"), Field("Band")) << TagOrder::TitleArtist << " - "
+            << "";
+        QTest::newRow("empty title")
+            << Block("TAG", Field(""), Field("Band")) << TagOrder::TitleArtist << " - "
+            << "";
+        QTest::newRow("empty artist")
+            << Block("TAG", Field("Song"), Field("")) << TagOrder::ArtistTitle << " - "
+            << "";
+    }
+    void nameFromTag() {
+        QFETCH(QByteArray, block);
+        QFETCH(TagOrder, order);
+        QFETCH(QString, separator);
+        QFETCH(QString, name);
+        QCOMPARE(block.size(), 128);
+        testing::TempTree tree;
+        WriteFile(tree.path() + "track01.mp3", Audio() + block);
+        QString error = "untouched";
+        QCOMPARE(NameFromTag(tree.path() + "track01.mp3", order, separator, &error), name);
+        QCOMPARE(error, QString());
+    }
+
+    void newNameFromTag_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("error");
+        const QByteArray tagged = Audio() + Block("TAG", Field("Song"), Field("Band"));
+        QTest::newRow("extension kept") << "track01.mp3" << tagged << "Song - Band.mp3"
+                                        << "";
+        QTest::newRow("no extension") << "track01" << tagged << "Song - Band"
+                                      << "";
+        QTest::newRow("last dot only") << "a.b.mp3" << tagged << "Song - Band.mp3"
+                                       << "";
+        QTest::newRow("no tag: name unchanged") << "track01.mp3" << Audio() << "track01.mp3"
+                                                << "";
+        QTest::newRow("exactly 128 bytes")
+            << "t.mp3" << Block("TAG", Field("S"), Field("B")) << "S - B.mp3"
+            << "";
+        QTest::newRow("127 bytes: no name, an error")
+            << "short.mp3" << QByteArray(127, 'x') << "short.mp3"
+            << "file is shorter than 128 bytes";
+        QTest::newRow("empty file") << "empty.mp3" << QByteArray() << "empty.mp3"
+                                    << "file is shorter than 128 bytes";
+    }
+    void newNameFromTag() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, newName);
+        QFETCH(QString, error);
+        testing::TempTree tree;
+        WriteFile(tree.path() + file, content);
+        QString failure;
+        QCOMPARE(NewNameFromTag(tree.path() + file, TagOrder::TitleArtist, " - ", &failure),
+                 newName);
+        QCOMPARE(failure, error);
+    }
+
+    void unreadableFilesGiveNoNameAndAreNotCreated() {
+        testing::TempTree tree;
+        QString error;
+        QCOMPARE(NameFromTag(tree.path() + "missing.mp3", TagOrder::TitleArtist, " - ", &error),
+                 QString());
+        QCOMPARE(error, QStringLiteral("no such file or directory"));
+        QVERIFY(!QFile::exists(tree.path() + "missing.mp3"));
+
+        // A FIFO must not block the run that reads it.
+        QVERIFY(::mkfifo(QFile::encodeName(tree.path() + "pipe.mp3").constData(), 0600) == 0);
+        QCOMPARE(NameFromTag(tree.path() + "pipe.mp3", TagOrder::TitleArtist, " - ", &error),
+                 QString());
+        QCOMPARE(error, QStringLiteral("not a regular file"));
+    }
+
+    void writeUpdatesTitleAndArtistOnly_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<TagOrder>("order");
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<QByteArray>("artist");
+        QTest::newRow("title - artist")
+            << "Song - Band.mp3"
+            << " - " << TagOrder::TitleArtist << QByteArray("Song                          ")
+            << QByteArray("Band                          ");
+        QTest::newRow("artist - title")
+            << "Song - Band.mp3"
+            << " - " << TagOrder::ArtistTitle << QByteArray("Band                          ")
+            << QByteArray("Song                          ");
+        QTest::newRow("first separator splits")
+            << "Artist - Title - Live.mp3"
+            << " - " << TagOrder::ArtistTitle << QByteArray("Title - Live                  ")
+            << QByteArray("Artist                        ");
+        QTest::newRow("hyphen-only separator keeps spaces")
+            << "Artist - Title.mp3"
+            << "-" << TagOrder::ArtistTitle << QByteArray(" Title                        ")
+            << QByteArray("Artist                        ");
+        QTest::newRow("base name before the last dot")
+            << "a.b - c.mp3"
+            << " - " << TagOrder::TitleArtist << QByteArray("a.b                           ")
+            << QByteArray("c                             ");
+        QTest::newRow("no extension")
+            << "Song - Band"
+            << " - " << TagOrder::TitleArtist << QByteArray("Song                          ")
+            << QByteArray("Band                          ");
+        QTest::newRow("31-character side cut to 30")
+            << "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234 - x.mp3"
+            << " - " << TagOrder::TitleArtist << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123")
+            << QByteArray("x                             ");
+        QTest::newRow("ISO-8859-1, ? for what it cannot hold")
+            << QString::fromUtf8("Café - Вася 😀.mp3") << " - " << TagOrder::TitleArtist
+            << QByteArray("Caf\xE9                          ")
+            << QByteArray("???? ?                        ");
+    }
+    void writeUpdatesTitleAndArtistOnly() {
+        QFETCH(QString, file);
+        QFETCH(QString, separator);
+        QFETCH(TagOrder, order);
+        QFETCH(QByteArray, title);
+        QFETCH(QByteArray, artist);
+        testing::TempTree tree;
+        const QString path = tree.path() + file;
+        WriteFile(path, Audio() + Block("TAG", Field("old title"), Field("old artist")));
+        const TagWriteResult result = WriteTagFromName(path, order, separator);
+        QCOMPARE(result.status, TagWriteStatus::Updated);
+        QCOMPARE(result.error, QString());
+        const QByteArray after = testing::ReadFile(path);
+        QCOMPARE(after.size(), 200 + 128);
+        QCOMPARE(after, Audio() + "TAG" + title + artist + TagTail());
+    }
+
+    void writeAppendsABlockWhenThereIsNone() {
+        testing::TempTree tree;
+        const QString path = tree.path() + "Song - Band.mp3";
+        WriteFile(path, Audio());
+        QCOMPARE(WriteTagFromName(path, TagOrder::TitleArtist, " - ").status,
+                 TagWriteStatus::Appended);
+        const QByteArray expected = Audio() + "TAG" + "Song                          " +
+                                    "Band                          " + QByteArray(64, '\0') +
+                                    "\xFF";
+        QCOMPARE(testing::ReadFile(path), expected);
+
+        // The new block is a tag like any other: a second write updates it in place.
+        QCOMPARE(WriteTagFromName(path, TagOrder::ArtistTitle, " - ").status,
+                 TagWriteStatus::Updated);
+        QCOMPARE(testing::ReadFile(path).size(), 200 + 128);
+    }
+
+    void writeLeavesFilesItCannotUseUnchanged_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<TagWriteStatus>("status");
+        QTest::addColumn<QString>("error");
+        const QByteArray tagged = Audio() + Block("TAG", Field("Song"), Field("Band"));
+        QTest::newRow("no separator") << "Song.mp3" << tagged << TagWriteStatus::NoSeparator << "";
+        QTest::newRow("separator only in the extension")
+            << "song.a - b" << tagged << TagWriteStatus::NoSeparator << "";
+        QTest::newRow("shorter than 128 bytes")
+            << "a - b.mp3" << QByteArray(100, 'x') << TagWriteStatus::Failed
+            << "file is shorter than 128 bytes";
+        QTest::newRow("empty") << "a - b.mp3" << QByteArray() << TagWriteStatus::Failed
+                               << "file is shorter than 128 bytes";
+    }
+    void writeLeavesFilesItCannotUseUnchanged() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(TagWriteStatus, status);
+        QFETCH(QString, error);
+        testing::TempTree tree;
+        WriteFile(tree.path() + file, content);
+        const TagWriteResult result =
+            WriteTagFromName(tree.path() + file, TagOrder::TitleArtist, " - ");
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.error, error);
+        QCOMPARE(testing::ReadFile(tree.path() + file), content);
+    }
+
+    void writeNeverCreatesOrOpensWhatItMustNot() {
+        testing::TempTree tree;
+        const TagWriteResult missing =
+            WriteTagFromName(tree.path() + "a - b.mp3", TagOrder::TitleArtist, " - ");
+        QCOMPARE(missing.status, TagWriteStatus::Failed);
+        QCOMPARE(missing.error, QStringLiteral("no such file or directory"));
+        QVERIFY(!QFile::exists(tree.path() + "a - b.mp3"));
+
+        if (::geteuid() == 0) QSKIP("root may write to a read-only file");
+        const QString path = tree.path() + "x - y.mp3";
+        const QByteArray content = Audio() + Block("TAG", Field("Song"), Field("Band"));
+        WriteFile(path, content);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        const TagWriteResult readOnly = WriteTagFromName(path, TagOrder::TitleArtist, " - ");
+        QCOMPARE(readOnly.status, TagWriteStatus::Failed);
+        QCOMPARE(readOnly.error, QStringLiteral("permission denied"));
+        QCOMPARE(testing::ReadFile(path), content);
+    }
+
+    void setThenReadGivesSidesFilledToThirty() {
+        testing::TempTree tree;
+        const QString path = tree.path() + "Song - Band.mp3";
+        WriteFile(path, Audio() + Block("TAG", Field("x"), Field("y")));
+        QCOMPARE(WriteTagFromName(path, TagOrder::TitleArtist, " - ").status,
+                 TagWriteStatus::Updated);
+        QCOMPARE(
+            NewNameFromTag(path, TagOrder::TitleArtist, " - "),
+            QStringLiteral("Song                           - Band                          .mp3"));
+    }
+};
+
+QTEST_APPLESS_MAIN(Id3TagTest)
+#include "id3_tag_test.moc"
