@@ -1,7 +1,166 @@
+// "edit": the "Simple" tab in a terminal. The entries of the directory become one line each,
+// without their extensions, in the user's editor (or the lines are read from a file); every changed
+// line then renames its entry by the tab's rules.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <cerrno>
+
 #include "cli/cli.h"
+#include "core/manual/list_text_rename.h"
+#include "platform/file_names.h"
+#include "platform/sys_error.h"
 
 namespace cli {
+namespace {
 
-std::vector<Command> ManualCommands() { return {}; }
+// Reads a whole file named by decoded bytes, so that any path can be given.
+bool ReadBytes(const QString& path, QByteArray* bytes, QString* error) {
+    const int fd = ::open(platform::EncodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = platform::ErrorText(errno);
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            *error = platform::ErrorText(errno);
+            ::close(fd);
+            return false;
+        }
+        bytes->append(buffer, qsizetype(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+// Opens `file` in $VISUAL, else $EDITOR, on the terminal, and waits for it. The editor setting may
+// hold arguments ("emacs -nw"); the shell splits it, and the path goes in as an argument of its
+// own, never as part of a command line.
+int RunEditor(const QString& path) {
+    QString editor = qEnvironmentVariable("VISUAL");
+    if (editor.trimmed().isEmpty()) editor = qEnvironmentVariable("EDITOR");
+    if (editor.trimmed().isEmpty()) {
+        return UsageError(QStringLiteral(
+            "edit: no editor; set VISUAL or EDITOR, or give the new names with --from FILE"));
+    }
+    QProcess process;
+    process.setProgram(QStringLiteral("/bin/sh"));
+    process.setArguments(
+        {QStringLiteral("-c"), editor + QLatin1String(" \"$@\""), QStringLiteral("sh"), path});
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        return UsageError(QStringLiteral("edit: the editor '%1' cannot be started: %2; nothing "
+                                         "was renamed")
+                              .arg(editor, process.errorString()));
+    }
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return UsageError(
+            QStringLiteral("edit: the editor '%1' failed (exit status %2); nothing "
+                           "was renamed")
+                .arg(editor)
+                .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1));
+    }
+    return kDone;
+}
+
+// The new names: from --from FILE, or from the text the user edits.
+int NewNameText(const QString& from, const QStringList& entries, QString* text) {
+    QByteArray bytes;
+    QString error;
+    if (!from.isEmpty()) {
+        if (!ReadBytes(from, &bytes, &error))
+            return UsageError(QStringLiteral("edit: %1: %2").arg(from, error));
+    } else {
+        QTemporaryFile file(QDir::tempPath() + QLatin1String("/quorvel-edit-XXXXXX.txt"));
+        if (!file.open()) {
+            return UsageError(
+                QStringLiteral("edit: no temporary file can be made: %1").arg(file.errorString()));
+        }
+        file.write(platform::EncodeName(FillNewNameText(entries) + QLatin1Char('\n')));
+        file.close();
+        if (const int status = RunEditor(file.fileName()); status != kDone) return status;
+        if (!ReadBytes(file.fileName(), &bytes, &error))
+            return UsageError(QStringLiteral("edit: %1: %2").arg(file.fileName(), error));
+    }
+    *text = platform::DecodeName(bytes);
+    // A file ends in a line break; it closes the last line and starts no new one.
+    if (text->endsWith(QLatin1Char('\n'))) text->chop(1);
+    if (text->endsWith(QLatin1Char('\r'))) text->chop(1);
+    return kDone;
+}
+
+int Edit(const Context& context, const QStringList& args) {
+    QString from;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--from") && i + 1 < args.size()) {
+            from = args[++i];
+            if (from.isEmpty()) return UsageError(QStringLiteral("edit: the file name is empty"));
+        } else if (args[i].startsWith(QLatin1String("--from=")) && args[i].size() > 7) {
+            from = args[i].mid(7);
+        } else {
+            return UsageError(QStringLiteral("edit takes only --from FILE, got '%1'").arg(args[i]));
+        }
+    }
+    if (!context.selected.isEmpty() || context.query.walk == SubdirWalk::IncludeSubdirs) {
+        return UsageError(
+            QStringLiteral("edit renames the entries of the directory itself: "
+                           "--select and --subdirs do not apply"));
+    }
+    const QStringList entries = ListEntries(context.dirPath, context.query);
+    if (entries.isEmpty()) {
+        PrintError(QStringLiteral("No file to rename."));
+        return kDone;
+    }
+
+    QString text;
+    if (const int status = NewNameText(from, entries, &text); status != kDone) return status;
+    const QStringList lines = SplitNewNameText(text);
+    // Line i renames entry i: a missing or extra line would give the following entries the names
+    // meant for their neighbours.
+    if (lines.size() != entries.size()) {
+        return UsageError(QStringLiteral("edit: %1 line(s) for %2 entries; keep one line per "
+                                         "entry (leave a line as it is, or blank, to keep the "
+                                         "name); nothing was renamed")
+                              .arg(lines.size())
+                              .arg(entries.size()));
+    }
+    const std::vector<RenamePair> pairs = ListTextPairs(entries, lines);
+    if (pairs.empty()) {
+        PrintError(QStringLiteral("None of the file(s) required rename."));
+        return kDone;
+    }
+    TerminalFrontEnd frontEnd(context.confirm);
+    if (!frontEnd.ConfirmPreview(
+            {PreviewCaption(qsizetype(pairs.size())), pairs, PreviewLimit::All})) {
+        return frontEnd.notConfirmed() ? kNotConfirmed : kDone;
+    }
+    const RunResult result =
+        RunListTextRename({context.dirPath, entries, lines, context.logging, QString()}, frontEnd);
+    return StatusOf(result, frontEnd);
+}
+
+}  // namespace
+
+std::vector<Command> ManualCommands() {
+    return {
+        {QStringLiteral("edit"), QStringLiteral("edit [--from FILE]"),
+         QStringLiteral(
+             "rename by editing the names: the entries of DIR, one line each without their\n"
+             "      extension, open in $VISUAL or $EDITOR (or the lines are read from FILE); each\n"
+             "      changed line renames its entry; a line without an extension keeps the old\n"
+             "      one; a blank or unchanged line keeps the name; keep one line per entry"),
+         Edit},
+    };
+}
 
 }  // namespace cli

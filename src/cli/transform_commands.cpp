@@ -1,7 +1,228 @@
+// The name operations of the "Advanced 1", "Adv 2" and "Mp3" tabs: replace, insert, case,
+// capitals, common name with number, swap and bracket.
+#include <QHash>
+
 #include "cli/cli.h"
+#include "core/mp3/swap_bracket.h"
+#include "core/names/name_parts.h"
+#include "core/transform/changed_name.h"
+#include "core/transform/common_name.h"
+#include "core/transform/insert_text.h"
+#include "core/transform/letter_case.h"
+#include "core/transform/replace_text.h"
 
 namespace cli {
+namespace {
 
-std::vector<Command> TransformCommands() { return {}; }
+struct CommandArgs {
+    QStringList positional;
+    QStringList flags;               // the options given that take no value
+    QHash<QString, QString> values;  // the options given with their value
+};
+
+// A command's own options: `flags` take no value, `valued` take one ("--at end" or "--at=end").
+// Any other word that starts with "--" is an unknown option; the other words are the command's
+// arguments.
+std::optional<CommandArgs> ParseCommandArgs(const QString& command, const QStringList& args,
+                                            const QStringList& flags, const QStringList& valued,
+                                            int* status) {
+    CommandArgs parsed;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const qsizetype equals = arg.indexOf(QLatin1Char('='));
+        const QString option = equals < 0 ? arg : arg.left(equals);
+        if (flags.contains(arg)) {
+            parsed.flags.append(arg);
+        } else if (valued.contains(option)) {
+            if (equals >= 0) {
+                parsed.values.insert(option, arg.mid(equals + 1));
+            } else if (i + 1 < args.size()) {
+                parsed.values.insert(option, args[++i]);
+            } else {
+                *status =
+                    UsageError(QStringLiteral("%1: option %2 needs a value").arg(command, arg));
+                return std::nullopt;
+            }
+        } else if (arg.startsWith(QLatin1String("--")) && arg.size() > 2) {
+            *status = UsageError(QStringLiteral("%1: unknown option '%2'").arg(command, arg));
+            return std::nullopt;
+        } else {
+            parsed.positional.append(arg);
+        }
+    }
+    return parsed;
+}
+
+// A text that becomes part of every new name. "/" would make each new name a path, which the run
+// refuses pair by pair; saying so before anything runs is clearer.
+bool HoldsSlash(const QString& text, const QString& what, int* status) {
+    if (!text.contains(QLatin1Char('/'))) return false;
+    *status = UsageError(
+        QStringLiteral("%1 cannot hold \"/\": a new name is one name, not a path").arg(what));
+    return true;
+}
+
+// The operations that take nothing but a name part.
+using NameOperation = std::function<std::optional<QString>(const QString& name)>;
+
+int RunOperation(const QString& command, const Context& context, const QStringList& args,
+                 const NameOperation& operation) {
+    if (!args.isEmpty())
+        return UsageError(
+            QStringLiteral("%1 takes no arguments, got '%2'").arg(command, args.first()));
+    return RunRename(context,
+                     [operation](const QString& target) { return operation(GetNamePart(target)); });
+}
+
+Command Simple(const QString& name, const QString& summary, const NameOperation& operation) {
+    return {name, name, summary,
+            [name, operation](const Context& context, const QStringList& args) {
+                return RunOperation(name, context, args, operation);
+            }};
+}
+
+// The MP3 operations work around the separator of the run options.
+Command AroundSeparator(const QString& name, const QString& summary,
+                        const std::function<NameOperation(const QString& separator)>& make) {
+    return {name, name, summary, [name, make](const Context& context, const QStringList& args) {
+                return RunOperation(name, context, args, make(context.separator));
+            }};
+}
+
+int Replace(const Context& context, const QStringList& args) {
+    int status = kUsage;
+    const QString command = QStringLiteral("replace");
+    const auto parsed =
+        ParseCommandArgs(command, args, {QStringLiteral("--case-sensitive")}, {}, &status);
+    if (!parsed) return status;
+    const QStringList& words = parsed->positional;
+    if (words.isEmpty() || words.size() > 2)
+        return UsageError(QStringLiteral("replace takes SEARCH and, optionally, REPLACEMENT"));
+    const QString search = words[0];
+    const QString replacement = words.value(1);
+    if (search.isEmpty()) return UsageError(QStringLiteral("replace: the search text is empty"));
+    if (HoldsSlash(replacement, QStringLiteral("replace: the replacement"), &status)) return status;
+    const Qt::CaseSensitivity caseMode =
+        parsed->flags.isEmpty() ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return RunRename(context, [search, replacement, caseMode](const QString& target) {
+        return ReplaceText(GetNamePart(target), search, replacement, caseMode);
+    });
+}
+
+int Insert(const Context& context, const QStringList& args) {
+    int status = kUsage;
+    const QString command = QStringLiteral("insert");
+    const auto parsed = ParseCommandArgs(command, args, {}, {QStringLiteral("--at")}, &status);
+    if (!parsed) return status;
+    if (parsed->positional.size() != 1)
+        return UsageError(QStringLiteral("insert takes one TEXT (quote it when it holds spaces)"));
+    const QString at = parsed->values.value(QStringLiteral("--at"));
+    if (at != QLatin1String("begin") && at != QLatin1String("end"))
+        return UsageError(QStringLiteral("insert needs --at begin or --at end"));
+    const QString text = parsed->positional[0];
+    if (HoldsSlash(text, QStringLiteral("insert: the text"), &status)) return status;
+    const InsertAt where = at == QLatin1String("begin") ? InsertAt::Begin : InsertAt::End;
+    // Every target is renamed, also when the text is empty.
+    return RunRename(
+        context,
+        [text, where](const QString& target) {
+            return std::optional<QString>(InsertIntoName(GetNamePart(target), text, where));
+        },
+        NothingToDo::Ignore);
+}
+
+int Number(const Context& context, const QStringList& args) {
+    int status = kUsage;
+    const QString command = QStringLiteral("number");
+    const auto parsed = ParseCommandArgs(
+        command, args, {}, {QStringLiteral("--name"), QStringLiteral("--start")}, &status);
+    if (!parsed) return status;
+    if (!parsed->positional.isEmpty()) {
+        return UsageError(QStringLiteral("number takes no arguments, got '%1' (the name goes "
+                                         "with --name)")
+                              .arg(parsed->positional.first()));
+    }
+    const QString name = parsed->values.value(QStringLiteral("--name"));
+    const QString startText =
+        parsed->values.value(QStringLiteral("--start"), QStringLiteral("001"));
+    const bool digitsOnly = std::all_of(startText.begin(), startText.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    const auto start = ParseStartingNumber(startText);
+    if (!digitsOnly || !start) {
+        return UsageError(QStringLiteral("number: --start takes 1 to %1 digits, such as 001, "
+                                         "got '%2'")
+                              .arg(kStartingNumberMaxLength)
+                              .arg(startText));
+    }
+    if (HoldsSlash(name, QStringLiteral("number: the name"), &status)) return status;
+    return RunRename(context, CommonNameTransform(name, *start), NothingToDo::Ignore);
+}
+
+NameOperation Swap(const QString& separator) {
+    return
+        [separator](const QString& name) { return ChangedName(name, SwapSides(name, separator)); };
+}
+
+NameOperation Bracket(const QString& separator, NameSide side) {
+    return [separator, side](const QString& name) {
+        return ChangedName(name, BracketSide(name, separator, side));
+    };
+}
+
+}  // namespace
+
+std::vector<Command> TransformCommands() {
+    return {
+        {QStringLiteral("replace"),
+         QStringLiteral("replace SEARCH [REPLACEMENT] [--case-sensitive]"),
+         QStringLiteral(
+             "replace every SEARCH in the names, extension included, with REPLACEMENT (none:\n"
+             "      remove it); letter case is ignored unless --case-sensitive is given:\n"
+             "      replace photo pic turns \"Photo PHOTO.jpg\" into \"pic pic.jpg\""),
+         Replace},
+        {QStringLiteral("insert"), QStringLiteral("insert TEXT --at begin|end"),
+         QStringLiteral(
+             "put TEXT in front of every name (begin) or in front of its extension (end); no\n"
+             "      space is added: insert ' old' --at end turns \"page.htm\" into \"page "
+             "old.htm\""),
+         Insert},
+        Simple(QStringLiteral("upper"),
+               QStringLiteral("the whole name in upper case: \"my_file.txt\" -> \"MY_FILE.TXT\""),
+               [](const QString& name) { return ConvertCase(name, LetterCase::Upper); }),
+        Simple(QStringLiteral("lower"),
+               QStringLiteral("the whole name in lower case: \"MY_FILE.TXT\" -> \"my_file.txt\""),
+               [](const QString& name) { return ConvertCase(name, LetterCase::Lower); }),
+        Simple(QStringLiteral("cap-first"),
+               QStringLiteral("a capital first letter: \"my beautiful file.txt\" -> "
+                              "\"My beautiful file.txt\""),
+               CapFirstLetter),
+        Simple(QStringLiteral("cap-words"),
+               QStringLiteral("a capital at the start of every word, no letter lowered:\n"
+                              "      \"my beautiful file.txt\" -> \"My Beautiful File.txt\""),
+               CapEachFirstLetter),
+        {QStringLiteral("number"), QStringLiteral("number [--name NAME] [--start DIGITS]"),
+         QStringLiteral(
+             "rename every entry to NAME and a running number, keeping its extension; --start\n"
+             "      is the first number, its length the number of digits (default 001); each\n"
+             "      directory counts from the start: number --name holiday gives\n"
+             "      \"holiday001.jpg\", \"holiday002.png\", ..."),
+         Number},
+        AroundSeparator(QStringLiteral("swap"),
+                        QStringLiteral("swap the two sides of the separator (see --separator):\n"
+                                       "      \"artist - title.mp3\" -> \"title - artist.mp3\""),
+                        Swap),
+        AroundSeparator(
+            QStringLiteral("bracket-left"),
+            QStringLiteral("put the side before the separator in brackets:\n"
+                           "      \"artist - title.mp3\" -> \"(artist) - title.mp3\""),
+            [](const QString& separator) { return Bracket(separator, NameSide::Left); }),
+        AroundSeparator(
+            QStringLiteral("bracket-right"),
+            QStringLiteral("put the side after the separator in brackets:\n"
+                           "      \"artist - title.mp3\" -> \"artist - (title).mp3\""),
+            [](const QString& separator) { return Bracket(separator, NameSide::Right); }),
+    };
+}
 
 }  // namespace cli

@@ -1,0 +1,130 @@
+#include "core/manual/list_text_rename.h"
+
+#include <algorithm>
+
+#include "core/names/name_parts.h"
+
+namespace {
+
+// Characters that a text box or an editor shows as the end of a line.
+bool IsLineBreak(QChar c) {
+    switch (c.unicode()) {
+        case u'\n':
+        case u'\r':
+        case u'\v':
+        case u'\f':
+        case 0x0085:
+        case 0x2028:
+        case 0x2029:
+            return true;
+        default:
+            return false;
+    }
+}
+
+qsizetype LineCount(const QString& text) {
+    return text.count(QLatin1Char('\n')) + 1;
+}
+
+}  // namespace
+
+QString NewNameLine(const QString& entry) {
+    QString line = StripExtension(entry);
+    for (QChar& c : line)
+        if (IsLineBreak(c)) c = QChar::ReplacementCharacter;
+    return line;
+}
+
+QString FillNewNameText(const QStringList& entries) {
+    QStringList lines;
+    lines.reserve(entries.size());
+    for (const QString& entry : entries) lines.append(NewNameLine(entry));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList SplitNewNameText(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].endsWith(QLatin1Char('\r'))) lines[i].chop(1);
+    return lines;
+}
+
+std::optional<QString> ListTextNewName(const QString& entry, const QString& line) {
+    if (line.isEmpty() || line == entry || line == StripExtension(entry) ||
+        line == NewNameLine(entry)) {
+        return std::nullopt;
+    }
+    return GetExtension(line).isEmpty() ? line + GetExtension(entry) : line;
+}
+
+std::vector<RenamePair> ListTextPairs(const QStringList& entries, const QStringList& lines) {
+    std::vector<RenamePair> pairs;
+    const qsizetype count = std::min(entries.size(), lines.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        if (std::optional<QString> newName = ListTextNewName(entries[i], lines[i]))
+            pairs.push_back({entries[i], std::move(*newName)});
+    }
+    return pairs;
+}
+
+RunResult RunListTextRename(const ListTextRequest& request, RunFrontEnd& frontEnd) {
+    const std::vector<RenamePair> pairs = ListTextPairs(request.entries, request.lines);
+    const RunResult result = ExecutePairs(
+        {request.dirPath, pairs, request.logging, RenameOrder::Forward, request.logPath}, frontEnd);
+    frontEnd.RefreshRequested();
+    return result;
+}
+
+std::optional<EditedText> KeepLineCount(const QString& text, qsizetype caret,
+                                        qsizetype entryCount) {
+    if (entryCount <= 0) {
+        if (text.isEmpty()) return std::nullopt;
+        return EditedText{QString(), 0};
+    }
+    const qsizetype lines = LineCount(text);
+    if (lines == entryCount) return std::nullopt;
+
+    EditedText edited{text, std::clamp<qsizetype>(caret, 0, text.size())};
+    if (lines < entryCount) {
+        // Line breaks were deleted: put them back at the caret, which stays in front of them.
+        edited.text.insert(edited.caret, QString(entryCount - lines, QLatin1Char('\n')));
+        return edited;
+    }
+
+    // Line breaks were added: take away the nearest ones before the caret (those just typed or
+    // pasted), then those after it.
+    const bool enterTyped = edited.caret > 0 && text.at(edited.caret - 1) == QLatin1Char('\n');
+    for (qsizetype surplus = lines - entryCount; surplus > 0; --surplus) {
+        const qsizetype before =
+            edited.caret > 0 ? edited.text.lastIndexOf(QLatin1Char('\n'), edited.caret - 1) : -1;
+        if (before >= 0) {
+            edited.text.remove(before, 1);
+            --edited.caret;
+        } else {
+            edited.text.remove(edited.text.indexOf(QLatin1Char('\n'), edited.caret), 1);
+        }
+    }
+    if (enterTyped && edited.caret < edited.text.size()) {
+        // As the Right arrow would: from the end of a line to the start of the next one.
+        const bool pair = edited.caret + 1 < edited.text.size() &&
+                          edited.text.at(edited.caret).isHighSurrogate() &&
+                          edited.text.at(edited.caret + 1).isLowSurrogate();
+        edited.caret += pair ? 2 : 1;
+    }
+    return edited;
+}
+
+qsizetype LineOfPosition(const QString& text, qsizetype pos) {
+    return QStringView(text).left(std::clamp<qsizetype>(pos, 0, text.size())).count(u'\n');
+}
+
+LineSpan LineSpanOf(const QString& text, qsizetype line) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line; ++i) {
+        const qsizetype next = text.indexOf(QLatin1Char('\n'), start);
+        if (next < 0) return {text.size(), 0};
+        start = next + 1;
+    }
+    const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+    return {start, (end < 0 ? text.size() : end) - start};
+}

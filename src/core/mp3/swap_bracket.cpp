@@ -1,0 +1,19 @@
+#include "core/mp3/swap_bracket.h"
+
+#include "core/mp3/separator.h"
+#include "core/names/name_parts.h"
+
+QString SwapSides(const QString& name, const QString& separator) {
+    const auto split = SplitAtSeparator(StripExtension(name), separator);
+    if (!split) return name;
+    return split->right + separator + split->left + GetExtension(name);
+}
+
+QString BracketSide(const QString& name, const QString& separator, NameSide side) {
+    const auto split = SplitAtSeparator(StripExtension(name), separator);
+    if (!split) return name;
+    const QString open = QStringLiteral("("), close = QStringLiteral(")");
+    if (side == NameSide::Left)
+        return open + split->left + close + separator + split->right + GetExtension(name);
+    return split->left + separator + open + split->right + close + GetExtension(name);
+}

@@ -1,0 +1,11 @@
+// Insert text: a text goes in front of a name or behind its base name, in front of the extension
+// (the last dot and what follows). Every target is renamed, also when the text is empty.
+#pragma once
+
+#include <QString>
+
+enum class InsertAt { Begin, End };
+
+/// "ab" at the end of "archive.tar.gz" gives "archive.tarab.gz"; at either end of ".profile"
+/// (an empty base name) it gives "ab.profile".
+QString InsertIntoName(const QString& name, const QString& text, InsertAt where);

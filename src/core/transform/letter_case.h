@@ -1,0 +1,29 @@
+// Upper case, lower case and capitals for whole names, extension included, with Qt's Unicode case
+// mapping. The capital operations only raise letters, never lower one. A name that would not
+// change needs no rename.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+enum class LetterCase { Upper, Lower };
+
+/// The whole name in upper or lower case ("naïve.txt" gives "NAÏVE.TXT"), or nothing when it is
+/// in that case already. Characters without case, and bytes that are not UTF-8, stay as they are.
+std::optional<QString> ConvertCase(const QString& name, LetterCase letterCase);
+
+/// The text with its first character (a whole code point) in upper case, the rest unchanged.
+QString CapitalizeFirst(const QString& text);
+
+/// The first character raised as by CapitalizeFirst, and every letter a to z that directly follows
+/// a separator raised to A to Z. Word characters are the ASCII letters and digits, the apostrophe
+/// and the dot; every other character separates words, spaces, signs and every character outside
+/// ASCII alike: "don't stop.mp3" gives "Don't Stop.mp3", "naïve.txt" gives "NaïVe.txt".
+QString CapitalizeWords(const QString& text);
+
+/// "&Cap first letter": CapitalizeFirst, or nothing when the first character is already a capital
+/// or has no case (and for an empty name).
+std::optional<QString> CapFirstLetter(const QString& name);
+
+/// "&Cap First Letters": CapitalizeWords, or nothing when it changes nothing.
+std::optional<QString> CapEachFirstLetter(const QString& name);
