@@ -14,14 +14,20 @@
 namespace platform {
 namespace {
 
-RenameResult Failure(int err) { return {false, err, ErrorText(err)}; }
+// Every step works on (directory descriptor, path) so that a batch resolves its directory once.
 
 // True when the directory of `path` holds no entry of exactly that name.
-bool NoEntryNamedExactly(const QByteArray& path) {
+bool NoEntryNamedExactly(int dfd, const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
-    DIR* dir = ::opendir(slash < 0 ? "." : path.left(slash + 1).constData());
-    if (!dir) return false;
+    const int fd = ::openat(dfd, slash < 0 ? "." : path.left(slash + 1).constData(),
+                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return false;
+    }
     bool found = false;
     while (const dirent* e = ::readdir(dir)) {
         if (name == e->d_name) {
@@ -35,73 +41,92 @@ bool NoEntryNamedExactly(const QByteArray& path) {
 
 // `b` reaches the entry `a` only through letter case: the same inode, or, where the file system
 // numbers inodes per name (FUSE), no entry spelled exactly `b`.
-bool SameEntry(const QByteArray& a, const QByteArray& b) {
+bool SameEntry(int dfd, const QByteArray& a, const QByteArray& b) {
     struct stat sa, sb;
-    if (::lstat(a.constData(), &sa) != 0 || ::lstat(b.constData(), &sb) != 0) return false;
+    if (::fstatat(dfd, a.constData(), &sa, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::fstatat(dfd, b.constData(), &sb, AT_SYMLINK_NOFOLLOW) != 0) {
+        return false;
+    }
     if (sa.st_dev != sb.st_dev) return false;
-    return sa.st_ino == sb.st_ino || NoEntryNamedExactly(b);
+    return sa.st_ino == sb.st_ino || NoEntryNamedExactly(dfd, b);
 }
 
 // For file systems without RENAME_NOREPLACE. A file is linked under its new name (link never
 // replaces) and then unlinked; a directory, or a file system without hard links, can only be
 // checked for a free target right before the rename.
-int RenameWithoutNoReplace(const QByteArray& from, const QByteArray& to) {
+int RenameWithoutNoReplace(int dfd, const QByteArray& from, const QByteArray& to) {
     struct stat st;
-    if (::lstat(from.constData(), &st) != 0) return errno;
+    if (::fstatat(dfd, from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
     if (!S_ISDIR(st.st_mode)) {
-        if (::link(from.constData(), to.constData()) == 0) {
-            if (::unlink(from.constData()) == 0) return 0;
+        if (::linkat(dfd, from.constData(), dfd, to.constData(), 0) == 0) {
+            if (::unlinkat(dfd, from.constData(), 0) == 0) return 0;
             const int err = errno;
-            ::unlink(to.constData());
+            ::unlinkat(dfd, to.constData(), 0);
             return err;
         }
         if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
     }
-    if (::lstat(to.constData(), &st) == 0) return EEXIST;
+    if (::fstatat(dfd, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
     if (errno != ENOENT) return errno;
-    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    return ::renameat(dfd, from.constData(), dfd, to.constData()) == 0 ? 0 : errno;
 }
 
-int RenameBytes(const QByteArray& from, const QByteArray& to) {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno == EINVAL || errno == ENOSYS) return RenameWithoutNoReplace(from, to);
+int RenameBytes(int dfd, const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(dfd, from.constData(), dfd, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno == EINVAL || errno == ENOSYS) return RenameWithoutNoReplace(dfd, from, to);
     return errno;
 }
 
 // A case-insensitive file system reports "file exists" when the new name is the old one in
 // another letter case, and a plain rename onto the same file does nothing. Going through a free
 // temporary name stores the new case; each step still never replaces.
-int RenameCaseOnly(const QByteArray& from, const QByteArray& to) {
-    const qsizetype slash = from.lastIndexOf('/');
-    const QByteArray dir = from.left(slash + 1);
+int RenameCaseOnly(int dfd, const QByteArray& from, const QByteArray& to) {
+    const QByteArray dir = from.left(from.lastIndexOf('/') + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temp =
-            dir + ".quorvel-case-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(attempt);
-        const int err = RenameBytes(from, temp);
+        const QByteArray temp = dir + ".quorvel-case-" + QByteArray::number(::getpid()) + "-" +
+                                QByteArray::number(attempt);
+        const int err = RenameBytes(dfd, from, temp);
         if (err == EEXIST) continue;
         if (err != 0) return err;
-        const int second = RenameBytes(temp, to);
-        if (second != 0) RenameBytes(temp, from);
+        const int second = RenameBytes(dfd, temp, to);
+        if (second != 0) RenameBytes(dfd, temp, from);
         return second;
     }
     return EEXIST;
 }
 
-}  // namespace
-
-RenameResult RenameNoReplace(const QString& from, const QString& to) {
+RenameResult RenameAt(int dfd, const QString& from, const QString& to) {
     bool okFrom = true, okTo = true;
     const QByteArray fromBytes = EncodeName(from, &okFrom);
     const QByteArray toBytes = EncodeName(to, &okTo);
     if (!okFrom || !okTo) return {false, EINVAL, QStringLiteral("invalid name")};
-    int err = RenameBytes(fromBytes, toBytes);
+    int err = RenameBytes(dfd, fromBytes, toBytes);
     if (err == EEXIST && fromBytes != toBytes &&
-        QString::compare(from, to, Qt::CaseInsensitive) == 0 && SameEntry(fromBytes, toBytes)) {
-        err = RenameCaseOnly(fromBytes, toBytes);
+        QString::compare(from, to, Qt::CaseInsensitive) == 0 &&
+        SameEntry(dfd, fromBytes, toBytes)) {
+        err = RenameCaseOnly(dfd, fromBytes, toBytes);
     }
-    if (err != 0) return Failure(err);
+    if (err != 0) return {false, err, ErrorText(err)};
     return {true, 0, {}};
+}
+
+}  // namespace
+
+RenameResult RenameNoReplace(const QString& from, const QString& to) {
+    return RenameAt(AT_FDCWD, from, to);
+}
+
+RenameDirectory::RenameDirectory(const QString& dirPath)
+    : dirPath_(dirPath),
+      fd_(::open(EncodeName(dirPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+RenameDirectory::~RenameDirectory() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+RenameResult RenameDirectory::Rename(const QString& fromRel, const QString& toRel) const {
+    if (fd_ < 0) return RenameNoReplace(dirPath_ + fromRel, dirPath_ + toRel);
+    return RenameAt(fd_, fromRel, toRel);
 }
 
 }  // namespace platform

@@ -16,4 +16,20 @@ struct RenameResult {
 /// `to` exists, unless it is `from` itself under another letter case.
 RenameResult RenameNoReplace(const QString& from, const QString& to);
 
+/// The same rename for many entries of one directory, which is resolved once: paths are
+/// relative to it. A directory that cannot be opened makes every rename fail with its reason.
+class RenameDirectory {
+public:
+    explicit RenameDirectory(const QString& dirPath);  // a full path ending in "/"
+    ~RenameDirectory();
+    RenameDirectory(const RenameDirectory&) = delete;
+    RenameDirectory& operator=(const RenameDirectory&) = delete;
+
+    RenameResult Rename(const QString& fromRel, const QString& toRel) const;
+
+private:
+    QString dirPath_;
+    int fd_ = -1;
+};
+
 }  // namespace platform

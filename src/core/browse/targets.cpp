@@ -1,7 +1,6 @@
 #include "core/browse/targets.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "core/browse/mask.h"
@@ -19,20 +18,49 @@ QString CurrentDirPath(const QString& directory) {
     return directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
 }
 
+namespace {
+
+bool IsAscii(const QString& s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+char16_t AsciiUpper(char16_t c) { return c >= 'a' && c <= 'z' ? char16_t(c - 32) : c; }
+
+// Names compared by their upper-case form. Plain ASCII names, by far the most common, are
+// compared in place; others are upper-cased whole, since one character may become several.
+struct UpperCaseLess {
+    const std::vector<bool>& ascii;
+    bool operator()(const std::pair<QString, qsizetype>& a,
+                    const std::pair<QString, qsizetype>& b) const {
+        if (ascii[size_t(a.second)] && ascii[size_t(b.second)]) {
+            const QChar* pa = a.first.constData();
+            const QChar* pb = b.first.constData();
+            const qsizetype n = std::min(a.first.size(), b.first.size());
+            for (qsizetype i = 0; i < n; ++i) {
+                const char16_t ca = AsciiUpper(pa[i].unicode()), cb = AsciiUpper(pb[i].unicode());
+                if (ca != cb) return ca < cb;
+            }
+            return a.first.size() < b.first.size();
+        }
+        return a.first.toUpper() < b.first.toUpper();
+    }
+};
+
+}  // namespace
+
 void SortNames(QStringList& names) {
     if (names.size() < 2) return;
-    QStringList keys;
-    keys.reserve(names.size());
-    for (const QString& name : names) keys.append(name.toUpper());
-    std::vector<qsizetype> order(size_t(names.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
-    keys.clear();
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (const qsizetype i : order) sorted.append(std::move(names[i]));
-    names = std::move(sorted);
+    std::vector<std::pair<QString, qsizetype>> items;
+    std::vector<bool> ascii(size_t(names.size()));
+    items.reserve(size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        ascii[size_t(i)] = IsAscii(names[i]);
+        items.emplace_back(std::move(names[i]), i);
+    }
+    std::stable_sort(items.begin(), items.end(), UpperCaseLess{ascii});
+    for (qsizetype i = 0; i < names.size(); ++i) names[i] = std::move(items[size_t(i)].first);
 }
 
 QStringList ListEntries(const QString& dirPath, const TargetQuery& query) {

@@ -63,6 +63,7 @@ RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd) {
         log->BeginBlock(request.dirPath, QDateTime::currentDateTime());
     }
 
+    const platform::RenameDirectory directory(request.dirPath);
     const qsizetype total = qsizetype(request.pairs.size());
     for (qsizetype k = 0; k < total; ++k) {
         if (!frontEnd.ReportProgress(k, total)) {
@@ -73,9 +74,8 @@ RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd) {
         const RenamePair& pair = request.pairs[size_t(i)];
         QString failure = InvalidNameReason(pair.newName);
         if (failure.isEmpty()) {
-            const auto outcome = platform::RenameNoReplace(
-                request.dirPath + pair.oldPath,
-                request.dirPath + GetDirPart(pair.oldPath) + pair.newName);
+            const auto outcome =
+                directory.Rename(pair.oldPath, GetDirPart(pair.oldPath) + pair.newName);
             failure = outcome.error;
         }
         if (failure.isEmpty()) {
