@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include "platform/faults.h"
 #include "platform/file_names.h"
 #include "platform/sys_error.h"
 
@@ -100,6 +101,8 @@ RenameResult RenameAt(int dfd, const QString& from, const QString& to) {
     const QByteArray fromBytes = EncodeName(from, &okFrom);
     const QByteArray toBytes = EncodeName(to, &okTo);
     if (!okFrom || !okTo) return {false, EINVAL, QStringLiteral("invalid name")};
+    if (const int injected = faults::Next(faults::Call::Rename))
+        return {false, injected, ErrorText(injected)};
     int err = RenameBytes(dfd, fromBytes, toBytes);
     if (err == EEXIST && fromBytes != toBytes &&
         QString::compare(from, to, Qt::CaseInsensitive) == 0 &&

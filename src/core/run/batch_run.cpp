@@ -44,23 +44,44 @@ RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd) {
     return result;
 }
 
+namespace {
+
+enum class LogFailurePoint { BeforeRenames, DuringRenames, AfterRenames };
+
+void ReportLogFailure(RunFrontEnd& frontEnd, const QString& logPath, const QString& error,
+                      LogFailurePoint point, qsizetype renamed) {
+    QString text = QStringLiteral("The rename log %1 cannot be written: %2.\n").arg(logPath, error);
+    switch (point) {
+        case LogFailurePoint::BeforeRenames:
+            text += QStringLiteral("Nothing was renamed.");
+            break;
+        case LogFailurePoint::DuringRenames:
+            text += QStringLiteral("The batch stopped; the %1 entries renamed before are in the "
+                                   "log and can be undone.")
+                        .arg(renamed);
+            break;
+        case LogFailurePoint::AfterRenames:
+            text += QStringLiteral("Every rename is in the log, but its block has no end line.");
+            break;
+    }
+    frontEnd.ShowMessage(MessageIcon::Exclamation, text);
+}
+
+}  // namespace
+
 RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd) {
     RunResult result;
+    const QString logPath = request.logPath.isEmpty() ? LogFilePath() : request.logPath;
     std::optional<LogWriter> log;
     if (request.logging == Logging::On) {
         // A rename that cannot be logged could not be undone, so none is made.
-        QString error;
-        const QString logPath = request.logPath.isEmpty() ? LogFilePath() : request.logPath;
-        log = LogWriter::Open(logPath, &error);
-        if (!log) {
-            frontEnd.ShowMessage(MessageIcon::Exclamation,
-                                 QStringLiteral("The rename log %1 cannot be opened: %2.\n"
-                                                "Nothing was renamed.")
-                                     .arg(logPath, error));
+        log = LogWriter::Open(logPath, &result.logError, [&frontEnd] { frontEnd.WaitingForLog(); });
+        if (log) result.logError = log->BeginBlock(request.dirPath, QDateTime::currentDateTime());
+        if (!result.logError.isEmpty()) {
+            ReportLogFailure(frontEnd, logPath, result.logError, LogFailurePoint::BeforeRenames, 0);
             result.status = RunStatus::LogFailed;
             return result;
         }
-        log->BeginBlock(request.dirPath, QDateTime::currentDateTime());
     }
 
     const platform::RenameDirectory directory(request.dirPath);
@@ -72,11 +93,15 @@ RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd) {
         }
         const qsizetype i = request.order == RenameOrder::Forward ? k : total - 1 - k;
         const RenamePair& pair = request.pairs[size_t(i)];
+        // The pair is in the log before its rename is attempted, its outcome after.
+        if (log) result.logError = log->BeginPair(pair.oldPath, pair.newName);
+        if (!result.logError.isEmpty()) {
+            result.status = RunStatus::LogFailed;
+            break;
+        }
         QString failure = InvalidNameReason(pair.newName);
         if (failure.isEmpty()) {
-            const auto outcome =
-                directory.Rename(pair.oldPath, GetDirPart(pair.oldPath) + pair.newName);
-            failure = outcome.error;
+            failure = directory.Rename(pair.oldPath, GetDirPart(pair.oldPath) + pair.newName).error;
         }
         if (failure.isEmpty()) {
             ++result.renamed;
@@ -85,15 +110,18 @@ RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd) {
             frontEnd.AppendErrorLine(pair.oldPath + QLatin1String(" >> ") + pair.newName +
                                      QLatin1String(" *") + failure);
         }
-        if (log) log->AddPair(pair.oldPath, pair.newName, failure);
+        if (log) log->EndPair(failure);
     }
 
     if (log) {
-        result.logError = log->EndBlock();
+        const QString endError = log->EndBlock();
+        if (result.logError.isEmpty()) result.logError = endError;
         if (!result.logError.isEmpty()) {
-            frontEnd.ShowMessage(MessageIcon::Exclamation,
-                                 QStringLiteral("The rename log cannot be written: %1.")
-                                     .arg(result.logError));
+            ReportLogFailure(frontEnd, logPath, result.logError,
+                             result.status == RunStatus::LogFailed ? LogFailurePoint::DuringRenames
+                                                                   : LogFailurePoint::AfterRenames,
+                             result.renamed);
+            if (result.status == RunStatus::Done) result.status = RunStatus::LogFailed;
         }
         frontEnd.LogChanged();
     }

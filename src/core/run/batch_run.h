@@ -42,6 +42,8 @@ public:
     virtual void LogChanged() {}
     /// The entries changed: the file list should be reloaded.
     virtual void RefreshRequested() {}
+    /// Another program is writing the rename log; the run waits for it.
+    virtual void WaitingForLog() {}
 };
 
 /// Given a target's relative path, the new name part, or nothing when it needs no rename.
@@ -65,7 +67,7 @@ enum class RunStatus {
     NoTargets,    // "No file to rename." was shown
     NothingToDo,  // "None of the file(s) required rename." was shown
     Cancelled,    // the preview was refused: nothing renamed, nothing logged
-    LogFailed,    // the log could not be opened: nothing renamed
+    LogFailed,    // the log could not be opened or written: stopped before the next rename
     Done,         // every pair attempted (see failed)
     Stopped,      // stopped through ReportProgress before the last pair
 };
@@ -74,7 +76,7 @@ struct RunResult {
     RunStatus status = RunStatus::Done;
     qsizetype renamed = 0;
     qsizetype failed = 0;
-    QString logError;  // the log could not be written at the end of the block
+    QString logError;  // the log could not be opened or written
 };
 
 inline constexpr int kPreviewCap = 100;

@@ -1,13 +1,9 @@
 #include "core/run/rename_log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
-#include <cerrno>
 
 #include "platform/file_names.h"
 #include "platform/sys_error.h"
@@ -39,22 +35,6 @@ QString WithoutHeaderMarks(QString text) {
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
     return text;
-}
-
-bool WriteAll(int fd, const QByteArray& bytes, int* err) {
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            *err = errno;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
 }
 
 }  // namespace
@@ -146,62 +126,60 @@ std::optional<QStringList> LoadUndoList(const QString& logPath, QString* error) 
 }
 
 QString ClearLog(const QString& logPath) {
-    QDir().mkpath(QFileInfo(logPath).absolutePath());
-    QFile file(logPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
-    if (file.write("\r\n") != 2) return file.errorString();
+    const int err = platform::RewriteLocked(logPath, "\r\n");
+    return err == 0 ? QString() : platform::ErrorText(err);
+}
+
+std::optional<LogWriter> LogWriter::Open(const QString& logPath, QString* error,
+                                         const std::function<void()>& waiting) {
+    LogWriter writer;
+    if (const int err = writer.file_.Open(logPath, waiting)) {
+        if (error) *error = platform::ErrorText(err);
+        return std::nullopt;
+    }
+    return writer;
+}
+
+QString LogWriter::Write(const QByteArray& bytes) {
+    if (!error_.isEmpty()) return error_;
+    if (const int err = file_.Write(pendingLineEnd_ + bytes)) {
+        error_ = platform::ErrorText(err);
+        return error_;
+    }
+    pendingLineEnd_.clear();
     return {};
 }
 
-std::optional<LogWriter> LogWriter::Open(const QString& logPath, QString* error) {
-    QDir().mkpath(QFileInfo(logPath).absolutePath());
-    const int fd = ::open(platform::EncodeName(logPath).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (error) *error = platform::ErrorText(errno);
-        return std::nullopt;
+QString LogWriter::BeginBlock(const QString& dirPath, const QDateTime& when) {
+    QByteArray bytes;
+    // A block cut short by a killed program may have left its last line unfinished.
+    const QByteArray tail = file_.Tail(2);
+    if (!tail.isEmpty() && tail != "\r\n") bytes += "\r\n";
+    bytes += (BlockHeader(dirPath, when) + kCrLf).toUtf8();
+    return Write(bytes);
+}
+
+QString LogWriter::BeginPair(const QString& oldPath, const QString& newName) {
+    return Write((EscapeLogName(oldPath) + QLatin1String(" >> ") + EscapeLogName(newName)).toUtf8());
+}
+
+QString LogWriter::EndPair(const QString& failure) {
+    if (!error_.isEmpty()) return error_;
+    if (failure.isEmpty()) {
+        pendingLineEnd_ = "\r\n";  // cheaper with the next line; a lone line end needs no hurry
+        return {};
     }
-    return LogWriter(fd);
+    return Write((QLatin1String(" *") + WithoutHeaderMarks(failure) + kCrLf).toUtf8());
 }
 
-LogWriter::LogWriter(LogWriter&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), block_(std::move(other.block_)) {}
-
-LogWriter& LogWriter::operator=(LogWriter&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-        block_ = std::move(other.block_);
-    }
-    return *this;
-}
-
-LogWriter::~LogWriter() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-void LogWriter::BeginBlock(const QString& dirPath, const QDateTime& when) {
-    block_ = (BlockHeader(dirPath, when) + kCrLf).toUtf8();
-}
-
-void LogWriter::AddPair(const QString& oldPath, const QString& newName, const QString& failure) {
-    block_ += EscapeLogName(oldPath).toUtf8();
-    block_ += " >> ";
-    block_ += EscapeLogName(newName).toUtf8();
-    if (!failure.isEmpty()) {
-        block_ += " *";
-        block_ += WithoutHeaderMarks(failure).toUtf8();
-    }
-    block_ += "\r\n";
+QString LogWriter::AddPair(const QString& oldPath, const QString& newName, const QString& failure) {
+    const QString error = BeginPair(oldPath, newName);
+    return error.isEmpty() ? EndPair(failure) : error;
 }
 
 QString LogWriter::EndBlock() {
-    block_ += "|\r\n";
-    int err = 0;
-    const bool written = WriteAll(fd_, block_, &err);
-    block_.clear();
-    if (written && ::fsync(fd_) != 0 && errno != EINVAL) err = errno;
-    if (::close(fd_) != 0 && err == 0) err = errno;
-    fd_ = -1;
-    return err == 0 ? QString() : platform::ErrorText(err);
+    Write("|\r\n");
+    const int closeErr = file_.Close();
+    if (error_.isEmpty() && closeErr != 0) error_ = platform::ErrorText(closeErr);
+    return error_;
 }

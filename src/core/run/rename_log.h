@@ -9,7 +9,10 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+
+#include "platform/append_file.h"
 
 /// $XDG_DATA_HOME/Quorvel/quorvel.log (default ~/.local/share/Quorvel/quorvel.log).
 QString LogFilePath();
@@ -32,25 +35,33 @@ std::optional<QStringList> LoadUndoList(const QString& logPath, QString* error =
 /// Empties the log: afterwards it holds one empty line. Returns the failure text, empty on success.
 QString ClearLog(const QString& logPath);
 
-/// Appends blocks to the log. Opening creates the file and its directory when missing.
+/// Writes one block to the log, holding the log's lock from Open to EndBlock so that no other
+/// writer's lines come between. Each line goes to the system as it is written: a pair is in the
+/// log before its rename is attempted (BeginPair), and its outcome after (EndPair), so a program
+/// killed at any moment leaves a log from which every rename can be undone. A completed block is
+/// byte for byte the header, the pair lines and "|", each ending in CR LF.
 class LogWriter {
 public:
-    /// Opens the log for appending; nothing, with `error` set, when it cannot be opened.
-    static std::optional<LogWriter> Open(const QString& logPath, QString* error);
+    /// Opens and locks the log for appending. `waiting` is called when another program holds the
+    /// lock. Nothing, with `error` set, when the log cannot be opened.
+    static std::optional<LogWriter> Open(const QString& logPath, QString* error,
+                                         const std::function<void()>& waiting = {});
 
-    LogWriter(LogWriter&& other) noexcept;
-    LogWriter& operator=(LogWriter&& other) noexcept;
-    ~LogWriter();
-
-    void BeginBlock(const QString& dirPath, const QDateTime& when);
-    /// One attempted rename; `failure` is empty when it succeeded.
-    void AddPair(const QString& oldPath, const QString& newName, const QString& failure);
-    /// Writes the block with its end line and closes the log. Returns the failure text, empty on
-    /// success.
+    /// Each returns the failure text of the write, empty on success; after a failed write the
+    /// writer writes nothing more.
+    QString BeginBlock(const QString& dirPath, const QDateTime& when);
+    QString BeginPair(const QString& oldPath, const QString& newName);
+    QString EndPair(const QString& failure);  // `failure` empty: the rename succeeded
+    /// A pair whose rename was already attempted, in one line.
+    QString AddPair(const QString& oldPath, const QString& newName, const QString& failure);
+    /// Writes the end line, flushes the log to disk and closes it.
     QString EndBlock();
 
 private:
-    explicit LogWriter(int fd) : fd_(fd) {}
-    int fd_ = -1;
-    QByteArray block_;
+    LogWriter() = default;
+    QString Write(const QByteArray& bytes);
+
+    platform::AppendFile file_;
+    QByteArray pendingLineEnd_;  // a successful pair's line end, sent with the next write
+    QString error_;
 };

@@ -4,6 +4,7 @@
 
 #include "core/names/name_parts.h"
 #include "core/run/rename_log.h"
+#include "platform/dir_listing.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString&
     const qsizetype bodyStart = headerEnd < 0 ? logText.size() : headerEnd + 2;
     qsizetype bodyEnd = logText.indexOf(QLatin1Char('|'), bodyStart);
     const qsizetype nextHeader = logText.indexOf(QLatin1Char('<'), bodyStart);
-    if (bodyEnd < 0 || (nextHeader >= 0 && nextHeader < bodyEnd)) bodyEnd = nextHeader;
-    if (bodyEnd < 0) bodyEnd = logText.size();
+    const bool complete = bodyEnd >= 0 && (nextHeader < 0 || bodyEnd < nextHeader);
+    if (!complete) bodyEnd = nextHeader >= 0 ? nextHeader : logText.size();
 
     // The block's paths are relative to its header's directory; without an absolute one they
     // would be taken relative to wherever the program runs.
@@ -61,9 +62,12 @@ UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString&
     if (!block->dirPath.endsWith(QLatin1Char('/'))) block->dirPath += QLatin1Char('/');
     block->pairs.clear();
     block->refusedLines.clear();
+    block->lastPairUncertain = false;
     const QStringView body = QStringView(logText).mid(bodyStart, bodyEnd - bodyStart);
-    for (const QStringView rawLine : body.split(QStringView(u"\r\n"))) {
-        if (rawLine.isEmpty() || rawLine.contains(QLatin1Char('*'))) continue;  // failed pairs
+    const QList<QStringView> lines = body.split(QStringView(u"\r\n"), Qt::SkipEmptyParts);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QStringView rawLine = lines[n];
+        if (rawLine.contains(QLatin1Char('*'))) continue;  // failed pairs
         const QString line = rawLine.toString();
         if (!line.contains(kPairMark)) continue;
         const QString restore = UnescapeLogName(UndoPairPart(line, QStringLiteral("new")));
@@ -74,6 +78,7 @@ UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString&
             continue;
         }
         block->pairs.push_back({GetDirPart(restore) + currentName, GetNamePart(restore)});
+        block->lastPairUncertain = !complete && n == lines.size() - 1;
     }
     if (block->pairs.empty()) return UndoLookup::NothingToUndo;
     return UndoLookup::Found;
@@ -99,7 +104,12 @@ RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
     file.close();
 
     UndoBlock block;
-    const UndoLookup found = FindUndoBlock(text, request.index, request.header, &block);
+    UndoLookup found = FindUndoBlock(text, request.index, request.header, &block);
+    if (found == UndoLookup::Found && block.lastPairUncertain &&
+        !platform::EntryExists(block.dirPath + block.pairs.back().oldPath)) {
+        block.pairs.pop_back();  // killed before that rename: nothing to undo, nothing to say
+        if (block.pairs.empty()) found = UndoLookup::NothingToUndo;
+    }
     for (const QString& line : block.refusedLines) {
         frontEnd.AppendErrorLine(line);
         ++result.failed;

@@ -13,6 +13,9 @@ struct UndoBlock {
     QString dirPath;                // from the header, ending in "/"
     std::vector<RenamePair> pairs;  // current relative path >> the name to give back
     QStringList refusedLines;       // pair lines that would leave the directory, with the reason
+    // The block has no end line (its writer was killed) and its last pair may never have been
+    // renamed: it is undone only when its entry exists under the new name.
+    bool lastPairUncertain = false;
 };
 
 enum class UndoLookup { Found, LogMissing, LogUnreadable, HeaderNotFound, NothingToUndo };

@@ -1,0 +1,45 @@
+// A file that is only ever appended to, held under an exclusive lock so that two programs never
+// interleave their writes. Every write goes straight to the system (no buffer in the process),
+// so what was written survives the process being killed.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+class AppendFile {
+public:
+    AppendFile() = default;
+    AppendFile(AppendFile&& other) noexcept;
+    AppendFile& operator=(AppendFile&& other) noexcept;
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+    ~AppendFile();
+
+    /// Opens (creating it and its directory when missing) and locks the file. When another
+    /// program holds the lock, `waiting` is called once and the lock is waited for. Returns 0 or
+    /// the error number.
+    int Open(const QString& path, const std::function<void()>& waiting = {});
+
+    /// Appends all of `bytes`; returns 0 or the error number.
+    int Write(const QByteArray& bytes);
+
+    /// The last `n` bytes of the file (fewer when it is shorter).
+    QByteArray Tail(int n) const;
+
+    /// Flushes to the disk, unlocks and closes; returns 0 or the first error number.
+    int Close();
+
+    bool isOpen() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+/// Replaces the content of the file with `bytes` under the same lock. Returns 0 or the error.
+int RewriteLocked(const QString& path, const QByteArray& bytes,
+                  const std::function<void()>& waiting = {});
+
+}  // namespace platform
