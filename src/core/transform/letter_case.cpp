@@ -15,16 +15,38 @@ qsizetype FirstCharLength(const QString& text) {
     return text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
 }
 
+// Qt's case mapping turns an unpaired surrogate into U+FFFD, and a name holds each byte that is not
+// UTF-8 as one (platform/file_names.h); mapping the runs between them keeps such a name's bytes.
+QString MapCase(const QString& text, LetterCase letterCase) {
+    const auto map = [letterCase](const QString& run) {
+        return letterCase == LetterCase::Upper ? run.toUpper() : run.toLower();
+    };
+    QString result;
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (!c.isSurrogate()) continue;
+        result += map(text.mid(runStart, i - runStart));
+        result += c;
+        runStart = i + 1;
+    }
+    return result + map(text.mid(runStart));
+}
+
 }  // namespace
 
 std::optional<QString> ConvertCase(const QString& name, LetterCase letterCase) {
-    return ChangedName(name, letterCase == LetterCase::Upper ? name.toUpper() : name.toLower());
+    return ChangedName(name, MapCase(name, letterCase));
 }
 
 QString CapitalizeFirst(const QString& text) {
     if (text.isEmpty()) return text;
     const qsizetype first = FirstCharLength(text);
-    return text.left(first).toUpper() + text.mid(first);
+    return MapCase(text.left(first), LetterCase::Upper) + text.mid(first);
 }
 
 QString CapitalizeWords(const QString& text) {

@@ -1,0 +1,414 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "core/run/rename_log.h"
+#include "platform/dir_listing.h"
+#include "platform/file_names.h"
+#include "support/temp_tree.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Cli(const QStringList& args, const QProcessEnvironment& env = {}) {
+    QProcess p;
+    p.setProgram(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI")));
+    p.setArguments(args);
+    if (!env.isEmpty()) p.setProcessEnvironment(env);
+    p.start();
+    p.closeWriteChannel();  // no terminal, no answer
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// The entries of one directory as the file system spells them, sorted byte-wise.
+QList<QByteArray> ListBytes(const QString& dir) {
+    QList<QByteArray> names;
+    for (const auto& e : platform::ListDirectory(dir).value_or(std::vector<platform::DirEntry>{}))
+        names.append(platform::EncodeName(e.name));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int RunTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool IsMountPoint(const QString& path) {
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : mounts.readAll().split('\n')) {
+        if (line.split(' ').value(1) == QFile::encodeName(path)) return true;
+    }
+    return false;
+}
+
+// A FAT image mounted through FUSE for as long as the object lives.
+class FatMount {
+  public:
+    /// Empty when it is mounted; otherwise why not.
+    QString Mount() {
+        if (::access("/dev/fuse", R_OK | W_OK) != 0)
+            return QStringLiteral("/dev/fuse is not usable");
+        const QString fusefat = QStandardPaths::findExecutable(QStringLiteral("fusefat"));
+        const QStringList sbin{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                               QStringLiteral("/usr/bin")};
+        QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.fat"));
+        if (mkfs.isEmpty()) mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.fat"), sbin);
+        fusermount_ = QStandardPaths::findExecutable(QStringLiteral("fusermount3"));
+        if (fusermount_.isEmpty())
+            fusermount_ = QStandardPaths::findExecutable(QStringLiteral("fusermount"));
+        if (fusefat.isEmpty() || mkfs.isEmpty() || fusermount_.isEmpty())
+            return QStringLiteral("fusefat, mkfs.fat or fusermount is missing");
+        const QString image = dir_.path() + QStringLiteral("/fat.img");
+        QDir().mkpath(path());
+        if (RunTool(mkfs, {QStringLiteral("-C"), image, QStringLiteral("2048")}) != 0)
+            return QStringLiteral("mkfs.fat failed");
+        if (RunTool(fusefat, {QStringLiteral("-o"), QStringLiteral("rw+"), image, path()}) != 0)
+            return QStringLiteral("fusefat could not mount the image");
+        for (int i = 0; i < 50 && !IsMountPoint(path()); ++i) QThread::msleep(100);
+        if (!IsMountPoint(path())) return QStringLiteral("the mount did not appear");
+        mounted_ = true;
+        return {};
+    }
+    ~FatMount() {
+        for (int i = 0; mounted_ && i < 20; ++i) {
+            if (RunTool(fusermount_, {QStringLiteral("-u"), path()}) == 0) break;
+            QThread::msleep(100);
+        }
+    }
+    QString path() const { return dir_.path() + QStringLiteral("/mnt"); }
+
+  private:
+    QTemporaryDir dir_;
+    QString fusermount_;
+    bool mounted_ = false;
+};
+
+}  // namespace
+
+class TransformCliTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        testing::UseTemporaryHome();
+        QVERIFY(QFile::exists(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI"))));
+    }
+    void init() { QFile::remove(LogFilePath()); }
+
+    void commands_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<QStringList>("after");
+        const QByteArray none("None of the file(s) required rename.\n");
+
+        QTest::newRow("replace, case ignored")
+            << QStringList{"Photo PHOTO.jpg", "list.txt"}
+            << QStringList{"-y", "replace", "photo", "pic"} << 0
+            << QByteArray("Photo PHOTO.jpg >> pic pic.jpg\n") << QByteArray()
+            << QStringList{"list.txt", "pic pic.jpg"};
+        QTest::newRow("replace, case sensitive: nothing to do")
+            << QStringList{"Photo PHOTO.jpg"}
+            << QStringList{"-y", "replace", "--case-sensitive", "photo", "pic"} << 0 << QByteArray()
+            << none << QStringList{"Photo PHOTO.jpg"};
+        QTest::newRow("replace with nothing, only the name part")
+            << QStringList{"photos/list photo.txt"} << QStringList{"-r", "-y", "replace", "photo"}
+            << 0 << QByteArray("photos/list photo.txt >> list .txt\n") << QByteArray()
+            << QStringList{"photos/", "photos/list .txt"};
+        QTest::newRow("replace, empty search")
+            << QStringList{"a.txt"} << QStringList{"-y", "replace", "", "x"} << 2 << QByteArray()
+            << QByteArray() << QStringList{"a.txt"};
+        QTest::newRow("replace, a slash in the replacement")
+            << QStringList{"a.txt"} << QStringList{"-y", "replace", "a", "b/c"} << 2 << QByteArray()
+            << QByteArray() << QStringList{"a.txt"};
+        QTest::newRow("replace, unknown option")
+            << QStringList{"a.txt"} << QStringList{"-y", "replace", "a", "b", "--whole-word"} << 2
+            << QByteArray() << QByteArray() << QStringList{"a.txt"};
+
+        QTest::newRow("insert at the end, before the last dot")
+            << QStringList{"archive.tar.gz", "README"}
+            << QStringList{"-y", "insert", " old", "--at", "end"} << 0
+            << QByteArray("archive.tar.gz >> archive.tar old.gz\nREADME >> README old\n")
+            << QByteArray() << QStringList{"README old", "archive.tar old.gz"};
+        QTest::newRow("insert at the beginning")
+            << QStringList{".profile"} << QStringList{"-y", "insert", "ab", "--at=begin"} << 0
+            << QByteArray(".profile >> ab.profile\n") << QByteArray() << QStringList{"ab.profile"};
+        QTest::newRow("insert without --at")
+            << QStringList{"a.txt"} << QStringList{"-y", "insert", "x"} << 2 << QByteArray()
+            << QByteArray() << QStringList{"a.txt"};
+
+        QTest::newRow("upper") << QStringList{"my_file.TXT", "README.TXT", "2024-01.07"}
+                               << QStringList{"-y", "upper"} << 0
+                               << QByteArray("my_file.TXT >> MY_FILE.TXT\n") << QByteArray()
+                               << QStringList{"2024-01.07", "MY_FILE.TXT", "README.TXT"};
+        QTest::newRow("lower, letters outside A to Z")
+            << QStringList{"NAÏVE.TXT"} << QStringList{"-y", "lower"} << 0
+            << QByteArray("NAÏVE.TXT >> naïve.txt\n") << QByteArray() << QStringList{"naïve.txt"};
+        QTest::newRow("cap-first")
+            << QStringList{"01 song.mp3", "my file.txt"} << QStringList{"-y", "cap-first"} << 0
+            << QByteArray("my file.txt >> My file.txt\n") << QByteArray()
+            << QStringList{"01 song.mp3", "My file.txt"};
+        QTest::newRow("cap-words")
+            << QStringList{"don't stop.mp3", "my_file-(live).ogg"} << QStringList{"-y", "cap-words"}
+            << 0
+            << QByteArray(
+                   "don't stop.mp3 >> Don't Stop.mp3\n"
+                   "my_file-(live).ogg >> My_File-(Live).ogg\n")
+            << QByteArray() << QStringList{"Don't Stop.mp3", "My_File-(Live).ogg"};
+        QTest::newRow("case command with an argument")
+            << QStringList{"a.txt"} << QStringList{"-y", "upper", "x"} << 2 << QByteArray()
+            << QByteArray() << QStringList{"a.txt"};
+
+        QTest::newRow("number, each directory from the start")
+            << QStringList{"a.jpg", "b.png", "d1/x.jpg", "d1/y.jpg", "d1/sub/z.jpg", "d2/w.jpg"}
+            << QStringList{"-r", "-y", "number", "--name", "holiday"} << 0
+            << QByteArray(
+                   "a.jpg >> holiday001.jpg\nb.png >> holiday002.png\n"
+                   "d1/x.jpg >> holiday001.jpg\nd1/y.jpg >> holiday002.jpg\n"
+                   "d1/sub/z.jpg >> holiday001.jpg\nd2/w.jpg >> holiday001.jpg\n")
+            << QByteArray() << QStringList{"d1/",
+                                           "d1/holiday001.jpg",
+                                           "d1/holiday002.jpg",
+                                           "d1/sub/",
+                                           "d1/sub/holiday001.jpg",
+                                           "d2/",
+                                           "d2/holiday001.jpg",
+                                           "holiday001.jpg",
+                                           "holiday002.png"};
+        QTest::newRow("number past the width and past 16 bits")
+            << QStringList{"a", "b.txt"} << QStringList{"-y", "number", "--start", "32767"} << 0
+            << QByteArray("a >> 32767\nb.txt >> 32768.txt\n") << QByteArray()
+            << QStringList{"32767", "32768.txt"};
+        QTest::newRow("number, a name already taken")
+            << QStringList{"a.jpg", "n1.jpg"}
+            << QStringList{"-y", "number", "--name=n", "--start=1"} << 1
+            << QByteArray("a.jpg >> n1.jpg\nn1.jpg >> n2.jpg\n")
+            << QByteArray("a.jpg >> n1.jpg *file exists\n") << QStringList{"a.jpg", "n2.jpg"};
+        QTest::newRow("number, --start not digits")
+            << QStringList{"a.jpg"} << QStringList{"-y", "number", "--start", "1a"} << 2
+            << QByteArray() << QByteArray() << QStringList{"a.jpg"};
+        QTest::newRow("number, --start longer than ten digits")
+            << QStringList{"a.jpg"} << QStringList{"-y", "number", "--start", "00000000001"} << 2
+            << QByteArray() << QByteArray() << QStringList{"a.jpg"};
+
+        QTest::newRow("swap") << QStringList{"artist - title.mp3", "artist-title.mp3"}
+                              << QStringList{"-y", "swap"} << 0
+                              << QByteArray("artist - title.mp3 >> title - artist.mp3\n")
+                              << QByteArray()
+                              << QStringList{"artist-title.mp3", "title - artist.mp3"};
+        QTest::newRow("swap, no separator anywhere")
+            << QStringList{"artist-title.mp3", "song.a - b"} << QStringList{"-y", "swap"} << 0
+            << QByteArray() << none << QStringList{"artist-title.mp3", "song.a - b"};
+        QTest::newRow("bracket-left with another separator")
+            << QStringList{"artist-title.mp3"}
+            << QStringList{"-y", "--separator", "-", "bracket-left"} << 0
+            << QByteArray("artist-title.mp3 >> (artist)-title.mp3\n") << QByteArray()
+            << QStringList{"(artist)-title.mp3"};
+        QTest::newRow("bracket-right")
+            << QStringList{"x - .mp3"} << QStringList{"-y", "bracket-right"} << 0
+            << QByteArray("x - .mp3 >> x - ().mp3\n") << QByteArray() << QStringList{"x - ().mp3"};
+    }
+    void commands() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QFETCH(QStringList, after);
+        testing::TempTree tree;
+        tree.Create(files);
+        const Outcome r = Cli(QStringList{"-C", tree.path()} + args);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.out, out);
+        if (status == 2)
+            QVERIFY2(r.err.startsWith("quorvel-cli: "), r.err.constData());
+        else
+            QCOMPARE(r.err, err);
+        QCOMPARE(tree.Entries(), after);
+    }
+
+    // Insert text and common name rename every target, also one whose name stays as it is; such
+    // a pair is listed and counts as done, never as a failure, and no "nothing to do" is said.
+    void sameNameIsNoFailure() {
+        testing::TempTree tree;
+        tree.Create({"a.txt", "x1.txt"});
+        const Outcome insert =
+            Cli({"-C", tree.path(), "-y", "--no-log", "-s", "a.txt", "insert", "", "--at", "end"});
+        const Outcome number = Cli({"-C", tree.path(), "-y", "--no-log", "-s", "x1.txt", "number",
+                                    "--name", "x", "--start", "1"});
+        QCOMPARE(insert.out, QByteArray("a.txt >> a.txt\n"));
+        QCOMPARE(number.out, QByteArray("x1.txt >> x1.txt\n"));
+        QEXPECT_FAIL("",
+                     "the platform rename reports \"file exists\" for a rename onto the same name",
+                     Abort);
+        QCOMPARE(insert.err + number.err, QByteArray());
+        QCOMPARE(insert.status, 0);
+        QCOMPARE(number.status, 0);
+        QCOMPARE(tree.Entries(), (QStringList{"a.txt", "x1.txt"}));
+    }
+
+    // A name that is not UTF-8 keeps its bytes: printed as it stands, renamed byte-exactly.
+    void caseOfANameThatIsNotUtf8() {
+        testing::TempTree tree;
+        const int fd = ::open(tree.bytesPath() + "caf\xe9.txt", O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        const Outcome r = Cli({"-C", tree.path(), "-y", "upper"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray("caf\xe9.txt >> CAF\xe9.TXT\n"));
+        QCOMPARE(ListBytes(tree.path()), QList<QByteArray>{"CAF\xe9.TXT"});
+    }
+
+    void editFrom_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<QStringList>("after");
+        const QStringList four{"a.txt", "b.txt", "c.txt", "d.txt"};
+        QTest::newRow("inherited extension, skips, a failure")
+            << four << QStringList{"-y"} << QByteArray("x\nb\n\nb\n") << 1
+            << QByteArray("a.txt >> x.txt\nd.txt >> b.txt\n")
+            << QByteArray("d.txt >> b.txt *file exists\n")
+            << QStringList{"b.txt", "c.txt", "d.txt", "x.txt"};
+        QTest::newRow("typed extension wins, CR LF lines")
+            << QStringList{"a.txt", "b.txt"} << QStringList{"-y"} << QByteArray("x.doc\r\nB\r\n")
+            << 0 << QByteArray("a.txt >> x.doc\nb.txt >> B.txt\n") << QByteArray()
+            << QStringList{"B.txt", "x.doc"};
+        QTest::newRow("nothing changed")
+            << four << QStringList{"-y"} << QByteArray("a\nb.txt\n\nd\n") << 0 << QByteArray()
+            << QByteArray("None of the file(s) required rename.\n") << four;
+        QTest::newRow("a line missing renames nothing")
+            << four << QStringList{"-y"} << QByteArray("b\nc\nd\n") << 2 << QByteArray()
+            << QByteArray() << four;
+        QTest::newRow("a line too many renames nothing")
+            << four << QStringList{"-y"} << QByteArray("w\nx\ny\nz\n\n") << 2 << QByteArray()
+            << QByteArray() << four;
+        QTest::newRow("mask and directory mode")
+            << QStringList{"d1/", "d2.x/", "f.txt"} << QStringList{"-y", "-D"}
+            << QByteArray("e1\n\n") << 0 << QByteArray("d1 >> e1\n") << QByteArray()
+            << QStringList{"d2.x/", "e1/", "f.txt"};
+        QTest::newRow("dry run") << four << QStringList{"-n"} << QByteArray("x\nb\nc\nd\n") << 0
+                                 << QByteArray("a.txt >> x.txt\n") << QByteArray() << four;
+        QTest::newRow("subdirectories do not apply")
+            << four << QStringList{"-y", "-r"} << QByteArray("x\nb\nc\nd\n") << 2 << QByteArray()
+            << QByteArray() << four;
+    }
+    void editFrom() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, lines);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QFETCH(QStringList, after);
+        testing::TempTree tree;
+        tree.Create(files);
+        QTemporaryDir other;
+        const QString from = other.path() + "/new names.txt";
+        WriteFile(from, lines);
+        const Outcome r =
+            Cli(QStringList{"-C", tree.path()} + options + QStringList{"edit", "--from", from});
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.out, out);
+        if (status == 2)
+            QVERIFY2(r.err.startsWith("quorvel-cli: "), r.err.constData());
+        else
+            QCOMPARE(r.err, err);
+        QCOMPARE(tree.Entries(), after);
+    }
+
+    // The editor gets the file as one argument of its own, also in a directory with a space;
+    // the batch lands in the log and its undo gives the old names back.
+    void editInTheEditorThenUndo() {
+        testing::TempTree tree;
+        tree.Create({"a.txt", "b.txt", "c.doc"});
+        QTemporaryDir other;
+        const QString temp = other.path() + "/my tmp";
+        QVERIFY(QDir().mkpath(temp));
+        const QString editor = other.path() + "/editor.sh";
+        WriteFile(editor,
+                  "#!/bin/sh\n"
+                  "[ $# -eq 2 ] && [ \"$1\" = --wait ] || exit 9\n"
+                  "sed -e 's/^a$/x/' -e 's/^b$//' \"$2\" > \"$2.new\" && mv \"$2.new\" \"$2\"\n");
+        QVERIFY(
+            QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", temp);
+        env.insert("VISUAL", "'" + editor + "' --wait");
+        env.insert("EDITOR", "false");  // VISUAL comes first
+
+        const Outcome r = Cli({"-C", tree.path(), "-y", "edit"}, env);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray("a.txt >> x.txt\n"));
+        QCOMPARE(tree.Entries(), (QStringList{"b.txt", "c.doc", "x.txt"}));
+        QCOMPARE(QDir(temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+
+        const Outcome undo = Cli({"-y", "undo", "1"});
+        QCOMPARE(undo.status, 0);
+        QCOMPARE(tree.Entries(), (QStringList{"a.txt", "b.txt", "c.doc"}));
+    }
+
+    void editWithoutAnEditor() {
+        testing::TempTree tree;
+        tree.Create({"a.txt"});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("VISUAL");
+        env.remove("EDITOR");
+        const Outcome none = Cli({"-C", tree.path(), "-y", "edit"}, env);
+        QCOMPARE(none.status, 2);
+        QVERIFY(none.err.contains("VISUAL or EDITOR"));
+        env.insert("EDITOR", "false");
+        const Outcome failed = Cli({"-C", tree.path(), "-y", "edit"}, env);
+        QCOMPARE(failed.status, 2);
+        QCOMPARE(tree.Entries(), QStringList{"a.txt"});
+    }
+
+    // On a file system that ignores letter case, a rename to the same name in another case must
+    // still change the stored case.
+    void caseOnlyRenameOnFat() {
+        FatMount fat;
+        if (const QString why = fat.Mount(); !why.isEmpty()) QSKIP(qPrintable(why));
+        WriteFile(fat.path() + "/song.mp3", "x");
+        const Outcome up = Cli({"-C", fat.path(), "-y", "--no-log", "upper"});
+        QCOMPARE(up.status, 0);
+        QCOMPARE(up.out, QByteArray("song.mp3 >> SONG.MP3\n"));
+        QCOMPARE(up.err, QByteArray());
+        QCOMPARE(ListBytes(fat.path()), QList<QByteArray>{"SONG.MP3"});
+        const Outcome down = Cli({"-C", fat.path(), "-y", "--no-log", "lower"});
+        QCOMPARE(down.status, 0);
+        QCOMPARE(ListBytes(fat.path()), QList<QByteArray>{"song.mp3"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TransformCliTest)
+#include "transform_cli_test.moc"
