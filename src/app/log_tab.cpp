@@ -8,12 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/buddy_label.h"
+
 LogTab::LogTab(QWidget* parent) : QWidget(parent) {
     lstUndo = new QListWidget(this);
     lstUndo->setObjectName(QStringLiteral("lstUndo"));
     lstUndo->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* operations = new QLabel(QStringLiteral("Operations"), this);
-    operations->setBuddy(lstUndo);
+    QLabel* operations = BuddyLabel(QStringLiteral("Operations"), lstUndo, this);
 
     cmdUndo = new QPushButton(QStringLiteral("&Undo"), this);
     cmdUndo->setObjectName(QStringLiteral("cmdUndo"));
@@ -31,8 +32,7 @@ LogTab::LogTab(QWidget* parent) : QWidget(parent) {
     txtErrors->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtErrors->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtErrors->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* errors = new QLabel(QStringLiteral("Errors"), this);
-    errors->setBuddy(txtErrors);
+    QLabel* errors = BuddyLabel(QStringLiteral("Errors"), txtErrors, this);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdUndo);

@@ -25,6 +25,7 @@
 
 #include "app/adv2_tab.h"
 #include "app/advanced1_tab.h"
+#include "app/buddy_label.h"
 #include "app/desktop_entry.h"
 #include "app/dir_tree.h"
 #include "app/hints.h"
@@ -74,13 +75,11 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
 
     Drive1 = new QComboBox(central);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    auto* driveLabel = new QLabel(QStringLiteral("Drive"), central);
-    driveLabel->setBuddy(Drive1);
+    QLabel* driveLabel = BuddyLabel(QStringLiteral("Drive"), Drive1, central);
 
     Dir1 = new DirTree(central);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    auto* dirLabel = new QLabel(QStringLiteral("Directory"), central);
-    dirLabel->setBuddy(Dir1);
+    QLabel* dirLabel = BuddyLabel(QStringLiteral("Directory"), Dir1, central);
 
     cbFileMask = new QComboBox(central);
     cbFileMask->setObjectName(QStringLiteral("cbFileMask"));
@@ -88,8 +87,7 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
     cbFileMask->setInsertPolicy(QComboBox::NoInsert);
     cbFileMask->addItems(MaskItems());
     cbFileMask->setCurrentText(QStringLiteral("*.*"));
-    auto* maskLabel = new QLabel(QStringLiteral("File Mask"), central);
-    maskLabel->setBuddy(cbFileMask);
+    QLabel* maskLabel = BuddyLabel(QStringLiteral("File Mask"), cbFileMask, central);
 
     lbMask = new QLabel(QStringLiteral("(*.txt)"), central);
     lbMask->setObjectName(QStringLiteral("lbMask"));

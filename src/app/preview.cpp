@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/buddy_label.h"
 #include "app/select_text_line.h"
 
 Preview::Preview(QWidget* parent) : QDialog(parent) {
@@ -32,10 +33,8 @@ Preview::Preview(QWidget* parent) : QDialog(parent) {
     Text1->viewport()->installEventFilter(this);
     Text1->installEventFilter(this);
 
-    auto* oldLabel = new QLabel(QStringLiteral("Old Name"), this);
-    oldLabel->setBuddy(List1);
-    auto* newLabel = new QLabel(QStringLiteral("New Name"), this);
-    newLabel->setBuddy(Text1);
+    QLabel* oldLabel = BuddyLabel(QStringLiteral("Old Name"), List1, this);
+    QLabel* newLabel = BuddyLabel(QStringLiteral("New Name"), Text1, this);
     auto* limitLabel = new QLabel(QStringLiteral("Shows up to the first 100 files"), this);
 
     Command1 = new QPushButton(QStringLiteral("Co&ntinue..."), this);
