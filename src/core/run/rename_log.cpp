@@ -115,7 +115,10 @@ std::optional<QStringList> LoadUndoList(const QString& logPath, QString* error) 
         if (error) *error = file.errorString();
         return std::nullopt;
     }
-    const QString text = QString::fromUtf8(file.readAll());
+    return UndoHeaders(QString::fromUtf8(file.readAll()));
+}
+
+QStringList UndoHeaders(const QString& text) {
     QStringList headers;
     for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0;
          i = text.indexOf(QLatin1Char('<'), i + 1)) {

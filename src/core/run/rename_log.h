@@ -27,6 +27,10 @@ QString BlockHeader(const QString& dirPath, const QDateTime& when);
 /// The text between the first "<" and the first ">" after it; empty when there is none.
 QString HeaderDirectory(const QString& header);
 
+/// The header lines of a log's text, in order: every "<" up to the next CR LF (an empty entry when
+/// none follows).
+QStringList UndoHeaders(const QString& logText);
+
 /// The header lines of the log in file order (every "<" up to the next CR LF). Nothing when the
 /// log does not exist; `error` (when given) then stays empty, and holds the failure text when the
 /// log exists but cannot be read.
