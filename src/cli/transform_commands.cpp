@@ -1,11 +1,10 @@
 // The name operations of the "Advanced 1", "Adv 2" and "Mp3" tabs: replace, insert, case,
 // capitals, common name with number, swap and bracket.
 #include <QHash>
+#include <algorithm>
 
 #include "cli/cli.h"
 #include "core/mp3/swap_bracket.h"
-#include "core/names/name_parts.h"
-#include "core/transform/changed_name.h"
 #include "core/transform/common_name.h"
 #include "core/transform/insert_text.h"
 #include "core/transform/letter_case.h"
@@ -62,30 +61,16 @@ bool HoldsSlash(const QString& text, const QString& what, int* status) {
     return true;
 }
 
-// The operations that take nothing but a name part.
-using NameOperation = std::function<std::optional<QString>(const QString& name)>;
-
-int RunOperation(const QString& command, const Context& context, const QStringList& args,
-                 const NameOperation& operation) {
-    if (!args.isEmpty())
-        return UsageError(
-            QStringLiteral("%1 takes no arguments, got '%2'").arg(command, args.first()));
-    return RunRename(context,
-                     [operation](const QString& target) { return operation(GetNamePart(target)); });
-}
-
-Command Simple(const QString& name, const QString& summary, const NameOperation& operation) {
-    return {name, name, summary,
-            [name, operation](const Context& context, const QStringList& args) {
-                return RunOperation(name, context, args, operation);
-            }};
-}
-
-// The MP3 operations work around the separator of the run options.
-Command AroundSeparator(const QString& name, const QString& summary,
-                        const std::function<NameOperation(const QString& separator)>& make) {
+// The commands that take no argument of their own; the transformation may depend on the run
+// options (the separator).
+Command NoArguments(const QString& name, const QString& summary,
+                    const std::function<NameTransform(const Context&)>& make) {
     return {name, name, summary, [name, make](const Context& context, const QStringList& args) {
-                return RunOperation(name, context, args, make(context.separator));
+                if (!args.isEmpty()) {
+                    return UsageError(
+                        QStringLiteral("%1 takes no arguments, got '%2'").arg(name, args.first()));
+                }
+                return RunRename(context, make(context));
             }};
 }
 
@@ -104,9 +89,7 @@ int Replace(const Context& context, const QStringList& args) {
     if (HoldsSlash(replacement, QStringLiteral("replace: the replacement"), &status)) return status;
     const Qt::CaseSensitivity caseMode =
         parsed->flags.isEmpty() ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    return RunRename(context, [search, replacement, caseMode](const QString& target) {
-        return ReplaceText(GetNamePart(target), search, replacement, caseMode);
-    });
+    return RunRename(context, ReplaceTransform(search, replacement, caseMode));
 }
 
 int Insert(const Context& context, const QStringList& args) {
@@ -123,12 +106,7 @@ int Insert(const Context& context, const QStringList& args) {
     if (HoldsSlash(text, QStringLiteral("insert: the text"), &status)) return status;
     const InsertAt where = at == QLatin1String("begin") ? InsertAt::Begin : InsertAt::End;
     // Every target is renamed, also when the text is empty.
-    return RunRename(
-        context,
-        [text, where](const QString& target) {
-            return std::optional<QString>(InsertIntoName(GetNamePart(target), text, where));
-        },
-        NothingToDo::Ignore);
+    return RunRename(context, InsertTransform(text, where), NothingToDo::Ignore);
 }
 
 int Number(const Context& context, const QStringList& args) {
@@ -159,17 +137,6 @@ int Number(const Context& context, const QStringList& args) {
     return RunRename(context, CommonNameTransform(name, *start), NothingToDo::Ignore);
 }
 
-NameOperation Swap(const QString& separator) {
-    return
-        [separator](const QString& name) { return ChangedName(name, SwapSides(name, separator)); };
-}
-
-NameOperation Bracket(const QString& separator, NameSide side) {
-    return [separator, side](const QString& name) {
-        return ChangedName(name, BracketSide(name, separator, side));
-    };
-}
-
 }  // namespace
 
 std::vector<Command> TransformCommands() {
@@ -187,20 +154,22 @@ std::vector<Command> TransformCommands() {
              "      space is added: insert ' old' --at end turns \"page.htm\" into \"page "
              "old.htm\""),
          Insert},
-        Simple(QStringLiteral("upper"),
-               QStringLiteral("the whole name in upper case: \"my_file.txt\" -> \"MY_FILE.TXT\""),
-               [](const QString& name) { return ConvertCase(name, LetterCase::Upper); }),
-        Simple(QStringLiteral("lower"),
-               QStringLiteral("the whole name in lower case: \"MY_FILE.TXT\" -> \"my_file.txt\""),
-               [](const QString& name) { return ConvertCase(name, LetterCase::Lower); }),
-        Simple(QStringLiteral("cap-first"),
-               QStringLiteral("a capital first letter: \"my beautiful file.txt\" -> "
-                              "\"My beautiful file.txt\""),
-               CapFirstLetter),
-        Simple(QStringLiteral("cap-words"),
-               QStringLiteral("a capital at the start of every word, no letter lowered:\n"
-                              "      \"my beautiful file.txt\" -> \"My Beautiful File.txt\""),
-               CapEachFirstLetter),
+        NoArguments(
+            QStringLiteral("upper"),
+            QStringLiteral("the whole name in upper case: \"my_file.txt\" -> \"MY_FILE.TXT\""),
+            [](const Context&) { return CaseTransform(LetterCase::Upper); }),
+        NoArguments(
+            QStringLiteral("lower"),
+            QStringLiteral("the whole name in lower case: \"MY_FILE.TXT\" -> \"my_file.txt\""),
+            [](const Context&) { return CaseTransform(LetterCase::Lower); }),
+        NoArguments(QStringLiteral("cap-first"),
+                    QStringLiteral("a capital first letter: \"my beautiful file.txt\" -> "
+                                   "\"My beautiful file.txt\""),
+                    [](const Context&) { return CapFirstTransform(); }),
+        NoArguments(QStringLiteral("cap-words"),
+                    QStringLiteral("a capital at the start of every word, no letter lowered:\n"
+                                   "      \"my beautiful file.txt\" -> \"My Beautiful File.txt\""),
+                    [](const Context&) { return CapEachFirstTransform(); }),
         {QStringLiteral("number"), QStringLiteral("number [--name NAME] [--start DIGITS]"),
          QStringLiteral(
              "rename every entry to NAME and a running number, keeping its extension; --start\n"
@@ -208,20 +177,22 @@ std::vector<Command> TransformCommands() {
              "      directory counts from the start: number --name holiday gives\n"
              "      \"holiday001.jpg\", \"holiday002.png\", ..."),
          Number},
-        AroundSeparator(QStringLiteral("swap"),
-                        QStringLiteral("swap the two sides of the separator (see --separator):\n"
-                                       "      \"artist - title.mp3\" -> \"title - artist.mp3\""),
-                        Swap),
-        AroundSeparator(
-            QStringLiteral("bracket-left"),
-            QStringLiteral("put the side before the separator in brackets:\n"
-                           "      \"artist - title.mp3\" -> \"(artist) - title.mp3\""),
-            [](const QString& separator) { return Bracket(separator, NameSide::Left); }),
-        AroundSeparator(
-            QStringLiteral("bracket-right"),
-            QStringLiteral("put the side after the separator in brackets:\n"
-                           "      \"artist - title.mp3\" -> \"artist - (title).mp3\""),
-            [](const QString& separator) { return Bracket(separator, NameSide::Right); }),
+        NoArguments(QStringLiteral("swap"),
+                    QStringLiteral("swap the two sides of the separator (see --separator):\n"
+                                   "      \"artist - title.mp3\" -> \"title - artist.mp3\""),
+                    [](const Context& context) { return SwapTransform(context.separator); }),
+        NoArguments(QStringLiteral("bracket-left"),
+                    QStringLiteral("put the side before the separator in brackets:\n"
+                                   "      \"artist - title.mp3\" -> \"(artist) - title.mp3\""),
+                    [](const Context& context) {
+                        return BracketTransform(context.separator, NameSide::Left);
+                    }),
+        NoArguments(QStringLiteral("bracket-right"),
+                    QStringLiteral("put the side after the separator in brackets:\n"
+                                   "      \"artist - title.mp3\" -> \"artist - (title).mp3\""),
+                    [](const Context& context) {
+                        return BracketTransform(context.separator, NameSide::Right);
+                    }),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/mp3/separator.h"
 #include "core/names/name_parts.h"
+#include "core/transform/changed_name.h"
 
 QString SwapSides(const QString& name, const QString& separator) {
     const auto split = SplitAtSeparator(StripExtension(name), separator);
@@ -16,4 +17,18 @@ QString BracketSide(const QString& name, const QString& separator, NameSide side
     if (side == NameSide::Left)
         return open + split->left + close + separator + split->right + GetExtension(name);
     return split->left + separator + open + split->right + close + GetExtension(name);
+}
+
+NameTransform SwapTransform(const QString& separator) {
+    return [separator](const QString& target) {
+        const QString name = GetNamePart(target);
+        return ChangedName(name, SwapSides(name, separator));
+    };
+}
+
+NameTransform BracketTransform(const QString& separator, NameSide side) {
+    return [separator, side](const QString& target) {
+        const QString name = GetNamePart(target);
+        return ChangedName(name, BracketSide(name, separator, side));
+    };
 }

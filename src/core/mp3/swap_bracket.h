@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "core/run/batch_run.h"
+
 enum class NameSide { Left, Right };
 
 /// "a - b - c.mp3" gives "b - c - a.mp3". An empty separator gives the name unchanged.
@@ -15,3 +17,8 @@ QString SwapSides(const QString& name, const QString& separator);
 /// for the right one. An empty separator brackets the empty text in front of the base name (left)
 /// or the whole base name (right).
 QString BracketSide(const QString& name, const QString& separator, NameSide side);
+
+/// SwapSides and BracketSide on each target's name part, for the run: a target is a pair when
+/// its name changes.
+NameTransform SwapTransform(const QString& separator);
+NameTransform BracketTransform(const QString& separator, NameSide side);

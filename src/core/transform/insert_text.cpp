@@ -7,3 +7,9 @@ QString InsertIntoName(const QString& name, const QString& text, InsertAt where)
     const QString extension = GetExtension(name);
     return where == InsertAt::Begin ? text + base + extension : base + text + extension;
 }
+
+NameTransform InsertTransform(const QString& text, InsertAt where) {
+    return [text, where](const QString& target) {
+        return std::optional<QString>(InsertIntoName(GetNamePart(target), text, where));
+    };
+}

@@ -4,8 +4,14 @@
 
 #include <QString>
 
+#include "core/run/batch_run.h"
+
 enum class InsertAt { Begin, End };
 
 /// "ab" at the end of "archive.tar.gz" gives "archive.tarab.gz"; at either end of ".profile"
 /// (an empty base name) it gives "ab.profile".
 QString InsertIntoName(const QString& name, const QString& text, InsertAt where);
+
+/// InsertIntoName on each target's name part, for the run: every target is a pair (run it with
+/// NothingToDo::Ignore).
+NameTransform InsertTransform(const QString& text, InsertAt where);

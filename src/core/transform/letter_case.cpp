@@ -1,5 +1,6 @@
 #include "core/transform/letter_case.h"
 
+#include "core/names/name_parts.h"
 #include "core/transform/changed_name.h"
 
 namespace {
@@ -65,4 +66,18 @@ std::optional<QString> CapFirstLetter(const QString& name) {
 
 std::optional<QString> CapEachFirstLetter(const QString& name) {
     return ChangedName(name, CapitalizeWords(name));
+}
+
+NameTransform CaseTransform(LetterCase letterCase) {
+    return [letterCase](const QString& target) {
+        return ConvertCase(GetNamePart(target), letterCase);
+    };
+}
+
+NameTransform CapFirstTransform() {
+    return [](const QString& target) { return CapFirstLetter(GetNamePart(target)); };
+}
+
+NameTransform CapEachFirstTransform() {
+    return [](const QString& target) { return CapEachFirstLetter(GetNamePart(target)); };
 }

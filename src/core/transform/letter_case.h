@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/run/batch_run.h"
+
 enum class LetterCase { Upper, Lower };
 
 /// The whole name in upper or lower case ("naïve.txt" gives "NAÏVE.TXT"), or nothing when it is
@@ -27,3 +29,8 @@ std::optional<QString> CapFirstLetter(const QString& name);
 
 /// "&Cap First Letters": CapitalizeWords, or nothing when it changes nothing.
 std::optional<QString> CapEachFirstLetter(const QString& name);
+
+/// The three operations on each target's name part, for the run.
+NameTransform CaseTransform(LetterCase letterCase);
+NameTransform CapFirstTransform();
+NameTransform CapEachFirstTransform();

@@ -1,5 +1,7 @@
 #include "core/transform/replace_text.h"
 
+#include "core/names/name_parts.h"
+
 std::optional<QString> ReplaceText(const QString& name, const QString& search,
                                    const QString& replacement, Qt::CaseSensitivity caseMode) {
     if (search.isEmpty()) return std::nullopt;
@@ -15,4 +17,11 @@ std::optional<QString> ReplaceText(const QString& name, const QString& search,
     }
     result += QStringView(name).mid(from);
     return result;
+}
+
+NameTransform ReplaceTransform(const QString& search, const QString& replacement,
+                               Qt::CaseSensitivity caseMode) {
+    return [search, replacement, caseMode](const QString& target) {
+        return ReplaceText(GetNamePart(target), search, replacement, caseMode);
+    };
 }
