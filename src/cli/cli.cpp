@@ -144,6 +144,10 @@ void TerminalFrontEnd::ShowMessage(MessageIcon, const QString& text) { PrintErro
 
 void TerminalFrontEnd::AppendErrorLine(const QString& line) { PrintError(line); }
 
+void TerminalFrontEnd::WaitingForLog() {
+    PrintError(QStringLiteral("Waiting for another Quorvel to finish writing the rename log..."));
+}
+
 int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd) {
     switch (result.status) {
         case RunStatus::Cancelled:

@@ -58,6 +58,7 @@ public:
     bool ConfirmPreview(const PreviewRequest& request) override;
     void ShowMessage(MessageIcon icon, const QString& text) override;
     void AppendErrorLine(const QString& line) override;
+    void WaitingForLog() override;
     bool notConfirmed() const { return notConfirmed_; }
 
 private:

@@ -244,6 +244,61 @@ private slots:
                                     "|\r\n");
     }
 
+    void targetVanishedAfterThePreview() {
+        testing::TempTree tree;
+        tree.Create({"a b.txt", "c d.txt"});
+        class Deleting : public testing::FakeFrontEnd {
+        public:
+            QString victim;
+            bool ConfirmPreview(const PreviewRequest& r) override {
+                QFile::remove(victim);
+                return FakeFrontEnd::ConfirmPreview(r);
+            }
+        } ui;
+        ui.victim = tree.path() + "a b.txt";
+        RunBatch(RemoveSpacesRequest(tree), ui);
+        QCOMPARE(ui.errors, QStringList{"a b.txt >> ab.txt *no such file or directory"});
+        QCOMPARE(tree.Entries(), QStringList{"cd.txt"});
+    }
+
+    void newNamesThatCannotBeUsed_data() {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("too long") << QString(300, 'x') << "file name too long";
+        QTest::newRow("leaves the directory") << "../out" << "invalid name";
+        QTest::newRow("empty") << "" << "invalid name";
+        QTest::newRow("dot dot") << ".." << "invalid name";
+    }
+    void newNamesThatCannotBeUsed() {
+        QFETCH(QString, newName);
+        QFETCH(QString, failure);
+        testing::TempTree tree;
+        tree.Create({"sub/a.txt"});
+        BatchRequest request;
+        request.dirPath = tree.path() + "sub/";
+        request.targets = {"a.txt"};
+        request.transform = [&](const QString&) { return newName; };
+        testing::FakeFrontEnd ui;
+        RunBatch(request, ui);
+        QCOMPARE(ui.errors, QStringList{"a.txt >> " + newName + " *" + failure});
+        QCOMPARE(tree.Entries(), (QStringList{"sub/", "sub/a.txt"}));
+    }
+
+    void symlinkLoopsAndMissingDirectories() {
+        testing::TempTree tree;
+        tree.Create({"a/x y.txt"});
+        QCOMPARE(::symlink(".", (tree.bytesPath() + "loop").constData()), 0);
+        QCOMPARE(::symlink("../a", (tree.bytesPath() + "a/up").constData()), 0);
+        const TargetQuery deep{"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs};
+        QCOMPARE(CollectTargets(tree.path(), deep), QStringList{"a/x y.txt"});
+        testing::FakeFrontEnd ui;
+        BatchRequest request = RemoveSpacesRequest(tree);
+        request.dirPath = tree.path() + "gone/";
+        request.targets = CollectTargets(request.dirPath, deep);
+        RunBatch(request, ui);
+        QCOMPARE(ui.messages, QStringList{"information: No file to rename."});
+    }
+
     void hostileNamesRoundTrip() {
         testing::TempTree tree;
         const QList<QByteArray> names{"a <b>.txt", "x * y", "p | q", "50 %41 off", "l\nf x",
