@@ -1,0 +1,20 @@
+#include "core/fileprops/apply_attributes.h"
+
+AttributesResult ApplyAttributes(const AttributesRequest& request, RunFrontEnd& frontEnd) {
+    AttributesResult result;
+    if (request.targets.isEmpty()) {
+        frontEnd.ShowMessage(MessageIcon::Information,
+                             QStringLiteral("No file to set attribute(s)."));
+        return result;
+    }
+    for (const QString& target : request.targets) {
+        const QString failure = platform::SetAttributes(request.dirPath + target, request.bits);
+        if (failure.isEmpty()) {
+            ++result.set;
+        } else {
+            ++result.failed;
+            frontEnd.AppendErrorLine(target + QLatin1String(" *") + failure);
+        }
+    }
+    return result;
+}

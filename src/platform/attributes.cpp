@@ -1,0 +1,51 @@
+#include "platform/attributes.h"
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include <cerrno>
+
+#include "platform/file_names.h"
+#include "platform/sys_error.h"
+
+namespace platform {
+namespace {
+
+constexpr char kDosAttrib[] = "user.DOSATTRIB";
+constexpr unsigned kDosBits = kAttrHidden | kAttrSystem | kAttrArchive;
+
+bool Unsupported(int err) {
+    return err == ENOTSUP || err == EOPNOTSUPP;
+}
+
+}  // namespace
+
+QString SetAttributes(const QString& path, unsigned bits) {
+    const QByteArray name = EncodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) return ErrorText(errno);
+    const mode_t before = st.st_mode & 07777;
+    const mode_t wanted = (bits & kAttrReadOnly) ? before & ~mode_t(0222) : before | S_IWUSR;
+
+    // Writing a user extended attribute needs write permission, so a read-only entry is made
+    // writable for its owner first and takes its final permissions last.
+    mode_t now = before;
+    if (!(now & S_IWUSR)) {
+        if (::chmod(name.constData(), now | S_IWUSR) != 0) return ErrorText(errno);
+        now |= S_IWUSR;
+    }
+    const QByteArray value = "0x" + QByteArray::number(bits & kDosBits, 16);
+    if (::setxattr(name.constData(), kDosAttrib, value.constData(), size_t(value.size()), 0) != 0) {
+        const int err = errno;
+        // Without extended attributes no entry is hidden, system or archive: clearing all three
+        // asks for nothing the file system lacks.
+        if (!(Unsupported(err) && (bits & kDosBits) == 0)) {
+            if (now != before) ::chmod(name.constData(), before);
+            return ErrorText(err);
+        }
+    }
+    if (now != wanted && ::chmod(name.constData(), wanted) != 0) return ErrorText(errno);
+    return {};
+}
+
+}  // namespace platform

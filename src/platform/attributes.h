@@ -1,0 +1,24 @@
+// The four file attributes a user can set: read-only is the write permission; hidden, system and
+// archive live in the extended attribute "user.DOSATTRIB" (where Samba keeps DOS attributes) as
+// "0x" followed by their value in hexadecimal.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+enum AttributeBit : unsigned {
+    kAttrReadOnly = 1,
+    kAttrHidden = 2,
+    kAttrSystem = 4,
+    kAttrArchive = 32,
+};
+
+/// Gives the entry at `path` (symbolic links followed) exactly the attributes in `bits`: read-only
+/// clears every write permission, its absence gives the owner write; user.DOSATTRIB receives the
+/// hidden, system and archive bits. Returns the failure text in lower case, empty on success. When
+/// the extended attribute cannot be written the permissions are left as they were, except that a
+/// file system without extended attributes holds "none of hidden, system and archive" already.
+QString SetAttributes(const QString& path, unsigned bits);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/file_times.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/file_names.h"
+#include "platform/sys_error.h"
+
+namespace platform {
+
+std::optional<std::time_t> LocalTimeToEpoch(const LocalTime& when) {
+    std::tm tm{};
+    tm.tm_year = when.year - 1900;
+    tm.tm_mon = when.month - 1;
+    tm.tm_mday = when.day;
+    tm.tm_hour = when.hour;
+    tm.tm_min = when.minute;
+    tm.tm_sec = when.second;
+    tm.tm_isdst = -1;
+    errno = 0;
+    const std::time_t t = std::mktime(&tm);
+    if (t == std::time_t(-1) && errno != 0) return std::nullopt;
+    return t;
+}
+
+QString SetModifiedTime(const QString& path, std::time_t when) {
+    // The file is opened for writing, as a change of its contents would be, so a read-only file
+    // keeps its time. Only a regular file is opened at all (opening a device can act on it), and
+    // O_NONBLOCK keeps a FIFO put in its place meanwhile from hanging the run.
+    const QByteArray name = EncodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) return ErrorText(errno);
+    if (!S_ISREG(st.st_mode)) return QStringLiteral("not a regular file");
+    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return ErrorText(errno);
+    QString failure;
+    if (::fstat(fd, &st) != 0) {
+        failure = ErrorText(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        failure = QStringLiteral("not a regular file");
+    } else {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {when, 0}};
+        if (::futimens(fd, times) != 0) failure = ErrorText(errno);
+    }
+    ::close(fd);
+    return failure;
+}
+
+QString SetCreatedTime(const QString& path, std::time_t when) {
+    (void)path, (void)when;
+    return QStringLiteral("the creation time cannot be set on this system");
+}
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "core/fileprops/apply_attributes.h"
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include <QFile>
+#include <QtTest>
+
+#include "support/fake_front_end.h"
+#include "support/temp_tree.h"
+
+namespace {
+
+using namespace platform;
+
+QByteArray DosAttrib(const QString& path) {
+    char value[64];
+    const ssize_t n =
+        ::getxattr(QFile::encodeName(path).constData(), "user.DOSATTRIB", value, sizeof value);
+    return n < 0 ? QByteArray("(none)") : QByteArray(value, int(n));
+}
+
+int Mode(const QString& path) {
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+void ChangeMode(const QString& path, int mode) {
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+}
+
+// The temporary file system must take user extended attributes for these tests.
+bool TakesUserXattrs(const testing::TempTree& tree) {
+    tree.Create({"probe"});
+    return ::setxattr(QFile::encodeName(tree.path() + "probe").constData(), "user.probe", "1", 1,
+                      0) == 0;
+}
+
+}  // namespace
+
+class ApplyAttributesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { testing::UseTemporaryHome(); }
+
+    void givesExactlyTheTickedSet_data() {
+        QTest::addColumn<unsigned>("bits");
+        QTest::addColumn<QByteArray>("dosAttrib");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("only Hidden") << unsigned(kAttrHidden) << QByteArray("0x2") << 0664;
+        QTest::newRow("none") << 0u << QByteArray("0x0") << 0664;
+        QTest::newRow("all four: 39")
+            << unsigned(kAttrReadOnly | kAttrArchive | kAttrHidden | kAttrSystem)
+            << QByteArray("0x26") << 0444;
+        QTest::newRow("only Read-only") << unsigned(kAttrReadOnly) << QByteArray("0x0") << 0444;
+        QTest::newRow("archive and system")
+            << unsigned(kAttrArchive | kAttrSystem) << QByteArray("0x24") << 0664;
+    }
+    void givesExactlyTheTickedSet() {
+        QFETCH(unsigned, bits);
+        QFETCH(QByteArray, dosAttrib);
+        QFETCH(int, mode);
+        testing::TempTree tree;
+        if (!TakesUserXattrs(tree)) QSKIP("the temporary file system refuses user xattrs");
+        tree.Create({"a.txt", "sub/b.txt"});
+        ChangeMode(tree.path() + "a.txt", 0664);
+        ChangeMode(tree.path() + "sub/b.txt", 0664);
+        // Whatever the entries held before is replaced.
+        QVERIFY(::setxattr(QFile::encodeName(tree.path() + "a.txt").constData(), "user.DOSATTRIB",
+                           "0x27", 4, 0) == 0);
+
+        testing::FakeFrontEnd ui;
+        const AttributesResult result =
+            ApplyAttributes({tree.path(), {"a.txt", "sub/b.txt"}, bits}, ui);
+        QCOMPARE(result.set, 2);
+        QCOMPARE(result.failed, 0);
+        QCOMPARE(ui.errors, QStringList());
+        QCOMPARE(ui.messages, QStringList());
+        for (const char* target : {"a.txt", "sub/b.txt"}) {
+            QCOMPARE(DosAttrib(tree.path() + target), dosAttrib);
+            QCOMPARE(Mode(tree.path() + target), mode);
+        }
+    }
+
+    void readOnlyClearedAgain() {
+        testing::TempTree tree;
+        if (!TakesUserXattrs(tree)) QSKIP("the temporary file system refuses user xattrs");
+        tree.Create({"a.txt"});
+        ChangeMode(tree.path() + "a.txt", 0664);
+        testing::FakeFrontEnd ui;
+        ApplyAttributes({tree.path(), {"a.txt"}, 39}, ui);
+        QCOMPARE(Mode(tree.path() + "a.txt"), 0444);
+        ApplyAttributes({tree.path(), {"a.txt"}, unsigned(kAttrHidden)}, ui);
+        QCOMPARE(Mode(tree.path() + "a.txt"), 0644);  // write for the owner only
+        QCOMPARE(DosAttrib(tree.path() + "a.txt"), QByteArray("0x2"));
+        QCOMPARE(ui.errors, QStringList());
+    }
+
+    void aTargetThatCannotBeSetIsAnErrorsLine() {
+        testing::TempTree tree;
+        if (!TakesUserXattrs(tree)) QSKIP("the temporary file system refuses user xattrs");
+        tree.Create({"a.txt", "c.txt"});
+        ChangeMode(tree.path() + "a.txt", 0664);
+        ChangeMode(tree.path() + "c.txt", 0664);
+        testing::FakeFrontEnd ui;
+        const AttributesResult result = ApplyAttributes(
+            {tree.path(), {"a.txt", "gone.txt", "c.txt"}, unsigned(kAttrReadOnly)}, ui);
+        QCOMPARE(result.set, 2);
+        QCOMPARE(result.failed, 1);
+        QCOMPARE(ui.errors, QStringList{"gone.txt *no such file or directory"});
+        QCOMPARE(Mode(tree.path() + "c.txt"), 0444);
+    }
+
+    void noTargets() {
+        testing::FakeFrontEnd ui;
+        ApplyAttributes({"/nowhere/", {}, 0}, ui);
+        QCOMPARE(ui.messages, QStringList{"information: No file to set attribute(s)."});
+    }
+};
+
+QTEST_APPLESS_MAIN(ApplyAttributesTest)
+#include "apply_attributes_test.moc"
