@@ -15,28 +15,36 @@ std::unique_ptr<PromptSession> PromptSession::Start(const PromptRequest& request
     std::unique_ptr<PromptSession> session(new PromptSession(request, frontEnd));
     if (request.logging == Logging::On) {
         QString error;
-        const QString logPath = request.logPath.isEmpty() ? LogFilePath() : request.logPath;
-        session->log_ = LogWriter::Open(logPath, &error);
-        if (!session->log_) {
+        session->log_ =
+            LogWriter::Open(session->logPath_, &error, [&frontEnd] { frontEnd.WaitingForLog(); });
+        if (session->log_)
+            error = session->log_->BeginBlock(request.dirPath, QDateTime::currentDateTime());
+        if (!error.isEmpty()) {
+            session->log_.reset();
             session->finished_ = true;  // nothing to write, nothing to reload
-            frontEnd.ShowMessage(MessageIcon::Exclamation,
-                                 QStringLiteral("The rename log %1 cannot be opened: %2.\n"
-                                                "Nothing was renamed.")
-                                     .arg(logPath, error));
+            session->ReportLogFailure(error, QStringLiteral("Nothing was renamed."));
             return nullptr;
         }
-        session->log_->BeginBlock(request.dirPath, QDateTime::currentDateTime());
     }
     return session;
 }
 
 PromptSession::PromptSession(const PromptRequest& request, RunFrontEnd& frontEnd)
-    : frontEnd_(frontEnd), dirPath_(request.dirPath), targets_(request.targets) {
+    : frontEnd_(frontEnd),
+      dirPath_(request.dirPath),
+      logPath_(request.logPath.isEmpty() ? LogFilePath() : request.logPath),
+      targets_(request.targets) {
     if (request.order == RenameOrder::Reverse) std::reverse(targets_.begin(), targets_.end());
 }
 
 PromptSession::~PromptSession() {
     Finish();
+}
+
+void PromptSession::ReportLogFailure(const QString& error, const QString& consequence) {
+    frontEnd_.ShowMessage(MessageIcon::Exclamation,
+                          QStringLiteral("The rename log %1 cannot be written: %2.\n%3")
+                              .arg(logPath_, error, consequence));
 }
 
 QString PromptSession::CountText() const {
@@ -60,12 +68,23 @@ PromptOutcome PromptSession::Answer(const QString& newText) {
 
     const QString newName =
         GetExtension(newText).isEmpty() ? newText + GetExtension(name) : newText;
+    if (log_) {
+        // A rename that cannot be logged could not be undone: the session stops before it.
+        if (const QString error = log_->BeginPair(old, newName); !error.isEmpty()) {
+            ReportLogFailure(error, QStringLiteral("The prompting stopped; the %1 entries renamed "
+                                                   "before are in the log and can be undone.")
+                                        .arg(renamed_));
+            log_.reset();  // the block stays without its end line, as a cut-short block does
+            Finish();
+            return PromptOutcome::Stopped;
+        }
+    }
     QString failure = InvalidNameReason(newName);
     if (failure.isEmpty()) {
         failure =
             platform::RenameNoReplace(dirPath_ + old, dirPath_ + GetDirPart(old) + newName).error;
     }
-    if (log_) log_->AddPair(old, newName, failure);
+    if (log_) log_->EndPair(failure);
     if (failure.isEmpty()) {
         ++renamed_;
         return PromptOutcome::Renamed;
@@ -82,10 +101,11 @@ void PromptSession::Finish() {
     if (log_) {
         const QString error = log_->EndBlock();
         log_.reset();
-        if (!error.isEmpty()) {
-            frontEnd_.ShowMessage(
-                MessageIcon::Exclamation,
-                QStringLiteral("The rename log cannot be written: %1.").arg(error));
+        if (!error.isEmpty() && renamed_ + failed_ > 0) {
+            ReportLogFailure(error, QStringLiteral("Every rename is in the log, but its block has "
+                                                   "no end line."));
+        } else if (!error.isEmpty()) {
+            ReportLogFailure(error, QStringLiteral("Nothing was renamed."));
         }
         frontEnd_.LogChanged();
     }

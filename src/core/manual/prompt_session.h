@@ -25,14 +25,16 @@ struct PromptRequest {
 enum class PromptOutcome {
     Skipped,  // the answer was empty, the old name, or the old name without its extension
     Renamed,
-    Failed,  // an Errors line was appended
+    Failed,   // an Errors line was appended
+    Stopped,  // the log could not be written: nothing renamed, the session ended (message shown)
 };
 
 class PromptSession {
   public:
     /// Starts a session. Nothing, after a message, when there are no targets ("No file to
     /// rename.") or the rename log cannot be opened (a rename that cannot be logged could not be
-    /// undone, so none is made).
+    /// undone, so none is made). With logging on, the session holds the log, locked against other
+    /// writers, until it ends. `frontEnd` must outlive the session.
     static std::unique_ptr<PromptSession> Start(const PromptRequest& request,
                                                 RunFrontEnd& frontEnd);
 
@@ -55,7 +57,7 @@ class PromptSession {
     /// Answers the current target and moves to the next. The answer is skipped when it is empty,
     /// equals the old name part, or equals it without its extension (exact comparisons); an answer
     /// without an extension inherits the old one. A failure becomes an Errors line and a marked
-    /// pair in the block.
+    /// pair in the block; each pair is in the log before its rename is attempted.
     PromptOutcome Answer(const QString& newText);
 
     /// Ends the session: writes the block (logging on, also when every target was skipped) and
@@ -67,9 +69,11 @@ class PromptSession {
 
   private:
     PromptSession(const PromptRequest& request, RunFrontEnd& frontEnd);
+    void ReportLogFailure(const QString& error, const QString& consequence);
 
     RunFrontEnd& frontEnd_;
     QString dirPath_;
+    QString logPath_;
     QStringList targets_;
     qsizetype index_ = 0;
     std::optional<LogWriter> log_;

@@ -5,6 +5,7 @@
 
 #include "core/browse/targets.h"
 #include "core/run/rename_log.h"
+#include "platform/faults.h"
 #include "support/fake_front_end.h"
 #include "support/temp_tree.h"
 
@@ -163,6 +164,27 @@ class PromptSessionTest : public QObject {
         }
         QCOMPARE(asked, (QStringList{"A/B/C", "A/B", "D", "A"}));
         QCOMPARE(tree.Entries(), (QStringList{"A2/", "A2/B2/", "A2/B2/C2/", "D2/"}));
+    }
+
+    void aLogThatCannotBeWrittenStopsBeforeTheRename() {
+        testing::TempTree tree;
+        tree.Create({"a.txt", "b.txt", "c.txt"});
+        testing::FakeFrontEnd ui;
+        auto session = PromptSession::Start(Request(tree, {"a.txt", "b.txt", "c.txt"}), ui);
+        // Writes so far: the header. Next: "a.txt >> x.txt", then "b.txt >> y.txt", which fails.
+        platform::faults::Arm(platform::faults::Call::LogWrite, 2, ENOSPC);
+        QCOMPARE(session->Answer("x"), PromptOutcome::Renamed);
+        QCOMPARE(session->Answer("y"), PromptOutcome::Stopped);
+        platform::faults::Clear();
+        QVERIFY(session->AtEnd());
+        QCOMPARE(session->Answer("z"), PromptOutcome::Skipped);
+        QCOMPARE(tree.Entries(), (QStringList{"b.txt", "c.txt", "x.txt"}));
+        QCOMPARE(ui.messages, QStringList{"exclamation: The rename log " + LogFilePath() +
+                                          " cannot be written: no space left on device.\n"
+                                          "The prompting stopped; the 1 entries renamed before "
+                                          "are in the log and can be undone."});
+        QCOMPARE(ui.refreshes, 1);
+        QCOMPARE(LoadUndoList(LogFilePath())->size(), 1);
     }
 
     void noTargetsAndNoLog() {
