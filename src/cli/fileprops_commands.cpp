@@ -1,7 +1,169 @@
+// The file-property commands of the "Adv 2" tab (attributes, set-time) and the prompt rename of
+// the "Advanced 1" tab.
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+
 #include "cli/cli.h"
+#include "cli/command_options.h"
+#include "core/fileprops/apply_attributes.h"
+#include "core/fileprops/set_file_times.h"
+#include "core/manual/prompt_session.h"
+#include "platform/file_names.h"
 
 namespace cli {
+namespace {
 
-std::vector<Command> FilePropsCommands() { return {}; }
+struct AttributeOption {
+    const char* option;
+    unsigned bit;
+    const char* caption;
+};
+
+const AttributeOption kAttributeOptions[] = {
+    {"--read-only", platform::kAttrReadOnly, "read-only"},
+    {"--archive", platform::kAttrArchive, "archive"},
+    {"--hidden", platform::kAttrHidden, "hidden"},
+    {"--system", platform::kAttrSystem, "system"},
+};
+
+// What a run that is only looked at would do: each target and the change, on standard output.
+void PrintPlan(const QStringList& targets, const QString& change) {
+    QString text;
+    for (const QString& target : targets) text += target + QLatin1String(": ") + change + '\n';
+    PrintOut(text);
+}
+
+int Attributes(const Context& context, const QStringList& args) {
+    QStringList flags;
+    for (const auto& a : kAttributeOptions) flags << QString::fromLatin1(a.option);
+    const auto options = ParseCommandOptions(QStringLiteral("attributes"), args, flags, {});
+    if (!options) return kUsage;
+    unsigned bits = 0;
+    QStringList captions;
+    for (const auto& a : kAttributeOptions) {
+        if (!options->flags.contains(QString::fromLatin1(a.option))) continue;
+        bits |= a.bit;
+        captions << QString::fromLatin1(a.caption);
+    }
+    const QStringList targets = CollectContextTargets(context);
+    TerminalFrontEnd frontEnd(context.confirm);
+    if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
+        PrintPlan(targets, captions.isEmpty() ? QStringLiteral("no attribute")
+                                              : captions.join(QLatin1String(", ")));
+        return kDone;
+    }
+    const AttributesResult result = ApplyAttributes({context.dirPath, targets, bits}, frontEnd);
+    return result.failed > 0 ? kFailed : kDone;
+}
+
+int SetTime(const Context& context, const QStringList& args) {
+    const QString command = QStringLiteral("set-time");
+    const auto options = ParseCommandOptions(
+        command, args, {QStringLiteral("--created"), QStringLiteral("--modified")},
+        {QStringLiteral("--date"), QStringLiteral("--time")});
+    if (!options) return kUsage;
+    const bool created = options->flags.contains(QStringLiteral("--created"));
+    const bool modified = options->flags.contains(QStringLiteral("--modified"));
+    if (created == modified)
+        return UsageError(QStringLiteral("%1 needs one of --created and --modified").arg(command));
+    if (!options->values.contains(QStringLiteral("--date")) ||
+        !options->values.contains(QStringLiteral("--time"))) {
+        return UsageError(QStringLiteral("%1 needs --date MM/DD/YYYY and --time \"HH:MM:SS AM|PM\"")
+                              .arg(command));
+    }
+    const QString date = options->values.value(QStringLiteral("--date"));
+    const QString time = options->values.value(QStringLiteral("--time"));
+    QString refusal;
+    if (!ParseEnteredTime(date, time, &refusal)) return UsageError(refusal);
+
+    const QStringList targets = CollectContextTargets(context);
+    TerminalFrontEnd frontEnd(context.confirm);
+    if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
+        PrintPlan(targets, (created ? QStringLiteral("created ") : QStringLiteral("modified ")) +
+                               date + QLatin1Char(' ') + time);
+        return kDone;
+    }
+    const FileTimesResult result =
+        SetFileTimes({context.dirPath, targets,
+                      created ? FileTimeKind::Created : FileTimeKind::Modified, date, time},
+                     frontEnd);
+    return result.status == FileTimesStatus::SomeNotSet ? kFailed : kDone;
+}
+
+// One line of standard input as bytes, without its line end; nothing at the end of the input.
+std::optional<QString> ReadAnswer() {
+    std::string line;
+    if (!std::getline(std::cin, line)) return std::nullopt;
+    return platform::DecodeName(QByteArray::fromStdString(line));
+}
+
+int Prompt(const Context& context, const QStringList& args) {
+    if (!ParseCommandOptions(QStringLiteral("prompt"), args, {}, {})) return kUsage;
+    if (context.confirm == Confirm::DryRun)
+        return UsageError(QStringLiteral("prompt renames as it asks; --dry-run does not apply"));
+    PromptRequest request;
+    request.dirPath = context.dirPath;
+    request.targets = CollectContextTargets(context);
+    request.logging = context.logging;
+    // Directories are asked for after their subdirectories, which the walk lists after them.
+    request.order = context.query.kind == TargetKind::Directories &&
+                            context.query.walk == SubdirWalk::IncludeSubdirs &&
+                            context.selected.isEmpty()
+                        ? RenameOrder::Reverse
+                        : RenameOrder::Forward;
+    TerminalFrontEnd frontEnd(context.confirm);
+    const bool hadTargets = !request.targets.isEmpty();
+    auto session = PromptSession::Start(request, frontEnd);
+    if (!session) return hadTargets ? kFailed : kDone;
+
+    const bool terminal = ::isatty(STDIN_FILENO);
+    if (terminal) {
+        PrintError(
+            QStringLiteral("Type a new name for each entry and press Enter. To skip it, "
+                           "type nothing or keep the\nsame name; the extension stays unless "
+                           "you type one. End the input (Ctrl+D) to quit."));
+    }
+    bool stopped = false;
+    while (!session->AtEnd()) {
+        PrintOut(session->OldName() + QLatin1Char('\n'));
+        if (terminal) PrintError(QStringLiteral("(%1) new name: ").arg(session->CountText()));
+        const std::optional<QString> answer = ReadAnswer();
+        if (!answer) break;
+        stopped = session->Answer(*answer) == PromptOutcome::Stopped;
+    }
+    session->Finish();
+    return stopped || session->failed() > 0 ? kFailed : kDone;
+}
+
+}  // namespace
+
+std::vector<Command> FilePropsCommands() {
+    return {
+        {QStringLiteral("attributes"),
+         QStringLiteral("attributes [--read-only] [--archive] [--hidden] [--system]"),
+         QStringLiteral(
+             "give every entry exactly the attributes named, and take the others away: no\n"
+             "      option clears all four; read-only is the write permission, hidden, system\n"
+             "      and archive are kept in the extended attribute user.DOSATTRIB"),
+         Attributes},
+        {QStringLiteral("set-time"),
+         QStringLiteral(
+             "set-time --created|--modified --date MM/DD/YYYY --time \"HH:MM:SS AM|PM\""),
+         QStringLiteral(
+             "set the last-modified time of every file to the local date and time given (the\n"
+             "      access time stays); Linux cannot set a creation time, so --created sets\n"
+             "      nothing and says so: set-time --modified --date 12/24/2025 --time \"06:30:00 "
+             "PM\""),
+         SetTime},
+        {QStringLiteral("prompt"), QStringLiteral("prompt"),
+         QStringLiteral(
+             "ask for a new name for each entry in turn: its path is printed and one line is\n"
+             "      read; an empty line or the same name skips it, a name without extension\n"
+             "      keeps the old one, the end of the input quits; each rename happens at once"),
+         Prompt},
+    };
+}
 
 }  // namespace cli

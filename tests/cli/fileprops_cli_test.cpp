@@ -1,0 +1,196 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "core/run/rename_log.h"
+#include "support/temp_tree.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Cli(const QStringList& args, const QByteArray& input = {}) {
+    QProcess p;
+    p.setProgram(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI")));
+    p.setArguments(args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TZ", "Europe/Berlin");
+    p.setProcessEnvironment(env);
+    p.start();
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+qint64 Modified(const QString& path) {
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mtim.tv_sec : -1;
+}
+
+QByteArray LogWithoutTimes() {
+    const QByteArray log = testing::ReadFile(LogFilePath());
+    static const QRegularExpression header(QStringLiteral("^(<[^>\r\n]*>) [^\r\n]+\r$"),
+                                           QRegularExpression::MultilineOption);
+    return QString::fromUtf8(log).replace(header, QStringLiteral("\\1 TIME\r")).toUtf8();
+}
+
+}  // namespace
+
+class FilePropsCliTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        testing::UseTemporaryHome();
+        QVERIFY(QFile::exists(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI"))));
+    }
+    void init() { QFile::remove(LogFilePath()); }
+
+    void attributes() {
+        testing::TempTree tree;
+        tree.Create({"a.txt", "sub/b.txt"});
+        if (::setxattr(QFile::encodeName(tree.path() + "a.txt").constData(), "user.probe", "1", 1,
+                       0) != 0) {
+            QSKIP("the temporary file system refuses user xattrs");
+        }
+        const Outcome look =
+            Cli({"-C", tree.path(), "-r", "-n", "attributes", "--hidden", "--read-only"});
+        QCOMPARE(look.status, 0);
+        QCOMPARE(look.out, QByteArray("a.txt: read-only, hidden\nsub/b.txt: read-only, hidden\n"));
+
+        const Outcome set = Cli({"-C", tree.path(), "-r", "attributes", "--hidden", "--read-only"});
+        QCOMPARE(set.status, 0);
+        QCOMPARE(set.out, QByteArray());
+        QCOMPARE(set.err, QByteArray());
+        for (const char* target : {"a.txt", "sub/b.txt"}) {
+            char value[16] = {};
+            QCOMPARE(::getxattr(QFile::encodeName(tree.path() + target).constData(),
+                                "user.DOSATTRIB", value, sizeof value),
+                     ssize_t(3));
+            QCOMPARE(QByteArray(value), QByteArray("0x2"));
+            QVERIFY(!(QFile::permissions(tree.path() + target) & QFileDevice::WriteOwner));
+        }
+        QCOMPARE(Cli({"-C", tree.path(), "-s", "a.txt", "attributes"}).status, 0);
+        QVERIFY(QFile::permissions(tree.path() + "a.txt") & QFileDevice::WriteOwner);
+
+        const Outcome unknown = Cli({"-C", tree.path(), "attributes", "--invisible"});
+        QCOMPARE(unknown.status, 2);
+        QVERIFY(unknown.err.startsWith("quorvel-cli: attributes: unknown option '--invisible'\n"));
+    }
+
+    void setTime_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<qint64>("modified");
+        const qint64 untouched = 1577836800;
+        QTest::newRow("summer") << QStringList{"--modified", "--date", "07/15/2026", "--time",
+                                               "03:04:05 PM"}
+                                << 0 << QByteArray("All files have been successfully set\n")
+                                << qint64(1784120645);
+        QTest::newRow("winter") << QStringList{"--modified", "--date=01/15/2026",
+                                               "--time=03:04:05 PM"}
+                                << 0 << QByteArray("All files have been successfully set\n")
+                                << qint64(1768485845);
+        QTest::newRow("created cannot be set")
+            << QStringList{"--created", "--date", "07/15/2026", "--time", "03:04:05 PM"} << 1
+            << QByteArray(
+                   "a.txt *the creation time cannot be set on this system\n"
+                   "Error(s) occurred\nOne or more files have not been set\n")
+            << untouched;
+        QTest::newRow("a date that does not exist")
+            << QStringList{"--modified", "--date", "02/30/2026", "--time", "03:04:05 PM"} << 2
+            << QByteArray(
+                   "quorvel-cli: The date 02/30/2026 does not exist.\n"
+                   "Try 'quorvel-cli --help' for more.\n")
+            << untouched;
+        QTest::newRow("neither AM nor PM")
+            << QStringList{"--modified", "--date", "02/28/2026", "--time", "03:04:05"} << 2
+            << QByteArray(
+                   "quorvel-cli: The time 03:04:05 is not a time of the form hh:mm:ss AM "
+                   "or PM.\nTry 'quorvel-cli --help' for more.\n")
+            << untouched;
+        QTest::newRow("both kinds") << QStringList{"--created",  "--modified", "--date",
+                                                   "02/28/2026", "--time",     "03:04:05 PM"}
+                                    << 2 << QByteArray() << untouched;
+        QTest::newRow("no time") << QStringList{"--modified", "--date", "02/28/2026"} << 2
+                                 << QByteArray() << untouched;
+    }
+    void setTime() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, err);
+        QFETCH(qint64, modified);
+        testing::TempTree tree;
+        tree.Create({"a.txt"});
+        const struct timespec times[2] = {{1577836800, 0}, {1577836800, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(tree.path() + "a.txt").constData(), times,
+                            0) == 0);
+        const Outcome r = Cli(QStringList{"-C", tree.path(), "set-time"} + args);
+        QCOMPARE(r.status, status);
+        if (!err.isEmpty()) QCOMPARE(r.err, err);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(Modified(tree.path() + "a.txt"), modified);
+    }
+
+    void promptAsksEachTargetAndLogsOneBlock() {
+        testing::TempTree tree;
+        tree.Create({"a.txt", "b.txt", "c.txt", "sub/d.txt"});
+        // x for a.txt, the same name for b.txt, nothing for c.txt, y for sub/d.txt.
+        const Outcome r = Cli({"-C", tree.path(), "-r", "prompt"}, "x\nb.txt\n\ny\n");
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray("a.txt\nb.txt\nc.txt\nsub/d.txt\n"));
+        QCOMPARE(tree.Entries(), (QStringList{"b.txt", "c.txt", "sub/", "sub/y.txt", "x.txt"}));
+        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() +
+                                        "> TIME\r\n"
+                                        "a.txt >> x.txt\r\n"
+                                        "sub/d.txt >> y.txt\r\n"
+                                        "|\r\n");
+    }
+
+    void promptQuitsAtTheEndOfTheInput() {
+        testing::TempTree tree;
+        tree.Create({"a.txt", "b.txt", "c.txt"});
+        const Outcome r = Cli({"-C", tree.path(), "prompt"}, "x.doc\n");
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray("a.txt\nb.txt\n"));
+        QCOMPARE(tree.Entries(), (QStringList{"b.txt", "c.txt", "x.doc"}));
+        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() +
+                                        "> TIME\r\n"
+                                        "a.txt >> x.doc\r\n"
+                                        "|\r\n");
+    }
+
+    void promptInDirectoryModeAsksTheDeepestFirst() {
+        testing::TempTree tree;
+        tree.Create({"A/B/", "C/"});
+        const Outcome r = Cli({"-C", tree.path(), "-D", "-r", "prompt"}, "B2\nC2\nA2\n");
+        QCOMPARE(r.out, QByteArray("A/B\nC\nA\n"));
+        QCOMPARE(tree.Entries(), (QStringList{"A2/", "A2/B2/", "C2/"}));
+    }
+
+    void promptFailuresAndRefusals() {
+        testing::TempTree tree;
+        tree.Create({"a.txt", "b.txt"});
+        const Outcome r = Cli({"-C", tree.path(), "prompt"}, "b\n");
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QByteArray("a.txt >> b.txt *file exists\n"));
+        QCOMPARE(Cli({"-C", tree.path(), "-n", "prompt"}).status, 2);
+        const Outcome none = Cli({"-C", tree.path(), "-m", "*.doc", "prompt"});
+        QCOMPARE(none.status, 0);
+        QCOMPARE(none.err, QByteArray("No file to rename.\n"));
+    }
+};
+
+QTEST_APPLESS_MAIN(FilePropsCliTest)
+#include "fileprops_cli_test.moc"

@@ -1,0 +1,170 @@
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include "core/run/rename_log.h"
+#include "support/temp_tree.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Cli(const QStringList& args) {
+    QProcess p;
+    p.setProgram(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI")));
+    p.setArguments(args);
+    p.start();
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+QByteArray Audio() {
+    return QByteArray(150, '\x55');
+}
+
+QByteArray Tag(const QByteArray& title, const QByteArray& artist) {
+    return "TAG" + title.leftJustified(30, '\0') + artist.leftJustified(30, '\0') +
+           QByteArray("an album").leftJustified(65, '\0');
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class Mp3CliTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        testing::UseTemporaryHome();
+        QVERIFY(QFile::exists(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI"))));
+    }
+    void init() { QFile::remove(LogFilePath()); }
+
+    void tagRename_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<QStringList>("after");
+        const QStringList before{"Other - Group.mp3", "notag.mp3", "sub/", "sub/track02.mp3",
+                                 "track01.mp3"};
+        QTest::newRow("title-artist, dry run")
+            << QStringList{"-r", "-n", "tag-rename", "--order", "title-artist"} << 0
+            << QByteArray("track01.mp3 >> Song - Band.mp3\nsub/track02.mp3 >> Deep - Band.mp3\n")
+            << QByteArray() << before;
+        QTest::newRow("artist-title with a separator, renamed")
+            << QStringList{"--separator", "_", "-y", "tag-rename", "--order=artist-title"} << 0
+            << QByteArray("Other - Group.mp3 >> Group_Other.mp3\ntrack01.mp3 >> Band_Song.mp3\n")
+            << QByteArray()
+            << QStringList{"Band_Song.mp3", "Group_Other.mp3", "notag.mp3", "sub/",
+                           "sub/track02.mp3"};
+        QTest::newRow("directory mode refused")
+            << QStringList{"-D", "-y", "tag-rename", "--order", "title-artist"} << 2 << QByteArray()
+            << QByteArray(
+                   "quorvel-cli: tag-rename works on files, not in directory mode (-D)\n"
+                   "Try 'quorvel-cli --help' for more.\n")
+            << before;
+        QTest::newRow("order missing")
+            << QStringList{"-y", "tag-rename"} << 2 << QByteArray() << QByteArray() << before;
+        QTest::newRow("order unknown")
+            << QStringList{"-y", "tag-rename", "--order", "left"} << 2 << QByteArray()
+            << QByteArray(
+                   "quorvel-cli: tag-rename: --order takes title-artist or artist-title, "
+                   "got 'left'\nTry 'quorvel-cli --help' for more.\n")
+            << before;
+    }
+    void tagRename() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QFETCH(QStringList, after);
+        testing::TempTree tree;
+        tree.Create({"sub/"});
+        WriteFile(tree.path() + "track01.mp3", Audio() + Tag("Song", "Band"));
+        WriteFile(tree.path() + "Other - Group.mp3", Audio() + Tag("Other", "Group"));
+        WriteFile(tree.path() + "notag.mp3", Audio() + Audio());
+        WriteFile(tree.path() + "sub/track02.mp3", Audio() + Tag("Deep", "Band"));
+        const Outcome r = Cli(QStringList{"-C", tree.path()} + args);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.out, out);
+        if (!err.isEmpty() || status == 0) QCOMPARE(r.err, err);
+        QCOMPARE(tree.Entries(), after);
+    }
+
+    void tagRenameReportsUnreadableFilesAndCanBeUndone() {
+        testing::TempTree tree;
+        WriteFile(tree.path() + "track01.mp3", Audio() + Tag("Song", "Band"));
+        WriteFile(tree.path() + "short.mp3", "ID3");
+        const Outcome r = Cli({"-C", tree.path(), "-y", "tag-rename", "--order", "title-artist"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QByteArray("track01.mp3 >> Song - Band.mp3\n"));
+        QCOMPARE(r.err, QByteArray("short.mp3 *file is shorter than 128 bytes\n"));
+        QCOMPARE(tree.Entries(), (QStringList{"Song - Band.mp3", "short.mp3"}));
+
+        QCOMPARE(Cli({"-y", "undo", "1"}).status, 0);
+        QCOMPARE(tree.Entries(), (QStringList{"short.mp3", "track01.mp3"}));
+    }
+
+    void tagWriteThenRenameRoundTrip() {
+        testing::TempTree tree;
+        WriteFile(tree.path() + "Song - Band.mp3", Audio() + Tag("x", "y"));
+        WriteFile(tree.path() + "Plain.mp3", Audio());
+        WriteFile(tree.path() + "Deep - Cut.mp3", Audio());  // no tag: one is appended
+
+        const Outcome look = Cli({"-C", tree.path(), "-n", "tag-write", "--order", "title-artist"});
+        QCOMPARE(look.status, 0);
+        QCOMPARE(look.out, QByteArray("Deep - Cut.mp3: title \"Deep\", artist \"Cut\"\n"
+                                      "Song - Band.mp3: title \"Song\", artist \"Band\"\n"));
+        QCOMPARE(testing::ReadFile(tree.path() + "Deep - Cut.mp3"), Audio());
+
+        const Outcome write = Cli({"-C", tree.path(), "tag-write", "--order", "title-artist"});
+        QCOMPARE(write.status, 0);
+        QCOMPARE(write.out, QByteArray());
+        QCOMPARE(write.err, QByteArray());
+        QCOMPARE(testing::ReadFile(tree.path() + "Song - Band.mp3"),
+                 Audio() + "TAG" + "Song                          " +
+                     "Band                          " +
+                     QByteArray("an album").leftJustified(65, '\0'));
+        QCOMPARE(testing::ReadFile(tree.path() + "Deep - Cut.mp3"),
+                 Audio() + "TAG" + "Deep                          " +
+                     "Cut                           " + QByteArray(64, '\0') + "\xFF");
+        QCOMPARE(testing::ReadFile(tree.path() + "Plain.mp3"), Audio());
+        QVERIFY(!QFile::exists(LogFilePath()));  // nothing renamed, nothing logged
+
+        const Outcome rename =
+            Cli({"-C", tree.path(), "-n", "tag-rename", "--order", "title-artist"});
+        QCOMPARE(rename.out,
+                 QByteArray("Deep - Cut.mp3 >> Deep                           - Cut               "
+                            "            .mp3\n"
+                            "Song - Band.mp3 >> Song                           - Band             "
+                            "             .mp3\n"));
+    }
+
+    void tagWriteFailuresAndNothingToDo() {
+        testing::TempTree tree;
+        WriteFile(tree.path() + "a - b.mp3", "short");
+        const Outcome r = Cli({"-C", tree.path(), "tag-write", "--order", "artist-title"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QByteArray("a - b.mp3 *file is shorter than 128 bytes\n"));
+        QCOMPARE(testing::ReadFile(tree.path() + "a - b.mp3"), QByteArray("short"));
+
+        const Outcome none =
+            Cli({"-C", tree.path(), "-m", "*.ogg", "tag-write", "--order", "artist-title"});
+        QCOMPARE(none.status, 0);
+        QCOMPARE(none.err, QByteArray("No file to set ID3v1 tags.\n"));
+    }
+};
+
+QTEST_APPLESS_MAIN(Mp3CliTest)
+#include "mp3_cli_test.moc"
