@@ -103,6 +103,12 @@ RenameResult RenameAt(int dfd, const QString& from, const QString& to) {
     if (!okFrom || !okTo) return {false, EINVAL, QStringLiteral("invalid name")};
     if (const int injected = faults::Next(faults::Call::Rename))
         return {false, injected, ErrorText(injected)};
+    if (fromBytes == toBytes) {
+        // An entry keeps its own name: nothing to do, and no "file exists" about itself.
+        struct stat st;
+        if (::fstatat(dfd, fromBytes.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return {true, 0, {}};
+        return {false, errno, ErrorText(errno)};
+    }
     int err = RenameBytes(dfd, fromBytes, toBytes);
     if (err == EEXIST && fromBytes != toBytes &&
         QString::compare(from, to, Qt::CaseInsensitive) == 0 &&

@@ -265,9 +265,6 @@ class TransformCliTest : public QObject {
                                     "--name", "x", "--start", "1"});
         QCOMPARE(insert.out, QByteArray("a.txt >> a.txt\n"));
         QCOMPARE(number.out, QByteArray("x1.txt >> x1.txt\n"));
-        QEXPECT_FAIL("",
-                     "the platform rename reports \"file exists\" for a rename onto the same name",
-                     Abort);
         QCOMPARE(insert.err + number.err, QByteArray());
         QCOMPARE(insert.status, 0);
         QCOMPARE(number.status, 0);
