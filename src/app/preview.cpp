@@ -79,10 +79,10 @@ void Preview::Fill(const PreviewRequest& request) {
 }
 
 bool Preview::Ask() {
-    const bool ok = exec() == QDialog::Accepted;
+    PreviewOK = exec() == QDialog::Accepted;
     List1->clear();
     Text1->clear();
-    return ok;
+    return PreviewOK;
 }
 
 void Preview::Text1_Click() {

@@ -26,6 +26,8 @@ class Preview : public QDialog {
     QPlainTextEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
+    /// The answer of the last Ask(): true for Continue only.
+    bool PreviewOK = false;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
