@@ -158,7 +158,7 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
 
     BuildDriveList();
 
-    connect(Drive1, &QComboBox::activated, this, &Main::Drive1_Change);
+    connect(Drive1, &QComboBox::currentIndexChanged, this, &Main::Drive1_Change);
     connect(Dir1, &DirTree::pathChanged, this, &Main::Dir1_Change);
     connect(cbFileMask, &QComboBox::activated, this, &Main::cbFileMask_Click);
     cbFileMask->installEventFilter(this);

@@ -425,8 +425,7 @@ class MainWindowTest : public QObject {
         const int before = w->Drive1->currentIndex();
         w->Drive1->addItem("/no such volume", "/no such volume");
         const int bad = w->Drive1->count() - 1;
-        w->Drive1->setCurrentIndex(bad);
-        emit w->Drive1->activated(bad);
+        w->Drive1->setCurrentIndex(bad);  // as when the user picks it
         QCOMPARE(w->Drive1->currentIndex(), before);
         QCOMPARE(w->Dir1->path(), NormalDirPath(tree.path()));
         QCOMPARE(Listed(0), QStringList{"a.txt"});
