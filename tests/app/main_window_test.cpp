@@ -545,13 +545,13 @@ class MainWindowTest : public QObject {
         QFile log(LogFilePath());
         QVERIFY(log.open(QIODevice::WriteOnly));
         log.write(
-            "</tmp/x/> 1/2/26 10:00:00\r\na b >> ab\r\n|\r\n</tmp/y/> 1/2/26 10:00:01\r\n|\r\n");
+            "</data/x/> 1/2/26 10:00:00\r\na b >> ab\r\n|\r\n</data/y/> 1/2/26 10:00:01\r\n|\r\n");
         log.close();
         TempTree tree;
         Main* w = Start(tree.path());
         QVERIFY(w);
         QCOMPARE(w->logTab->lstUndo->count(), 2);
-        QCOMPARE(w->logTab->lstUndo->item(1)->text(), QStringLiteral("</tmp/y/> 1/2/26 10:00:01"));
+        QCOMPARE(w->logTab->lstUndo->item(1)->text(), QStringLiteral("</data/y/> 1/2/26 10:00:01"));
         w->logTab->findChild<QPushButton*>("cmdClearFile")->click();
         QCOMPARE(w->logTab->lstUndo->count(), 0);
         QCOMPARE(testing::ReadFile(LogFilePath()), QByteArray("\r\n"));
