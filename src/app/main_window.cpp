@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "app/about_window.h"
 #include "app/adv2_tab.h"
 #include "app/advanced1_tab.h"
 #include "app/buddy_label.h"
@@ -34,7 +35,11 @@
 #include "app/registry.h"
 #include "app/rename_frame.h"
 #include "app/simple_tab.h"
+#include "app/update_check.h"
 #include "app/window_front_end.h"
+#include "core/manual/list_text_rename.h"
+#include "core/mp3/swap_bracket.h"
+#include "core/mp3/tag_operations.h"
 #include "core/names/name_parts.h"
 #include "core/run/rename_log.h"
 #include "core/run/undo.h"
@@ -169,7 +174,20 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
     for (int i = 0; i < 6; ++i)
         connect(optRename[i], &QRadioButton::toggled, this, [this, i] { optRename_Click(i); });
     connect(cmdDeselectAll, &QPushButton::clicked, this, &Main::cmdDeselectAll_Click);
+    simpleTab->AttachFileList(lstFile[0]);
     connect(simpleTab->cmdReload, &QPushButton::clicked, this, &Main::RefreshLists);
+    connect(simpleTab->cmdRename, &QPushButton::clicked, this, &Main::cmdRename_Click);
+    connect(simpleTab->cmdCheckVersion, &QPushButton::clicked, this, &Main::cmdCheckVersion_Click);
+    connect(simpleTab->cmdAbout, &QPushButton::clicked, this, &Main::cmdAbout_Click);
+    connect(mp3Tab->cmdSwap, &QPushButton::clicked, this, &Main::cmdSwap_Click);
+    for (int i = 0; i < 2; ++i) {
+        connect(mp3Tab->cmdBracket[i], &QPushButton::clicked, this,
+                [this, i] { cmdBracket_Click(i); });
+        connect(mp3Tab->cmdSetID3[i], &QPushButton::clicked, this,
+                [this, i] { cmdSetID3_Click(i); });
+        connect(mp3Tab->cmdID3Rename[i], &QPushButton::clicked, this,
+                [this, i] { cmdID3Rename_Click(i); });
+    }
     connect(SSTab, &QTabWidget::currentChanged, this, &Main::SSTab_Click);
     connect(advanced1Tab->cmdRemSpace, &QPushButton::clicked, this, &Main::cmdRemSpace_Click);
     connect(logTab->cmdUndo, &QPushButton::clicked, this, &Main::cmdUndo_Click);
@@ -314,6 +332,7 @@ void Main::RefreshLists() {
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     model->setStringList(ListEntries(CurrentDirPath(), query));
+    if (SSTab->currentIndex() == 0) simpleTab->FillNewNameText();
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -449,6 +468,57 @@ RunResult Main::RunRenameOperation(const NameTransform& transform, NothingToDo n
 
 void Main::cmdRemSpace_Click() {
     RunRenameOperation([](const QString& target) { return RemoveSpaces(GetNamePart(target)); });
+}
+
+void Main::cmdRename_Click() {
+    ListTextRequest request;
+    request.dirPath = CurrentDirPath();
+    request.entries = simpleTab->Entries();
+    request.lines = simpleTab->Lines();
+    request.logging = logTab->chkLogging->isChecked() ? Logging::On : Logging::Off;
+    RunListTextRename(request, *MakeFrontEnd());
+}
+
+void Main::cmdCheckVersion_Click() {
+    CheckForUpdate(this);
+}
+
+void Main::cmdAbout_Click() {
+    About about(this);
+    about.exec();
+}
+
+void Main::cmdSwap_Click() {
+    RunRenameOperation(SwapTransform(mp3Tab->Separator()));
+}
+
+void Main::cmdBracket_Click(int index) {
+    RunRenameOperation(
+        BracketTransform(mp3Tab->Separator(), index == 0 ? NameSide::Left : NameSide::Right));
+}
+
+void Main::cmdSetID3_Click(int index) {
+    // Tags belong to files: in directory mode the buttons do nothing.
+    if (advanced1Tab->chkDirRename->isChecked()) return;
+    const std::optional<QStringList> targets = OperationTargets();
+    if (!targets) return;
+    TagSetRequest request;
+    request.dirPath = CurrentDirPath();
+    request.targets = *targets;
+    request.order = index == 0 ? TagOrder::TitleArtist : TagOrder::ArtistTitle;
+    request.separator = mp3Tab->Separator();
+    const std::unique_ptr<WindowFrontEnd> frontEnd = MakeFrontEnd();
+    if (!request.targets.isEmpty()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    SetTagsFromNames(request, *frontEnd);
+    if (!request.targets.isEmpty()) QGuiApplication::restoreOverrideCursor();
+}
+
+void Main::cmdID3Rename_Click(int index) {
+    if (advanced1Tab->chkDirRename->isChecked()) return;
+    QPlainTextEdit* errors = logTab->txtErrors;
+    RunRenameOperation(TagRenameTransform(
+        CurrentDirPath(), index == 0 ? TagOrder::TitleArtist : TagOrder::ArtistTitle,
+        mp3Tab->Separator(), [errors](const QString& line) { AppendErrorsLine(errors, line); }));
 }
 
 void Main::LoadUndoList() {

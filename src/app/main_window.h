@@ -101,6 +101,13 @@ class Main : public QMainWindow {
     void cmdDeselectAll_Click();
     void SSTab_Click(int index);
     void cmdRemSpace_Click();
+    void cmdRename_Click();
+    void cmdCheckVersion_Click();
+    void cmdAbout_Click();
+    void cmdSwap_Click();
+    void cmdBracket_Click(int index);
+    void cmdSetID3_Click(int index);
+    void cmdID3Rename_Click(int index);
     void cmdUndo_Click();
     void cmdViewLog_Click();
     void cmdClearFile_Click();

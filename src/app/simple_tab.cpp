@@ -1,17 +1,171 @@
 #include "app/simple_tab.h"
 
+#include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringListModel>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
-SimpleTab::SimpleTab(QWidget* parent) : QWidget(parent) {
-    grid = new QGridLayout(this);
-    buttons = new QVBoxLayout;
-    grid->addLayout(buttons, 0, 1, Qt::AlignTop);
-    grid->setColumnStretch(0, 1);
-    grid->setRowStretch(0, 1);
+#include "app/buddy_label.h"
+#include "app/name_box_filter.h"
+#include "app/select_text_line.h"
+#include "core/manual/list_text_rename.h"
 
-    cmdReload = new QPushButton(QStringLiteral("&Refresh <<--------"), this);
-    cmdReload->setObjectName(QStringLiteral("cmdReload"));
+namespace {
+
+QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QLabel* RuleLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// Replaces the text of `box` by `wanted` (lines joined by "\n") through the smallest edit, so
+// that the view keeps its place in a long text.
+void ReplaceText(QPlainTextEdit* box, const QString& wanted) {
+    const QString current = box->document()->toRawText();
+    // Only a break between blocks stands for "\n"; a line separator inside a block does not.
+    const auto same = [](QChar stored, QChar want) {
+        return stored == want || (stored == QChar::ParagraphSeparator && want == QLatin1Char('\n'));
+    };
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(current.size(), wanted.size());
+    while (prefix < shorter && same(current.at(prefix), wanted.at(prefix))) ++prefix;
+    if (prefix > 0 && current.at(prefix - 1).isHighSurrogate()) --prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           same(current.at(current.size() - 1 - suffix), wanted.at(wanted.size() - 1 - suffix)))
+        ++suffix;
+    if (suffix > 0 && current.at(current.size() - suffix).isLowSurrogate()) --suffix;
+    QTextCursor cursor(box->document());
+    cursor.setPosition(int(prefix));
+    cursor.setPosition(int(current.size() - suffix), QTextCursor::KeepAnchor);
+    cursor.insertText(wanted.mid(prefix, wanted.size() - prefix - suffix));
+}
+
+}  // namespace
+
+SimpleTab::SimpleTab(QWidget* parent) : QWidget(parent) {
+    txtFile = new QPlainTextEdit(this);
+    txtFile->setObjectName(QStringLiteral("txtFile"));
+    txtFile->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtFile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtFile->setTabChangesFocus(true);
+    txtFile->setEnabled(false);  // until the list has entries
+    QLabel* newName = BuddyLabel(QStringLiteral("New Name"), txtFile, this);
+    InstallNameBoxFilter(txtFile);
+    txtFile->installEventFilter(this);
+    txtFile->viewport()->installEventFilter(this);
+
+    cmdRename = Button(QStringLiteral("&Rename <<----------"), QStringLiteral("cmdRename"), this);
+    cmdReload = Button(QStringLiteral("&Refresh <<--------"), QStringLiteral("cmdReload"), this);
+    cmdCheckVersion =
+        Button(QStringLiteral("&Check For Update"), QStringLiteral("cmdCheckVersion"), this);
+    cmdAbout = Button(QStringLiteral("&About"), QStringLiteral("cmdAbout"), this);
+
+    grid = new QGridLayout(this);
+    grid->addWidget(newName, 0, 0);
+    grid->addWidget(txtFile, 1, 0);
+    grid->addWidget(RuleLabel(QStringLiteral("Same or blank names will be ignored."), this), 2, 0);
+    grid->addWidget(
+        RuleLabel(QStringLiteral("Names without an extension will inherit the old name's "
+                                 "extension."),
+                  this),
+        3, 0);
+    buttons = new QVBoxLayout;
+    buttons->addWidget(cmdRename);
     buttons->addWidget(cmdReload);
+    buttons->addSpacing(24);
+    buttons->addWidget(cmdCheckVersion);
+    buttons->addWidget(cmdAbout);
+    grid->addLayout(buttons, 1, 1, Qt::AlignTop);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
+
+    connect(txtFile, &QPlainTextEdit::textChanged, this, &SimpleTab::txtFile_Change);
+}
+
+void SimpleTab::AttachFileList(QListView* list) {
+    list_ = list;
+    connect(list_, &QListView::clicked, this, &SimpleTab::lstFile_Click);
+}
+
+QStringList SimpleTab::Entries() const {
+    if (!list_) return {};
+    if (const auto* model = qobject_cast<const QStringListModel*>(list_->model()))
+        return model->stringList();
+    QStringList entries;
+    for (int row = 0; row < list_->model()->rowCount(); ++row)
+        entries.append(list_->model()->index(row, 0).data().toString());
+    return entries;
+}
+
+QString SimpleTab::Text() const {
+    // The raw text keeps every character of a name (the plain text would turn a no-break space
+    // into a space); Shift+Enter's line separator counts as the line break it looks like.
+    QString text = txtFile->document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
+    return text;
+}
+
+QStringList SimpleTab::Lines() const {
+    return SplitNewNameText(Text());
+}
+
+void SimpleTab::FillNewNameText() {
+    const QStringList entries = Entries();
+    correcting_ = true;
+    txtFile->setPlainText(::FillNewNameText(entries));
+    correcting_ = false;
+    txtFile->setEnabled(!entries.isEmpty());
+}
+
+void SimpleTab::txtFile_Change() {
+    if (correcting_ || !list_) return;
+    const QString text = Text();
+    const std::optional<EditedText> edited =
+        KeepLineCount(text, txtFile->textCursor().position(), list_->model()->rowCount());
+    if (!edited) return;
+    correcting_ = true;
+    ReplaceText(txtFile, edited->text);
+    QTextCursor caret = txtFile->textCursor();
+    caret.setPosition(int(edited->caret));
+    txtFile->setTextCursor(caret);
+    txtFile->document()->clearUndoRedoStacks();
+    correcting_ = false;
+}
+
+void SimpleTab::txtFile_Click() {
+    if (!list_ || list_->model()->rowCount() == 0) return;
+    const int line = std::min(CursorLine(txtFile), list_->model()->rowCount() - 1);
+    const QModelIndex entry = list_->model()->index(line, 0);
+    list_->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    list_->scrollTo(entry);
+    lstFile_Click();
+}
+
+void SimpleTab::lstFile_Click() {
+    SelectTextLine(txtFile, list_);
+}
+
+bool SimpleTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtFile->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) txtFile_Click();
+    } else if (watched == txtFile && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) txtFile_Click();
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,10 +1,17 @@
-// The tab "&Simple": renaming by editing the new names beside the file list comes here; the
-// buttons stand in a column on the right.
+// The tab "&Simple": renaming by hand, all at once. Beside the file list lstFile(0) the text
+// `txtFile` holds one line per entry, prefilled with the entry's name without its extension; the
+// line count always equals the entry count, and a click or an Up or Down arrow in the text
+// selects the entry of that line and the whole line. "&Rename <<----------" renames every entry
+// whose line was changed. The tab also holds the reload, the update check and "&About".
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QGridLayout;
+class QLabel;
+class QListView;
+class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -13,9 +20,34 @@ class SimpleTab : public QWidget {
   public:
     explicit SimpleTab(QWidget* parent = nullptr);
 
-    QPushButton* cmdReload = nullptr;  // "&Refresh <<--------": reloads the file list
+    /// The file list whose entries the lines belong to (lstFile(0)).
+    void AttachFileList(QListView* list);
+    /// Rebuilds the text from the file list: one line per entry, its name without extension.
+    /// With no entry the text is empty and the box is disabled.
+    void FillNewNameText();
+    /// The entries of the file list, in its order.
+    QStringList Entries() const;
+    /// The lines of the text as the user left them.
+    QStringList Lines() const;
+
+    QPlainTextEdit* txtFile = nullptr;
+    QPushButton* cmdRename = nullptr;        // "&Rename <<----------"
+    QPushButton* cmdReload = nullptr;        // "&Refresh <<--------": reloads the file list
+    QPushButton* cmdCheckVersion = nullptr;  // "&Check For Update"
+    QPushButton* cmdAbout = nullptr;         // "&About"
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     QGridLayout* grid = nullptr;     // column 0: the new names; column 1: the buttons
     QVBoxLayout* buttons = nullptr;  // the button column, top to bottom
+
+  private:
+    QString Text() const;
+    void txtFile_Change();
+    void txtFile_Click();
+    void lstFile_Click();
+
+    QListView* list_ = nullptr;
+    bool correcting_ = false;  // KeepLineCount is putting the text right
 };
