@@ -1,5 +1,8 @@
 #include "support/temp_tree.h"
 
+#include <ftw.h>
+#include <stdio.h>
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -17,6 +20,14 @@ void UseTemporaryHome() {
 }
 
 TempTree::TempTree() = default;
+
+TempTree::~TempTree() {
+    const QByteArray root = platform::EncodeName(dir_.path());
+    ::nftw(
+        root.constData(),
+        [](const char* path, const struct stat*, int, FTW*) { return ::remove(path) == 0 ? 0 : 0; },
+        64, FTW_DEPTH | FTW_PHYS);
+}
 
 void TempTree::Create(const QStringList& relativePaths) const {
     for (const QString& rel : relativePaths) {

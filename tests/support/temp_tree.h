@@ -15,6 +15,7 @@ void UseTemporaryHome();
 class TempTree {
 public:
     TempTree();
+    ~TempTree();  // removes names Qt cannot address too (bytes that are not UTF-8)
     /// The root, ending in "/".
     QString path() const { return dir_.path() + QLatin1Char('/'); }
     /// Creates files (and their directories); a path ending in "/" creates a directory.
