@@ -1,9 +1,12 @@
-// The tab "&Advanced 1": the frame "Rename" with directory mode, and the text operations on names.
+// The tab "&Advanced 1": the frame "Rename" with directory mode, the prompt rename, and the text
+// operations on names: common name with number, replace, remove spaces and insert. Every rename
+// goes through the main window's batch run; the prompt rename through its own window.
 #pragma once
 
 #include "app/operation_tab.h"
 
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 
 class Advanced1Tab : public OperationTab {
@@ -13,4 +16,21 @@ class Advanced1Tab : public OperationTab {
 
     QCheckBox* chkDirRename = nullptr;  // "&Directory Rename": rename directories only
     QPushButton* cmdRemSpace = nullptr;
+    QPushButton* cmdPromptRn = nullptr;      // "&Prompt Rename": one target at a time
+    QLineEdit* txtComName = nullptr;         // "Common Name", at most 100 characters
+    QLineEdit* txtComNum = nullptr;          // "Starting #": digits only, start value and width
+    QPushButton* cmdCommonRename = nullptr;  // enabled only with a "Starting #"
+    QLineEdit* txtReplace[2] = {};           // "Replace" and "With", at most 100 characters
+    QCheckBox* chkCaseSen = nullptr;         // "Case Sensitive"
+    QPushButton* cmdReplace = nullptr;       // enabled only with a search text
+    QLineEdit* txtInsertText = nullptr;      // "Insert Text", at most 40 characters
+    QPushButton* cmdInsert[2] = {};          // to the beginning, to the end
+
+  private:
+    void cmdPromptRn_Click();
+    void cmdCommonRename_Click();
+    void cmdReplace_Click();
+    void cmdInsert_Click(int index);
+    void txtComNum_Change();
+    void txtReplace_Change();
 };

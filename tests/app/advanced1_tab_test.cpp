@@ -1,0 +1,376 @@
+// The tab "&Advanced 1" through the window: the enabling rules of "&Replace" and "&Rename", the
+// filters of the name boxes and of "Starting #", replace, insert and common name with number run
+// through the preview, and the hints and accessible names of the tab's controls.
+#include "app/advanced1_tab.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "app/log_tab.h"
+#include "app/preview.h"
+#include "core/run/rename_log.h"
+#include "window_test_support.h"
+
+using testing::Shown;
+using testing::TempTree;
+
+namespace {
+
+// What the preview showed; it is answered with Continue.
+struct Previewed {
+    QString caption;
+    QStringList oldNames;
+    QStringList newNames;
+    int count = 0;
+};
+
+void ContinuePreview(QObject* owner, Previewed* seen) {
+    testing::OnNextModal(owner, [seen](QWidget* modal) {
+        auto* preview = qobject_cast<Preview*>(modal);
+        if (!preview) return;
+        seen->caption = preview->windowTitle();
+        for (int i = 0; i < preview->List1->count(); ++i)
+            seen->oldNames.append(preview->List1->item(i)->text());
+        seen->newNames = preview->Text1->toPlainText().split(QLatin1Char('\n'));
+        ++seen->count;
+        preview->Command1->click();
+    });
+}
+
+}  // namespace
+
+class Advanced1TabTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Main> window_;
+
+    Main* Start(const TempTree& tree) {
+        testing::ForgetSettings();
+        window_ = std::make_unique<Main>();
+        if (!window_->Load(tree.path())) return nullptr;
+        window_->SSTab->setCurrentIndex(1);
+        return window_.get();
+    }
+    template <typename T>
+    T* Find(const QString& name) const {
+        return window_->findChild<T*>(name);
+    }
+    QLineEdit* Box(const QString& name) const { return Find<QLineEdit>(name); }
+    QPushButton* Button(const QString& name) const { return Find<QPushButton>(name); }
+    static void Retype(QLineEdit* box, const QString& text) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+  private slots:
+    void initTestCase() { testing::UseTemporaryHome(); }
+    void init() { QFile::remove(LogFilePath()); }
+    void cleanup() {
+        if (window_) window_->close();
+        window_.reset();
+    }
+
+    void buttonsNeedTheirInput() {
+        TempTree tree;
+        Main* w = Start(tree);
+        QVERIFY(w);
+        QLineEdit* search = Box("txtReplace(0)");
+        QLineEdit* with = Box("txtReplace(1)");
+        QPushButton* replace = Button("cmdReplace");
+        QVERIFY(!replace->isEnabled());
+        QTest::keyClicks(with, "x");  // the replacement alone does not enable it
+        QVERIFY(!replace->isEnabled());
+        QTest::keyClicks(search, "a");
+        QVERIFY(replace->isEnabled());
+        with->clear();  // replacing with nothing is allowed
+        QVERIFY(replace->isEnabled());
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QVERIFY(!replace->isEnabled());
+
+        QLineEdit* start = Box("txtComNum");
+        QPushButton* rename = Button("cmdCommonRename");
+        QCOMPARE(start->text(), QStringLiteral("001"));
+        QVERIFY(rename->isEnabled());
+        start->selectAll();
+        QTest::keyClick(start, Qt::Key_Backspace);
+        QVERIFY(!rename->isEnabled());
+        QTest::keyClicks(start, "7");
+        QVERIFY(rename->isEnabled());
+
+        // Insert text and common name need nothing.
+        QVERIFY(Button("cmdInsert(0)")->isEnabled());
+        QVERIFY(Button("cmdInsert(1)")->isEnabled());
+        QVERIFY(Box("txtComName")->text().isEmpty());
+    }
+
+    void nameBoxesDropTypedCharactersOnly_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("search") << "txtReplace(0)";
+        QTest::newRow("replacement") << "txtReplace(1)";
+        QTest::newRow("common name") << "txtComName";
+        QTest::newRow("insert text") << "txtInsertText";
+    }
+    void nameBoxesDropTypedCharactersOnly() {
+        QFETCH(QString, box);
+        TempTree tree;
+        QVERIFY(Start(tree));
+        QLineEdit* edit = Box(box);
+        QVERIFY(edit);
+        QTest::keyClicks(edit, "a:b");
+        QCOMPARE(edit->text(), QStringLiteral("ab"));
+        QTest::keyClicks(edit, "/\\*?\"<>|");
+        QCOMPARE(edit->text(), QStringLiteral("ab"));
+        QTest::keyClicks(edit, ". ,-");
+        QCOMPARE(edit->text(), QStringLiteral("ab. ,-"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QStringLiteral("ab. ,"));
+        // Pasted text is not examined.
+        QGuiApplication::clipboard()->setText(QStringLiteral("x|y"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("ab. ,x|y"));
+    }
+
+    void startingNumberTakesTypedDigitsOnly() {
+        TempTree tree;
+        QVERIFY(Start(tree));
+        QLineEdit* start = Box("txtComNum");
+        start->selectAll();
+        QTest::keyClicks(start, "1a2 -:3");
+        QCOMPARE(start->text(), QStringLiteral("123"));
+        QTest::keyClick(start, Qt::Key_Backspace);
+        QCOMPARE(start->text(), QStringLiteral("12"));
+        // The clipboard chord is a control code: dropped too.
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        QTest::keyClick(start, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(start->text(), QStringLiteral("12"));
+        // Editing keys that type nothing still work.
+        QTest::keyClick(start, Qt::Key_Left);
+        QTest::keyClick(start, Qt::Key_Delete);
+        QCOMPARE(start->text(), QStringLiteral("1"));
+        QTest::keyClicks(start, "234567890123");
+        QCOMPARE(start->text(), QStringLiteral("1234567890"));  // ten characters at most
+    }
+
+    void replaceThroughThePreview_data() {
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QStringList>("oldNames");
+        QTest::addColumn<QStringList>("newNames");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("without regard to case")
+            << false << QStringList{"my photo.jpg", "Photo PHOTO.jpg"}
+            << QStringList{"my pic.jpg", "pic pic.jpg"}
+            << QStringList{"my pic.jpg", "notes.txt", "pic pic.jpg", "sub/", "sub/photo.txt"};
+        QTest::newRow("case sensitive")
+            << true << QStringList{"my photo.jpg"} << QStringList{"my pic.jpg"}
+            << QStringList{"Photo PHOTO.jpg", "my pic.jpg", "notes.txt", "sub/", "sub/photo.txt"};
+    }
+    void replaceThroughThePreview() {
+        QFETCH(bool, caseSensitive);
+        QFETCH(QStringList, oldNames);
+        QFETCH(QStringList, newNames);
+        QFETCH(QStringList, after);
+        TempTree tree;
+        tree.Create({"Photo PHOTO.jpg", "my photo.jpg", "notes.txt", "sub/photo.txt"});
+        Main* w = Start(tree);
+        QVERIFY(w);
+        QTest::keyClicks(Box("txtReplace(0)"), "photo");
+        QTest::keyClicks(Box("txtReplace(1)"), "pic");
+        Find<QCheckBox>("chkCaseSen")->setChecked(caseSensitive);
+        Previewed seen;
+        ContinuePreview(w, &seen);
+        Button("cmdReplace")->click();
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.caption,
+                 QStringLiteral("Preview (%1 item(s) to rename)").arg(newNames.size()));
+        QCOMPARE(seen.oldNames, oldNames);
+        QCOMPARE(seen.newNames, newNames);
+        QCOMPARE(tree.Entries(), after);
+    }
+
+    void replaceWithNothingToDoSaysSo() {
+        TempTree tree;
+        tree.Create({"Photo PHOTO.jpg"});
+        Main* w = Start(tree);
+        QVERIFY(w);
+        QTest::keyClicks(Box("txtReplace(0)"), "photo");
+        Find<QCheckBox>("chkCaseSen")->setChecked(true);
+        Shown shown;
+        testing::AnswerMessage(w, &shown);
+        Button("cmdReplace")->click();
+        QCOMPARE(shown.count, 1);
+        QCOMPARE(shown.text, QStringLiteral("None of the file(s) required rename."));
+        QCOMPARE(tree.Entries(), QStringList{"Photo PHOTO.jpg"});
+    }
+
+    void insertTakesEveryTarget_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("newNames");
+        const QStringList old{".profile", "archive.tar.gz", "page.htm", "README"};
+        QTest::newRow("beginning")
+            << 0 << "ab" << QStringList{"ab.profile", "abarchive.tar.gz", "abpage.htm", "abREADME"};
+        QTest::newRow("end") << 1 << "ab"
+                             << QStringList{"ab.profile", "archive.tarab.gz", "pageab.htm",
+                                            "READMEab"};
+        QTest::newRow("empty text: every target, named as it is") << 1 << "" << old;
+    }
+    void insertTakesEveryTarget() {
+        QFETCH(int, button);
+        QFETCH(QString, text);
+        QFETCH(QStringList, newNames);
+        TempTree tree;
+        tree.Create({"page.htm", "README", ".profile", "archive.tar.gz"});
+        Main* w = Start(tree);
+        QVERIFY(w);
+        QTest::keyClicks(Box("txtInsertText"), text);
+        Previewed seen;
+        ContinuePreview(w, &seen);
+        Button(QStringLiteral("cmdInsert(%1)").arg(button))->click();
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.caption, QStringLiteral("Preview (4 item(s) to rename)"));
+        QCOMPARE(seen.oldNames, (QStringList{".profile", "archive.tar.gz", "page.htm", "README"}));
+        QCOMPARE(seen.newNames, newNames);
+        QStringList expected = newNames;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(tree.Entries(), expected);
+        QCOMPARE(w->logTab->txtErrors->toPlainText(), QString());
+    }
+
+    void commonNameNumbering_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("newNames");
+        QTest::newRow("width of the start text")
+            << QStringList{"b.jpg", "a.png", "c"} << "holiday"
+            << "001" << QStringList{"holiday001.png", "holiday002.jpg", "holiday003"};
+        QTest::newRow("no zeros") << QStringList{"a.jpg", "b.jpg"} << "holiday"
+                                  << "1" << QStringList{"holiday1.jpg", "holiday2.jpg"};
+        QTest::newRow("wider than the width")
+            << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"} << "n"
+            << "98" << QStringList{"n98.jpg", "n99.jpg", "n100.jpg", "n101.jpg"};
+        QTest::newRow("past 16 bits") << QStringList{"a.jpg", "b.jpg"} << "n"
+                                      << "32767" << QStringList{"n32767.jpg", "n32768.jpg"};
+        QTest::newRow("empty common name, last dot only")
+            << QStringList{"archive.tar.gz", "b.jpg"} << ""
+            << "001" << QStringList{"001.gz", "002.jpg"};
+    }
+    void commonNameNumbering() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        QFETCH(QStringList, newNames);
+        TempTree tree;
+        tree.Create(files);
+        Main* w = Start(tree);
+        QVERIFY(w);
+        QTest::keyClicks(Box("txtComName"), name);
+        Retype(Box("txtComNum"), start);
+        Previewed seen;
+        ContinuePreview(w, &seen);
+        Button("cmdCommonRename")->click();
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.newNames, newNames);
+        QStringList expected = newNames;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(tree.Entries(), expected);
+    }
+
+    void commonNameNumbersEachDirectoryAndEachRunAfresh() {
+        TempTree tree;
+        tree.Create({"a.jpg", "b.jpg", "d1/x.jpg", "d1/y.jpg", "d1/sub/z.jpg", "d2/w.jpg"});
+        Main* w = Start(tree);
+        QVERIFY(w);
+        w->chkSubdirs[0]->click();
+        QTest::keyClicks(Box("txtComName"), "n");
+        Previewed seen;
+        ContinuePreview(w, &seen);
+        Button("cmdCommonRename")->click();
+        QCOMPARE(seen.oldNames, (QStringList{"a.jpg", "b.jpg", "d1/x.jpg", "d1/y.jpg",
+                                             "d1/sub/z.jpg", "d2/w.jpg"}));
+        QCOMPARE(seen.newNames, (QStringList{"n001.jpg", "n002.jpg", "n001.jpg", "n002.jpg",
+                                             "n001.jpg", "n001.jpg"}));
+        QCOMPARE(tree.Entries(),
+                 (QStringList{"d1/", "d1/n001.jpg", "d1/n002.jpg", "d1/sub/", "d1/sub/n001.jpg",
+                              "d2/", "d2/n001.jpg", "n001.jpg", "n002.jpg"}));
+
+        // A second run numbers from the start again.
+        Retype(Box("txtComName"), "m");
+        Previewed again;
+        ContinuePreview(w, &again);
+        Button("cmdCommonRename")->click();
+        QCOMPARE(again.newNames, (QStringList{"m001.jpg", "m002.jpg", "m001.jpg", "m002.jpg",
+                                              "m001.jpg", "m001.jpg"}));
+    }
+
+    void hintsAndAccessibleNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("cmdPromptRn") << "cmdPromptRn"
+                                     << "Prompt Rename"
+                                     << "Manually rename files/dirs.";
+        QTest::newRow("txtComName") << "txtComName"
+                                    << "Common Name"
+                                    << "";
+        QTest::newRow("txtComNum") << "txtComNum"
+                                   << "Starting #"
+                                   << "";
+        QTest::newRow("cmdCommonRename")
+            << "cmdCommonRename"
+            << "Rename"
+            << "Rename files to myfile001.jpg myfile002.jpg myfile003.jpg myfile004.jpg... etc.";
+        QTest::newRow("txtReplace(0)") << "txtReplace(0)"
+                                       << "Replace"
+                                       << "";
+        QTest::newRow("txtReplace(1)") << "txtReplace(1)"
+                                       << "With"
+                                       << "";
+        QTest::newRow("chkCaseSen") << "chkCaseSen"
+                                    << "Case Sensitive"
+                                    << "";
+        QTest::newRow("cmdReplace") << "cmdReplace"
+                                    << "Replace"
+                                    << "Replace part of a filename with a specified text";
+        QTest::newRow("txtInsertText") << "txtInsertText"
+                                       << "Insert Text"
+                                       << "";
+        QTest::newRow("cmdInsert(0)") << "cmdInsert(0)"
+                                      << "Insert To The Beginning"
+                                      << "Rename [myfile.htm] to [insert-text myfile.htm]";
+        QTest::newRow("cmdInsert(1)") << "cmdInsert(1)"
+                                      << "Insert To The End"
+                                      << "Rename [myfile.htm] to [myfile insert-text.htm]";
+    }
+    void hintsAndAccessibleNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        TempTree tree;
+        Main* w = Start(tree);
+        QVERIFY(w);
+        w->show();
+        auto* widget = Find<QWidget>(control);
+        QVERIFY(widget);
+        QVERIFY(widget->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+        w->lbMessage->setText(QStringLiteral("before"));
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(widget, &enter);
+        QCOMPARE(w->lbMessage->text(), hint.isEmpty() ? QStringLiteral("before") : hint);
+    }
+};
+
+QTEST_MAIN(Advanced1TabTest)
+#include "advanced1_tab_test.moc"
