@@ -3,7 +3,9 @@
 // inherited extension, Errors lines and log block.
 #include "app/simple_tab.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -251,6 +253,52 @@ class SimpleTabTest : public QObject {
         const QRect third = list->visualRect(list->model()->index(2, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
         QCOMPARE(Text()->textCursor().selectedText(), QStringLiteral("two"));
+    }
+
+    void namesAndHints_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("new names") << "txtFile"
+                                   << "New Name" << QString();
+        QTest::newRow("rename") << "cmdRename"
+                                << "Rename <<----------"
+                                << "Rename the file(s)";
+        QTest::newRow("reload") << "cmdReload"
+                                << "Refresh <<--------"
+                                << "Reload the lists";
+        QTest::newRow("update check")
+            << "cmdCheckVersion"
+            << "Check For Update"
+            << "Check for a newer version of Quorvel (requires internet connection)";
+        QTest::newRow("about") << "cmdAbout"
+                               << "About"
+                               << "Information about Quorvel";
+    }
+    void namesAndHints() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        TempTree tree;
+        Main* w = StartShown(tree);
+        QVERIFY(w);
+        auto* widget = w->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+        w->lbMessage->setText(QStringLiteral("before"));
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(widget, &enter);
+        QCOMPARE(w->lbMessage->text(), hint.isNull() ? QStringLiteral("before") : hint);
+    }
+
+    void ruleLabels() {
+        TempTree tree;
+        QVERIFY(Start(tree));
+        QStringList texts;
+        for (auto* label : window_->simpleTab->findChildren<QLabel*>()) texts.append(label->text());
+        QCOMPARE(texts, (QStringList{"New Name", "Same or blank names will be ignored.",
+                                     "Names without an extension will inherit the old name's "
+                                     "extension."}));
     }
 };
 
