@@ -144,6 +144,14 @@ About::About(QWidget* parent, const MakerInfo& maker) : QDialog(parent), maker_(
     Image1->setAccessibleName(QStringLiteral("Quorvel"));
     Image1->setAlignment(Qt::AlignTop);
 
+    // The texts wrap at a fixed width, so that the window's height follows from them; a link
+    // is only as wide as its text.
+    const int textWidth = fontMetrics().averageCharWidth() * 60;
+    for (int i = 1; i <= 6; ++i) Label1[i]->setFixedWidth(textWidth);
+    for (QLabel* link : {lbEmail, lbHomepage}) {
+        link->setWordWrap(false);
+        link->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
     auto* text = new QVBoxLayout;
     text->setSpacing(8);
     text->addWidget(Label1[1]);
@@ -156,12 +164,13 @@ About::About(QWidget* parent, const MakerInfo& maker) : QDialog(parent), maker_(
     text->addWidget(Label1[4]);
     text->addWidget(Label1[5]);
     text->addWidget(Label1[6]);
+    text->addStretch();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(18, 18, 18, 18);
     grid->setHorizontalSpacing(18);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->addWidget(Image1, 0, 0, Qt::AlignTop);
     grid->addLayout(text, 0, 1);
-    setMinimumWidth(460);
 
     for (QLabel* label : findChildren<QLabel*>()) label->installEventFilter(this);
     Form_Load();

@@ -39,7 +39,7 @@ Mp3Tab::Mp3Tab(QWidget* parent) : OperationTab(2, parent) {
     sidesGrid->addWidget(cmdSwap, 1, 0, 1, 2);
     sidesGrid->addWidget(cmdBracket[0], 2, 0, 1, 2);
     sidesGrid->addWidget(cmdBracket[1], 3, 0, 1, 2);
-    sides->addStretch();
+    sidesGrid->setColumnStretch(1, 1);
 
     QBoxLayout* setTag =
         AddSection(QStringLiteral("Set ID3v1 Tag From Filename"), QStringLiteral("fraSetID3"));

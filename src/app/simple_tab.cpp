@@ -83,6 +83,12 @@ SimpleTab::SimpleTab(QWidget* parent) : QWidget(parent) {
                                  "extension."),
                   this),
         3, 0);
+    // The arrows of the captions run to the edge of a button of their own width.
+    int buttonWidth = 0;
+    for (QPushButton* button : {cmdRename, cmdReload, cmdCheckVersion, cmdAbout})
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    for (QPushButton* button : {cmdRename, cmdReload, cmdCheckVersion, cmdAbout})
+        button->setMinimumWidth(buttonWidth + 2 * button->fontMetrics().averageCharWidth());
     buttons = new QVBoxLayout;
     buttons->addWidget(cmdRename);
     buttons->addWidget(cmdReload);
