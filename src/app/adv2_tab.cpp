@@ -1,3 +1,268 @@
 #include "app/adv2_tab.h"
 
-Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {}
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/main_window.h"
+#include "app/spin_arrows.h"
+#include "app/window_front_end.h"
+#include "core/fileprops/apply_attributes.h"
+#include "core/fileprops/set_file_times.h"
+#include "core/transform/letter_case.h"
+
+namespace {
+
+struct AttributeBox {
+    const char* caption;
+    unsigned bit;
+};
+
+// chkAttr(0) to chkAttr(3), in this order.
+constexpr AttributeBox kAttributeBoxes[] = {
+    {"Read-only", platform::kAttrReadOnly},
+    {"Archive", platform::kAttrArchive},
+    {"Hidden", platform::kAttrHidden},
+    {"System", platform::kAttrSystem},
+};
+
+constexpr DateTimeBox kAllBoxes[] = {DateTimeBox::Month, DateTimeBox::Day,    DateTimeBox::Year,
+                                     DateTimeBox::Hour,  DateTimeBox::Minute, DateTimeBox::Second,
+                                     DateTimeBox::AmPm};
+
+QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+// A small box for one field of the date or the time, as wide as its most characters.
+QLineEdit* FieldBox(const QString& name, const QString& accessibleName, int maxLength,
+                    QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setMaxLength(maxLength);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFixedWidth(
+        box->fontMetrics().horizontalAdvance(QString(maxLength + 1, QLatin1Char('M'))) + 12);
+    return box;
+}
+
+QLabel* Separator(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+Main* Owner(const QWidget* tab) {
+    return qobject_cast<Main*>(tab->window());
+}
+
+}  // namespace
+
+Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {
+    // File attributes, below the frame "Rename".
+    auto* attributes = new QGroupBox(QStringLiteral("File Attributes"), this);
+    attributes->setObjectName(QStringLiteral("fraAttributes"));
+    auto* attributeRows = new QVBoxLayout(attributes);
+    for (int i = 0; i < 4; ++i) {
+        chkAttr[i] = new QCheckBox(QString::fromLatin1(kAttributeBoxes[i].caption), attributes);
+        chkAttr[i]->setObjectName(QStringLiteral("chkAttr(%1)").arg(i));
+        attributeRows->addWidget(chkAttr[i]);
+    }
+    cmdAttribute =
+        Button(QStringLiteral("&Apply Attribute(s)"), QStringLiteral("cmdAttribute"), attributes);
+    attributeRows->addWidget(cmdAttribute);
+    leftColumn->addWidget(attributes);
+
+    // Capitals and case.
+    cmdCapFirst = Button(QStringLiteral("&Cap first letter"), QStringLiteral("cmdCapFirst"), this);
+    cmdCapEachFirst =
+        Button(QStringLiteral("&Cap First Letters"), QStringLiteral("cmdCapEachFirst"), this);
+    cmdCaseConvert[0] =
+        Button(QStringLiteral("&Make UPPER CASE"), QStringLiteral("cmdCaseConvert(0)"), this);
+    cmdCaseConvert[1] =
+        Button(QStringLiteral("&Make lower case"), QStringLiteral("cmdCaseConvert(1)"), this);
+    auto* caseColumn = new QVBoxLayout;
+    for (QPushButton* button : {cmdCapFirst, cmdCapEachFirst, cmdCaseConvert[0], cmdCaseConvert[1]})
+        caseColumn->addWidget(button);
+    AddSection(QString(), QStringLiteral("sectionCase"))->addLayout(caseColumn);
+
+    // File date and time.
+    QBoxLayout* frame = AddSection(QStringLiteral("File Date/Time"), QStringLiteral("fraDateTime"));
+    QWidget* fraDateTime = frame->parentWidget();
+    txtDate[0] = FieldBox(QStringLiteral("txtDate(0)"), QStringLiteral("Month"), 2, fraDateTime);
+    txtDate[1] = FieldBox(QStringLiteral("txtDate(1)"), QStringLiteral("Day"), 2, fraDateTime);
+    txtDate[2] = FieldBox(QStringLiteral("txtDate(2)"), QStringLiteral("Year"), 4, fraDateTime);
+    txtTime[0] = FieldBox(QStringLiteral("txtTime(0)"), QStringLiteral("Hour"), 2, fraDateTime);
+    txtTime[1] = FieldBox(QStringLiteral("txtTime(1)"), QStringLiteral("Minute"), 2, fraDateTime);
+    txtTime[2] = FieldBox(QStringLiteral("txtTime(2)"), QStringLiteral("Second"), 2, fraDateTime);
+    txtTime[3] = FieldBox(QStringLiteral("txtTime(3)"), QStringLiteral("AM/PM"), 2, fraDateTime);
+    UpDown1 = new SpinArrows(kSpinMinimum, kSpinMaximum, fraDateTime);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setAccessibleName(QStringLiteral("Up/Down"));
+    UpDown1->setAccessibleDescription(
+        QStringLiteral("Steps the date or time box that last had the focus"));
+    cmdCurrent = Button(QStringLiteral("Current"), QStringLiteral("cmdCurrent"), fraDateTime);
+    cmdSetTime[0] =
+        Button(QStringLiteral("Set Created"), QStringLiteral("cmdSetTime(0)"), fraDateTime);
+    cmdSetTime[1] =
+        Button(QStringLiteral("Set Last Modified"), QStringLiteral("cmdSetTime(1)"), fraDateTime);
+
+    auto* dateCaption = new QLabel(QStringLiteral("mm/dd/yyyy"), fraDateTime);
+    dateCaption->setBuddy(txtDate[0]);
+    auto* timeCaption = new QLabel(QStringLiteral("hh:mm:ss am/pm"), fraDateTime);
+    timeCaption->setBuddy(txtTime[0]);
+    for (QLineEdit* box : txtDate) box->setAccessibleDescription(dateCaption->text());
+    for (QLineEdit* box : txtTime) box->setAccessibleDescription(timeCaption->text());
+
+    // The date boxes in a row under their caption, the time boxes and the arrows under theirs.
+    UpDown1->setFixedHeight(txtTime[3]->sizeHint().height());
+    auto* dateRow = new QHBoxLayout;
+    dateRow->setSpacing(2);
+    dateRow->addWidget(txtDate[0]);
+    dateRow->addWidget(Separator(QStringLiteral("/"), fraDateTime));
+    dateRow->addWidget(txtDate[1]);
+    dateRow->addWidget(Separator(QStringLiteral("/"), fraDateTime));
+    dateRow->addWidget(txtDate[2]);
+    dateRow->addStretch();
+    auto* timeRow = new QHBoxLayout;
+    timeRow->setSpacing(2);
+    timeRow->addWidget(txtTime[0]);
+    timeRow->addWidget(Separator(QStringLiteral(":"), fraDateTime));
+    timeRow->addWidget(txtTime[1]);
+    timeRow->addWidget(Separator(QStringLiteral(":"), fraDateTime));
+    timeRow->addWidget(txtTime[2]);
+    timeRow->addSpacing(6);
+    timeRow->addWidget(txtTime[3]);
+    timeRow->addSpacing(2);
+    timeRow->addWidget(UpDown1);
+    timeRow->addStretch();
+    auto* fields = new QVBoxLayout;
+    fields->setSpacing(4);
+    fields->addWidget(dateCaption);
+    fields->addLayout(dateRow);
+    fields->addSpacing(4);
+    fields->addWidget(timeCaption);
+    fields->addLayout(timeRow);
+    frame->addLayout(fields);
+    auto* buttons = new QVBoxLayout;
+    buttons->addSpacing(4);
+    buttons->addWidget(cmdCurrent);
+    buttons->addWidget(cmdSetTime[0]);
+    buttons->addWidget(cmdSetTime[1]);
+    frame->addLayout(buttons);
+
+    connect(cmdAttribute, &QPushButton::clicked, this, &Adv2Tab::cmdAttribute_Click);
+    connect(cmdCapFirst, &QPushButton::clicked, this, &Adv2Tab::cmdCapFirst_Click);
+    connect(cmdCapEachFirst, &QPushButton::clicked, this, &Adv2Tab::cmdCapEachFirst_Click);
+    for (int i = 0; i < 2; ++i) {
+        connect(cmdCaseConvert[i], &QPushButton::clicked, this,
+                [this, i] { cmdCaseConvert_Click(i); });
+        connect(cmdSetTime[i], &QPushButton::clicked, this, [this, i] { cmdSetTime_Click(i); });
+    }
+    for (const DateTimeBox box : kAllBoxes) {
+        connect(Box(box), &QLineEdit::textChanged, this, [this, box] { txtBox_Change(box); });
+        Box(box)->installEventFilter(this);
+    }
+    connect(UpDown1, &SpinArrows::arrowClicked, this, &Adv2Tab::UpDown1_Change);
+    connect(cmdCurrent, &QPushButton::clicked, this, &Adv2Tab::cmdCurrent_Click);
+}
+
+QLineEdit* Adv2Tab::Box(DateTimeBox box) const {
+    const int index = int(box);
+    return index < 3 ? txtDate[index] : txtTime[index - 3];
+}
+
+void Adv2Tab::ShowBoxes() {
+    showing_ = true;
+    for (const DateTimeBox box : kAllBoxes) {
+        // Only a box whose text changes is set, so that the caret of the box being typed in
+        // stays where it is.
+        if (Box(box)->text() != boxes_.text(box)) Box(box)->setText(boxes_.text(box));
+    }
+    UpDown1->setValue(boxes_.spinValue());
+    showing_ = false;
+}
+
+bool Adv2Tab::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // A window or a menu coming in front of the box does not move the user's focus.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            for (const DateTimeBox box : kAllBoxes) {
+                if (watched != Box(box)) continue;
+                if (event->type() == QEvent::FocusIn)
+                    boxes_.FocusIn(box);
+                else
+                    boxes_.FocusOut(box);
+                ShowBoxes();
+                break;
+            }
+        }
+    }
+    return OperationTab::eventFilter(watched, event);
+}
+
+void Adv2Tab::txtBox_Change(DateTimeBox box) {
+    if (showing_) return;
+    boxes_.SetText(box, Box(box)->text());
+    ShowBoxes();
+}
+
+void Adv2Tab::UpDown1_Change(int value) {
+    boxes_.SpinChanged(value);
+    ShowBoxes();
+}
+
+void Adv2Tab::cmdCurrent_Click() {
+    boxes_.LoadCurrent(clock());
+    ShowBoxes();
+}
+
+void Adv2Tab::cmdSetTime_Click(int index) {
+    if (boxes_.AnyEmpty()) return;
+    Main* owner = Owner(this);
+    if (!owner) return;
+    std::optional<QStringList> targets = owner->OperationTargets();
+    if (!targets) return;  // "No files selected." was shown
+    FileTimesRequest request;
+    request.dirPath = owner->CurrentDirPath();
+    request.targets = std::move(*targets);
+    request.kind = index == 0 ? FileTimeKind::Created : FileTimeKind::Modified;
+    request.dateText = boxes_.DateText();
+    request.timeText = boxes_.TimeText();
+    SetFileTimes(request, *owner->MakeFrontEnd());
+}
+
+void Adv2Tab::cmdAttribute_Click() {
+    Main* owner = Owner(this);
+    if (!owner) return;
+    std::optional<QStringList> targets = owner->OperationTargets();
+    if (!targets) return;  // "No files selected." was shown
+    // The boxes are read after the targets are collected.
+    unsigned bits = 0;
+    for (int i = 0; i < 4; ++i)
+        if (chkAttr[i]->isChecked()) bits |= kAttributeBoxes[i].bit;
+    ApplyAttributes({owner->CurrentDirPath(), std::move(*targets), bits}, *owner->MakeFrontEnd());
+}
+
+void Adv2Tab::cmdCaseConvert_Click(int index) {
+    if (Main* owner = Owner(this))
+        owner->RunRenameOperation(
+            CaseTransform(index == 0 ? LetterCase::Upper : LetterCase::Lower));
+}
+
+void Adv2Tab::cmdCapFirst_Click() {
+    if (Main* owner = Owner(this)) owner->RunRenameOperation(CapFirstTransform());
+}
+
+void Adv2Tab::cmdCapEachFirst_Click() {
+    if (Main* owner = Owner(this)) owner->RunRenameOperation(CapEachFirstTransform());
+}
