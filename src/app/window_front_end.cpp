@@ -1,5 +1,6 @@
 #include "app/window_front_end.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -44,7 +45,20 @@ void AppendErrorsLine(QPlainTextEdit* errors, const QString& line) {
 WindowFrontEnd::WindowFrontEnd(QWidget* window, QPlainTextEdit* errors, Hooks hooks)
     : window_(window), errors_(errors), hooks_(std::move(hooks)) {}
 
-WindowFrontEnd::~WindowFrontEnd() = default;
+WindowFrontEnd::~WindowFrontEnd() { EndWaiting(); }
+
+void WindowFrontEnd::WaitingForLog() {
+    if (waiting_) return;
+    waiting_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void WindowFrontEnd::EndWaiting() {
+    if (!waiting_) return;
+    waiting_ = false;
+    QApplication::restoreOverrideCursor();
+}
 
 bool WindowFrontEnd::ConfirmPreview(const PreviewRequest& request) {
     Preview preview(window_);
@@ -53,6 +67,7 @@ bool WindowFrontEnd::ConfirmPreview(const PreviewRequest& request) {
 }
 
 void WindowFrontEnd::ShowMessage(MessageIcon icon, const QString& text) {
+    EndWaiting();
     if (progress_) progress_->hide();
     ShowQuorvelMessage(window_, icon, text);
 }
@@ -62,6 +77,7 @@ void WindowFrontEnd::AppendErrorLine(const QString& line) {
 }
 
 bool WindowFrontEnd::ReportProgress(qsizetype done, qsizetype total) {
+    EndWaiting();  // the log is ours once the renames start
     if (total <= kProgressThreshold) return true;
     if (!progress_) {
         progress_ = std::make_unique<QProgressDialog>(window_);

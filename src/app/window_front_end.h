@@ -37,13 +37,18 @@ class WindowFrontEnd : public RunFrontEnd {
     bool ReportProgress(qsizetype done, qsizetype total) override;
     void LogChanged() override;
     void RefreshRequested() override;
+    /// Another program holds the rename log: the busy cursor shows until the run goes on.
+    void WaitingForLog() override;
 
   private:
+    void EndWaiting();
+
     QWidget* window_;
     QPlainTextEdit* errors_;
     Hooks hooks_;
     std::unique_ptr<QProgressDialog> progress_;
     QElapsedTimer sinceUpdate_;
+    bool waiting_ = false;
 };
 
 /// Appends one line to the Errors box, keeping the end in view.
