@@ -10,6 +10,7 @@
 #include "core/run/rename_log.h"
 #include "core/run/undo.h"
 #include "core/transform/remove_spaces.h"
+#include "core/transform/replace_text.h"
 #include "platform/file_names.h"
 #include "support/fake_front_end.h"
 #include "support/temp_tree.h"
@@ -302,7 +303,8 @@ private slots:
     void hostileNamesRoundTrip() {
         testing::TempTree tree;
         const QList<QByteArray> names{"a <b>.txt", "x * y", "p | q", "50 %41 off", "l\nf x",
-                                      "c\rr x", "one >> two", "caf\xe9 au lait", "%", " lead"};
+                                      "c\rr x", "one >> two", "caf\xe9 au lait", "%", " lead",
+                                      "<x> 1", "|", "a*"};
         for (const QByteArray& n : names) {
             const int fd = ::creat((tree.bytesPath() + n).constData(), 0644);
             QVERIFY2(fd >= 0, n.constData());
@@ -311,10 +313,15 @@ private slots:
         const QStringList before = tree.Entries();
         testing::FakeFrontEnd ui;
         RunBatch(RemoveSpacesRequest(tree), ui);
+        BatchRequest replace = RemoveSpacesRequest(tree);
+        replace.transform = ReplaceTransform("a", "<A|*>", Qt::CaseSensitive);
+        RunBatch(replace, ui);
         QCOMPARE(ui.errors, QStringList{});
-        QVERIFY(tree.Entries() != before);
-        QCOMPARE(Headers().size(), 1);  // no name is taken for a header
+        QVERIFY(tree.Entries().contains(platform::DecodeName("c<A|*>f\xe9<A|*>ul<A|*>it")));
+        QCOMPARE(Headers().size(), 2);  // no name is taken for a header
+
         testing::FakeFrontEnd undoUi;
+        RunUndo({1, Headers()[1], Logging::On, {}}, undoUi);
         RunUndo({0, Headers()[0], Logging::On, {}}, undoUi);
         QCOMPARE(undoUi.errors, QStringList{});
         QCOMPARE(tree.Entries(), before);
