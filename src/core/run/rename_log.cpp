@@ -29,11 +29,10 @@ int HexValue(QChar c) {
     return -1;
 }
 
+// Free text in the log (dates, failure texts) never holds what the reader takes for a header,
+// an end line or a line break.
 QString WithoutHeaderMarks(QString text) {
-    text.remove(QLatin1Char('<'));
-    text.remove(QLatin1Char('>'));
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
+    for (const char c : {'<', '>', '|', '\r', '\n'}) text.remove(QLatin1Char(c));
     return text;
 }
 
