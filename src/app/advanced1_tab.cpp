@@ -188,10 +188,7 @@ void Advanced1Tab::cmdPromptRn_Click() {
     request.dirPath = owner->CurrentDirPath();
     request.targets = std::move(*targets);
     request.logging = owner->logTab->chkLogging->isChecked() ? Logging::On : Logging::Off;
-    // The walk lists a directory before its subdirectories; they are asked for first.
-    request.order = chkDirRename->isChecked() && owner->chkSubdirs[0]->isChecked()
-                        ? RenameOrder::Reverse
-                        : RenameOrder::Forward;
+    request.order = RenameOrderFor(owner->OperationQuery());
     const std::unique_ptr<WindowFrontEnd> frontEnd = owner->MakeFrontEnd();
     const std::unique_ptr<PromptSession> session = PromptSession::Start(request, *frontEnd);
     if (!session) return;  // "No file to rename.", or the log cannot be written

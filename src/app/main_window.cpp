@@ -251,13 +251,18 @@ bool Main::Load(const QString& commandLine) {
     cRegistry reg;
     reg.CreateKey(HKEY_CURRENT_USER, QString::fromLatin1(kSettingsKey));
 
+    const QString programDir = QCoreApplication::applicationDirPath();
     QString start = commandLine;
-    if (start.isEmpty() || !platform::EntryExists(NormalDirPath(start))) {
+    const bool fromCommandLine =
+        !start.isEmpty() && platform::EntryExists(NormalDirPath(start));
+    if (!fromCommandLine) {
         start = reg.GetValue(QStringLiteral("LastDir"));
-        if (start.isEmpty() || !platform::EntryExists(NormalDirPath(start)))
-            start = QCoreApplication::applicationDirPath();
+        if (start.isEmpty() || !platform::EntryExists(NormalDirPath(start))) start = programDir;
     }
-    if (const int err = Dir1->setPath(start)) {
+    int err = Dir1->setPath(start);
+    // A stored directory that has become a file or unreadable must not stop every later start.
+    if (err != 0 && !fromCommandLine && start != programDir) err = Dir1->setPath(programDir);
+    if (err != 0) {
         loading_ = false;
         ShowQuorvelMessage(this, MessageIcon::Critical,
                            QStringLiteral("Error %1: %2").arg(err).arg(qt_error_string(err)));
@@ -457,12 +462,7 @@ RunResult Main::RunRenameOperation(const NameTransform& transform, NothingToDo n
     request.transform = transform;
     request.logging = logTab->chkLogging->isChecked() ? Logging::On : Logging::Off;
     request.nothingToDo = nothingToDo;
-    // The walk lists a directory before its subdirectories; they are renamed first.
-    const TargetQuery query = OperationQuery();
-    request.order = query.kind == TargetKind::Directories &&
-                            query.walk == SubdirWalk::IncludeSubdirs && optRename[0]->isChecked()
-                        ? RenameOrder::Reverse
-                        : RenameOrder::Forward;
+    request.order = RenameOrderFor(OperationQuery());
     return RunBatch(request, *MakeFrontEnd());
 }
 

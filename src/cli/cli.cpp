@@ -173,12 +173,7 @@ int RunRename(const Context& context, const NameTransform& transform, NothingToD
     request.transform = transform;
     request.logging = context.logging;
     request.nothingToDo = nothingToDo;
-    // Directories are renamed after their subdirectories, which the walk lists after them.
-    request.order = context.query.kind == TargetKind::Directories &&
-                            context.query.walk == SubdirWalk::IncludeSubdirs &&
-                            context.selected.isEmpty()
-                        ? RenameOrder::Reverse
-                        : RenameOrder::Forward;
+    request.order = RenameOrderFor(context.query);
     return StatusOf(RunBatch(request, frontEnd), frontEnd);
 }
 

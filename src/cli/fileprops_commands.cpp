@@ -107,12 +107,7 @@ int Prompt(const Context& context, const QStringList& args) {
     request.dirPath = context.dirPath;
     request.targets = CollectContextTargets(context);
     request.logging = context.logging;
-    // Directories are asked for after their subdirectories, which the walk lists after them.
-    request.order = context.query.kind == TargetKind::Directories &&
-                            context.query.walk == SubdirWalk::IncludeSubdirs &&
-                            context.selected.isEmpty()
-                        ? RenameOrder::Reverse
-                        : RenameOrder::Forward;
+    request.order = RenameOrderFor(context.query);
     TerminalFrontEnd frontEnd(context.confirm);
     const bool hadTargets = !request.targets.isEmpty();
     auto session = PromptSession::Start(request, frontEnd);

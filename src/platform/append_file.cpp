@@ -71,7 +71,8 @@ AppendFile::~AppendFile() { Close(); }
 
 int AppendFile::Open(const QString& path, const std::function<void()>& waiting) {
     Close();
-    return OpenLocked(path, O_WRONLY | O_APPEND | O_CREAT, waiting, &fd_);
+    // Read and write: Tail() reads the end of the file to mend a line cut short by a kill.
+    return OpenLocked(path, O_RDWR | O_APPEND | O_CREAT, waiting, &fd_);
 }
 
 int AppendFile::Write(const QByteArray& bytes) {

@@ -262,6 +262,10 @@ class MainWindowTest : public QObject {
         QTest::newRow("empty LastDir: program directory") << ""
                                                           << ""
                                                           << "program";
+        // A stored directory that became a file must not stop every later start.
+        QTest::newRow("LastDir is a file: program directory") << ""
+                                                              << "file"
+                                                              << "program";
     }
     void startDirectory() {
         QFETCH(QString, commandLine);
@@ -269,7 +273,9 @@ class MainWindowTest : public QObject {
         QFETCH(QString, expected);
         TempTree tree;
         TempTree other;
+        tree.Create({"a file"});
         const QHash<QString, QString> paths{{"tree", tree.path()},
+                                            {"file", tree.path() + "a file"},
                                             {"other", other.path()},
                                             {"missing", tree.path() + "no such directory"},
                                             {"", QString()},

@@ -137,7 +137,7 @@ private slots:
 
         const Outcome show = Cli({"log", "show"});
         QCOMPARE(show.out, testing::ReadFile(LogFilePath()));
-        QVERIFY(show.out.contains("\r\nab.txt >> a b.txt\r\nsub/cd.txt >> c d.txt\r\n|\r\n"));
+        QVERIFY(show.out.contains("\r\nsub/cd.txt >> c d.txt\r\nab.txt >> a b.txt\r\n|\r\n"));
         QCOMPARE(Cli({"log", "path"}).out, (LogFilePath() + "\n").toUtf8());
         QCOMPARE(Cli({"log", "clear"}).status, 0);
         QCOMPARE(testing::ReadFile(LogFilePath()), QByteArray("\r\n"));

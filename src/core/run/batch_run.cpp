@@ -8,6 +8,12 @@ QString PreviewCaption(qsizetype count) {
     return QStringLiteral("Preview (%1 item(s) to rename)").arg(count);
 }
 
+RenameOrder RenameOrderFor(const TargetQuery& query) {
+    return query.kind == TargetKind::Directories && query.walk == SubdirWalk::IncludeSubdirs
+               ? RenameOrder::Reverse
+               : RenameOrder::Forward;
+}
+
 std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform) {
     std::vector<RenamePair> pairs;
     for (const QString& target : targets) {

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/browse/targets.h"
+
 struct RenamePair {
     QString oldPath;  // relative to the working directory, as the target list holds it
     QString newName;  // a name part only: the entry stays in its directory
@@ -78,6 +80,11 @@ struct RunResult {
     qsizetype failed = 0;
     QString logError;  // the log could not be opened or written
 };
+
+/// The order of the renames for targets collected by `query`. The walk lists a directory before
+/// its subdirectories, so in directory mode with subdirectories the last target goes first and
+/// every directory is renamed after all of its subdirectories.
+RenameOrder RenameOrderFor(const TargetQuery& query);
 
 inline constexpr int kPreviewCap = 100;
 QString PreviewCaption(qsizetype count);

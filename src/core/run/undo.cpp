@@ -129,8 +129,11 @@ RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
         return result;
     }
     const qsizetype refused = result.failed;
+    // Undone last first: the reverse of the order in which the renames were made, so that a
+    // directory renamed after its subdirectories gets its old name back before they are reached
+    // through it, and a name freed by one rename and taken by a later one is free again in time.
     result = ExecutePairs(
-        {block.dirPath, block.pairs, request.logging, RenameOrder::Forward, logPath}, frontEnd);
+        {block.dirPath, block.pairs, request.logging, RenameOrder::Reverse, logPath}, frontEnd);
     result.failed += refused;
     return result;
 }

@@ -1,5 +1,5 @@
-// The undo of one logged operation: its block's pair lines are renamed back, in block order, in
-// the directory its header names, after a preview of every pair. Failed pairs (marked "*") are
+// The undo of one logged operation: its block's pair lines are renamed back, last first, in the
+// directory its header names, after a preview of every pair. Failed pairs (marked "*") are
 // skipped; the undo writes a block of its own, which can be undone in turn.
 #pragma once
 
@@ -18,7 +18,7 @@ struct UndoBlock {
     bool lastPairUncertain = false;
 };
 
-enum class UndoLookup { Found, LogMissing, LogUnreadable, HeaderNotFound, NothingToUndo };
+enum class UndoLookup { Found, HeaderNotFound, NothingToUndo };
 
 /// One side of a pair line: "old" gives the text after the first " >> " (the name the entry
 /// carries now), anything else the text before it (the path to return to).

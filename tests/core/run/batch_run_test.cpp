@@ -26,8 +26,7 @@ BatchRequest RemoveSpacesRequest(const testing::TempTree& tree, TargetQuery quer
     request.dirPath = tree.path();
     request.targets = CollectTargets(tree.path(), query);
     request.transform = RemoveSpacesOfTarget;
-    if (query.kind == TargetKind::Directories && query.walk == SubdirWalk::IncludeSubdirs)
-        request.order = RenameOrder::Reverse;
+    request.order = RenameOrderFor(query);
     return request;
 }
 
@@ -141,6 +140,11 @@ private slots:
                                     "A x/B y >> By\r\n"
                                     "A x >> Ax\r\n"
                                     "|\r\n");
+        // The undo renames the parent back first, so its subdirectories are found under it.
+        testing::FakeFrontEnd undoUi;
+        RunUndo({0, Headers()[0], Logging::On, {}}, undoUi);
+        QCOMPARE(undoUi.errors, QStringList{});
+        QCOMPARE(tree.Entries(), (QStringList{"A x/", "A x/B y/", "A x/B y/C z/", "A x/f.txt"}));
     }
 
     void runUndoAndUndoOfTheUndo() {

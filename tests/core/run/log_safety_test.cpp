@@ -210,6 +210,20 @@ private slots:
         QCOMPARE(blocks[1], 1000);
     }
 
+    void lineCutShortIsEndedBeforeTheNextBlock() {
+        QDir().mkpath(QFileInfo(LogFilePath()).absolutePath());
+        QFile log(LogFilePath());
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("</w/> t\r\nx y >> xy");  // the writer was killed before the line end
+        log.close();
+        testing::TempTree tree;
+        tree.Create({"a b"});
+        testing::FakeFrontEnd ui;
+        RunBatch(RemoveSpacesRequest(tree), ui);
+        QCOMPARE(LogWithoutTimes().replace("<" + tree.bytesPath() + ">", "<DIR>"),
+                 QByteArray("</w/> TIME\r\nx y >> xy\r\n<DIR> TIME\r\na b >> ab\r\n|\r\n"));
+    }
+
     void clearingWaitsForTheWriter() {
         QString error;
         auto writer = LogWriter::Open(LogFilePath(), &error);
