@@ -1,6 +1,7 @@
 // File masks as the file list and the operations use them: "*" matches any run of characters, "?"
 // exactly one; letter case is ignored; a mask that ends in ".*" also matches a name without a dot,
-// so "*.*" matches every name. Every other character, "[" included, stands for itself.
+// so "*.*" matches every name. Every other character, "[" included, stands for itself. An empty
+// mask filters nothing.
 #pragma once
 
 #include <QString>

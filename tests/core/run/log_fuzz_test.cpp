@@ -2,6 +2,7 @@
 // crash, and nothing read from any log may name a path outside its block's directory.
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "core/browse/mask.h"
@@ -90,16 +91,38 @@ private slots:
         }
     }
 
+    // The matcher against a plain regular expression built from the same mask.
     void masks() {
         QRandomGenerator random(13);
-        const QString maskAlphabet = QStringLiteral("*?.[]ab\\");
+        const QString maskAlphabet = QStringLiteral("*?.[]aB\\");
+        const QString nameAlphabet = QStringLiteral("aAbB.[]*?\\ ") + QChar(0xE9) + QChar(0xC9);
+        const auto reference = [](const QString& mask, const QString& name) {
+            const auto full = [&name](const QString& m) {
+                QString pattern;
+                for (const QChar c : m) {
+                    if (c == '*') pattern += ".*";
+                    else if (c == '?') pattern += ".";
+                    else pattern += QRegularExpression::escape(QString(c));
+                }
+                return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption)
+                    .match(name)
+                    .hasMatch();
+            };
+            return mask.isEmpty() || full(mask) || (mask.endsWith(".*") && !name.contains('.') &&
+                                  full(mask.chopped(2)));
+        };
         for (int i = 0; i < 100000; ++i) {
-            QString mask;
-            const int length = int(random.bounded(30));
-            for (int k = 0; k < length; ++k) mask += maskAlphabet[int(random.bounded(8))];
-            const QString name = RandomText(random, 20);
-            const bool matches = FileMask(mask).Matches(name);
-            if (mask.count('*') == mask.size() && !mask.isEmpty()) QVERIFY(matches);
+            QString mask, name;
+            const int maskLength = int(random.bounded(12));
+            for (int k = 0; k < maskLength; ++k) mask += maskAlphabet[int(random.bounded(8))];
+            const int nameLength = int(random.bounded(10));
+            for (int k = 0; k < nameLength; ++k)
+                name += nameAlphabet[int(random.bounded(int(nameAlphabet.size())))];
+            if (FileMask(mask).Matches(name) != reference(mask, name)) {
+                QFAIL(qPrintable(QStringLiteral("mask \"%1\", name \"%2\"").arg(mask, name)));
+            }
         }
         // Masks that would make a backtracking matcher take forever.
         QVERIFY(!FileMask(QString(2000, '*') + "b").Matches(QString(4000, 'a')));
