@@ -12,6 +12,7 @@
 
 #include "app/buddy_label.h"
 #include "app/select_text_line.h"
+#include "core/names/display_line.h"
 
 Preview::Preview(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Preview"));
@@ -69,9 +70,11 @@ void Preview::Fill(const PreviewRequest& request) {
     QStringList newNames;
     oldNames.reserve(qsizetype(shown));
     newNames.reserve(qsizetype(shown));
+    // Line i of the new names belongs to item i of the old names: a name that holds a line break
+    // is shown with a mark in its place, never over two lines.
     for (size_t i = 0; i < shown; ++i) {
-        oldNames.append(request.pairs[i].oldPath);
-        newNames.append(request.pairs[i].newName);
+        oldNames.append(DisplayLine(request.pairs[i].oldPath));
+        newNames.append(DisplayLine(request.pairs[i].newName));
     }
     List1->clear();
     List1->addItems(oldNames);

@@ -2,25 +2,10 @@
 
 #include <algorithm>
 
+#include "core/names/display_line.h"
 #include "core/names/name_parts.h"
 
 namespace {
-
-// Characters that a text box or an editor shows as the end of a line.
-bool IsLineBreak(QChar c) {
-    switch (c.unicode()) {
-        case u'\n':
-        case u'\r':
-        case u'\v':
-        case u'\f':
-        case 0x0085:
-        case 0x2028:
-        case 0x2029:
-            return true;
-        default:
-            return false;
-    }
-}
 
 qsizetype LineCount(const QString& text) {
     return text.count(QLatin1Char('\n')) + 1;
@@ -29,10 +14,7 @@ qsizetype LineCount(const QString& text) {
 }  // namespace
 
 QString NewNameLine(const QString& entry) {
-    QString line = StripExtension(entry);
-    for (QChar& c : line)
-        if (IsLineBreak(c)) c = QChar::ReplacementCharacter;
-    return line;
+    return DisplayLine(StripExtension(entry));
 }
 
 QString FillNewNameText(const QStringList& entries) {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "core/manual/list_text_rename.h"
 #include "core/names/name_parts.h"
 #include "platform/rename.h"
 
@@ -62,12 +63,10 @@ QString PromptSession::ProposedName() const {
 PromptOutcome PromptSession::Answer(const QString& newText) {
     if (AtEnd()) return PromptOutcome::Skipped;
     const QString old = targets_[index_++];
-    const QString name = GetNamePart(old);
-    if (newText.isEmpty() || newText == name || newText == StripExtension(name))
-        return PromptOutcome::Skipped;
-
-    const QString newName =
-        GetExtension(newText).isEmpty() ? newText + GetExtension(name) : newText;
+    // The answer follows the rules of the list-and-text rename, with the old name part as entry.
+    const std::optional<QString> answered = ListTextNewName(GetNamePart(old), newText);
+    if (!answered) return PromptOutcome::Skipped;
+    const QString& newName = *answered;
     if (log_) {
         // A rename that cannot be logged could not be undone: the session stops before it.
         if (const QString error = log_->BeginPair(old, newName); !error.isEmpty()) {

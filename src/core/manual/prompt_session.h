@@ -54,9 +54,10 @@ class PromptSession {
     /// The proposal for the current target: its name part.
     QString ProposedName() const;
 
-    /// Answers the current target and moves to the next. The answer is skipped when it is empty,
-    /// equals the old name part, or equals it without its extension (exact comparisons); an answer
-    /// without an extension inherits the old one. A failure becomes an Errors line and a marked
+    /// Answers the current target and moves to the next, by the rules of ListTextNewName with the
+    /// old name part as the entry: the answer is skipped when it is empty, equals the old name
+    /// part, or equals it without its extension (exact comparisons); an answer without an
+    /// extension inherits the old one. A failure becomes an Errors line and a marked
     /// pair in the block; each pair is in the log before its rename is attempted.
     PromptOutcome Answer(const QString& newText);
 

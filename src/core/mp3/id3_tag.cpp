@@ -22,6 +22,9 @@ QString ShortFileText() {
 QString NotRegularText() {
     return QStringLiteral("not a regular file");
 }
+QString NoTagText() {
+    return QStringLiteral("no ID3v1 tag");
+}
 
 // A file descriptor closed on every path out.
 class Fd {
@@ -136,9 +139,20 @@ QString NewNameFromTag(const QString& path, TagOrder order, const QString& separ
 QByteArray EncodeTagField(const QString& text) {
     QByteArray field;
     field.reserve(kId3FieldWidth);
-    for (const char32_t c : text.toUcs4()) {
-        if (field.size() == kId3FieldWidth) break;
-        field.append(c <= 0xFF ? char(c) : '?');
+    for (qsizetype i = 0; i < text.size() && field.size() < kId3FieldWidth; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c <= 0xFF) {
+            field.append(char(c));
+        } else if (c >= 0xDC80 && c <= 0xDCFF) {
+            // A byte of a name that is not UTF-8 (see platform/file_names.h): every byte has its
+            // place in ISO-8859-1, so it is written as it stands in the name.
+            field.append(char(c - 0xDC00));
+        } else {
+            // One "?" for a character of two UTF-16 units as for one of one.
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                ++i;
+            field.append('?');
+        }
     }
     return field.leftJustified(kId3FieldWidth, ' ');
 }
@@ -166,8 +180,11 @@ TagWriteResult WriteTagFromName(const QString& path, TagOrder order, const QStri
         return {TagWriteStatus::Updated, {}};
     }
 
-    // No tag: the user asked for one, so a new block goes after the last byte. Album, year and
-    // comment are left empty (NUL-filled, as tag writers leave them) and the genre unset (255).
+    // No tag: only an MP3 file gains one; appended to a text or a picture the block would corrupt
+    // it. The new block goes after the last byte. Album, year and comment are left empty
+    // (NUL-filled, as tag writers leave them) and the genre unset (255).
+    if (GetExtension(GetNamePart(path)).compare(QLatin1String(".mp3"), Qt::CaseInsensitive) != 0)
+        return {TagWriteStatus::Failed, NoTagText()};
     QByteArray block = run;
     block.append(kId3BlockSize - kTagRun - 1, '\0');
     block.append('\xFF');

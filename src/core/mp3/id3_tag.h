@@ -38,12 +38,13 @@ QString NewNameFromTag(const QString& path, TagOrder order, const QString& separ
                        QString* error = nullptr);
 
 /// The 30 bytes of a field as written: ISO-8859-1, a character it cannot hold as "?", cut to 30
-/// characters or filled out with spaces. Never holds a NUL the text did not hold.
+/// characters or filled out with spaces. A byte of a name that is not UTF-8 (U+DC80..U+DCFF) is
+/// written as that byte. Never holds a NUL the text did not hold.
 QByteArray EncodeTagField(const QString& text);
 
 enum class TagWriteStatus {
     Updated,      // the existing tag's title and artist were rewritten
-    Appended,     // the file had no tag: a new block was added at its end
+    Appended,     // the MP3 file had no tag: a new block was added at its end
     NoSeparator,  // the base name lacks the separator: the file was not opened
     Failed,       // nothing was changed; see error
 };
@@ -54,8 +55,10 @@ struct TagWriteResult {
 };
 
 /// Writes the two sides of the file's base name around the first separator into its tag: the left
-/// side is the title for TitleArtist, the artist otherwise. An existing tag keeps every byte but
-/// "TAG", title and artist; a file without one gains a new 128-byte block (album, year and comment
-/// empty, genre 255). A file shorter than 128 bytes, or one that is not a regular file, is left
-/// unchanged and fails; a failed append leaves the file at its old length.
+/// side is the title for TitleArtist, the artist otherwise. An existing tag is rewritten whatever
+/// the file's extension and keeps every byte but "TAG", title and artist. A file without one gains
+/// a new 128-byte block (album, year and comment empty, genre 255) when its extension is ".mp3"
+/// (any letter case); any other file without one fails with "no ID3v1 tag", since a block added
+/// to it would corrupt it. A file shorter than 128 bytes, or one that is not a regular file, is
+/// left unchanged and fails; a failed append leaves the file at its old length.
 TagWriteResult WriteTagFromName(const QString& path, TagOrder order, const QString& separator);

@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QtTest>
+#include <cstdio>
 
 #include "core/mp3/separator.h"
+#include "platform/file_names.h"
 #include "support/temp_tree.h"
 
 namespace {
@@ -36,6 +38,25 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Files whose names are not UTF-8, which QFile cannot address.
+void WriteRawFile(const QByteArray& path, const QByteArray& bytes) {
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    QVERIFY(file);
+    QCOMPARE(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file), size_t(bytes.size()));
+    std::fclose(file);
+}
+
+QByteArray ReadRawFile(const QByteArray& path) {
+    QByteArray bytes;
+    if (std::FILE* file = std::fopen(path.constData(), "rb")) {
+        char buffer[512];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            bytes.append(buffer, qsizetype(n));
+        std::fclose(file);
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -302,6 +323,61 @@ class Id3TagTest : public QObject {
         QCOMPARE(result.status, status);
         QCOMPARE(result.error, error);
         QCOMPARE(testing::ReadFile(tree.path() + file), content);
+    }
+
+    // Regression: a byte of a name that is not UTF-8 was written as "?", though ISO-8859-1 holds
+    // it.
+    void writeKeepsTheBytesOfANameThatIsNotUtf8() {
+        testing::TempTree tree;
+        const QByteArray name("Caf\xE9 - Band.mp3");
+        const QByteArray path = tree.bytesPath() + name;
+        WriteRawFile(path, Audio() + Block("TAG", Field("x"), Field("y")));
+        QCOMPARE(
+            WriteTagFromName(tree.path() + platform::DecodeName(name), TagOrder::TitleArtist, " - ")
+                .status,
+            TagWriteStatus::Updated);
+        QCOMPARE(ReadRawFile(path), Audio() + "TAG" + "Caf\xE9                          " +
+                                        "Band                          " + TagTail());
+    }
+
+    // Regression: a new block was appended to any file without a tag, a text or a picture too.
+    void writeAppendsOnlyToAnMp3File_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("appended");
+        QTest::newRow("text file") << "Notes - Todo.txt" << false;
+        QTest::newRow("picture") << "Band - Song.jpg" << false;
+        QTest::newRow("no extension") << "Band - Song" << false;
+        QTest::newRow(".mp3 in the base name only") << "Band - Song.mp3.part" << false;
+        QTest::newRow("upper-case .MP3") << "Band - Song.MP3" << true;
+        QTest::newRow("mixed-case .Mp3") << "Band - Song.Mp3" << true;
+    }
+    void writeAppendsOnlyToAnMp3File() {
+        QFETCH(QString, file);
+        QFETCH(bool, appended);
+        testing::TempTree tree;
+        const QString path = tree.path() + file;
+        WriteFile(path, Audio());
+        const TagWriteResult result = WriteTagFromName(path, TagOrder::ArtistTitle, " - ");
+        if (appended) {
+            QCOMPARE(result.status, TagWriteStatus::Appended);
+            QCOMPARE(testing::ReadFile(path), Audio() + "TAG" + "Song                          " +
+                                                  "Band                          " +
+                                                  QByteArray(64, '\0') + "\xFF");
+        } else {
+            QCOMPARE(result.status, TagWriteStatus::Failed);
+            QCOMPARE(result.error, QStringLiteral("no ID3v1 tag"));
+            QCOMPARE(testing::ReadFile(path), Audio());
+        }
+    }
+
+    void writeUpdatesAnExistingTagWhateverTheExtension() {
+        testing::TempTree tree;
+        const QString path = tree.path() + "Song - Band.wav";
+        WriteFile(path, Audio() + Block("TAG", Field("x"), Field("y")));
+        QCOMPARE(WriteTagFromName(path, TagOrder::TitleArtist, " - ").status,
+                 TagWriteStatus::Updated);
+        QCOMPARE(testing::ReadFile(path), Audio() + "TAG" + "Song                          " +
+                                              "Band                          " + TagTail());
     }
 
     void writeNeverCreatesOrOpensWhatItMustNot() {

@@ -122,6 +122,29 @@ class TagOperationsTest : public QObject {
         QCOMPARE(testing::ReadFile(tree.path() + "sub/Deep - Cut.mp3").size(), 130 + 128);
     }
 
+    // Regression: files of other kinds without a tag grew by a block; now they are Errors lines.
+    void setTagsLeavesUntaggedFilesOfOtherKindsAlone() {
+        testing::TempTree tree;
+        WriteFile(tree.path() + "Notes - Todo.txt", QByteArray(200, 't'));
+        WriteFile(tree.path() + "Band - Song.jpg", QByteArray(300, 'j'));
+        WriteFile(tree.path() + "Band - Song.MP3", QByteArray(150, 'm'));
+
+        testing::FakeFrontEnd ui;
+        const TagSetResult result =
+            SetTagsFromNames({tree.path(),
+                              {"Band - Song.MP3", "Band - Song.jpg", "Notes - Todo.txt"},
+                              TagOrder::ArtistTitle,
+                              " - "},
+                             ui);
+        QCOMPARE(result.written, 1);
+        QCOMPARE(result.failed, 2);
+        QCOMPARE(ui.errors,
+                 (QStringList{"Band - Song.jpg *no ID3v1 tag", "Notes - Todo.txt *no ID3v1 tag"}));
+        QCOMPARE(testing::ReadFile(tree.path() + "Notes - Todo.txt"), QByteArray(200, 't'));
+        QCOMPARE(testing::ReadFile(tree.path() + "Band - Song.jpg"), QByteArray(300, 'j'));
+        QCOMPARE(testing::ReadFile(tree.path() + "Band - Song.MP3").size(), 150 + 128);
+    }
+
     void setTagsWithoutTargets() {
         testing::FakeFrontEnd ui;
         SetTagsFromNames({"/nowhere/", {}, TagOrder::TitleArtist, " - "}, ui);

@@ -1,0 +1,50 @@
+// The preview window on its own: one row of old names and one line of new names a pair.
+#include "app/preview.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "support/temp_tree.h"
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { testing::UseTemporaryHome(); }
+
+    // Regression: a line break inside a name took several lines and paired later names wrongly.
+    void previewKeepsOnePairPerLine_data() {
+        QTest::addColumn<QString>("lineBreak");
+        QTest::newRow("line feed") << QStringLiteral("\n");
+        QTest::newRow("carriage return") << QStringLiteral("\r");
+        QTest::newRow("CR LF") << QStringLiteral("\r\n");
+        QTest::newRow("line separator") << QStringLiteral("\u2028");
+        QTest::newRow("paragraph separator") << QStringLiteral("\u2029");
+        QTest::newRow("next line") << QStringLiteral("\u0085");
+        QTest::newRow("vertical tab and form feed") << QStringLiteral("\v\f");
+    }
+    void previewKeepsOnePairPerLine() {
+        QFETCH(QString, lineBreak);
+        const QString shown(lineBreak.size(), QChar::ReplacementCharacter);
+        Preview preview;
+        const std::vector<RenamePair> pairs{
+            {"a" + lineBreak + "b c.txt", "a" + lineBreak + "bc.txt"}, {"x y.txt", "xy.txt"}};
+        preview.Fill(
+            {QStringLiteral("Preview (2 item(s) to rename)"), pairs, PreviewLimit::FirstHundred});
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+
+        QListWidget* list = preview.List1;
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), "a" + shown + "b c.txt");
+        QCOMPARE(preview.Text1->document()->blockCount(), 2);
+        QCOMPARE(preview.Text1->toPlainText(), "a" + shown + "bc.txt\nxy.txt");
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QCOMPARE(preview.Text1->textCursor().selectedText(), QStringLiteral("xy.txt"));
+    }
+};
+
+QTEST_MAIN(PreviewTest)
+#include "preview_test.moc"
