@@ -275,7 +275,7 @@ class RemoveSpacesWindowTest : public QObject {
         // The undo's own block is a new entry, which can be undone in turn.
         QCOMPARE(UndoEntries(), 2);
         QVERIFY(testing::ReadFile(LogFilePath())
-                    .endsWith("\r\nab.txt >> a b.txt\r\nsub/cd.txt >> c d.txt\r\n|\r\n"));
+                    .endsWith("\r\nsub/cd.txt >> c d.txt\r\nab.txt >> a b.txt\r\n|\r\n"));
     }
 
     void undoCancelledOrWithoutLogging() {
