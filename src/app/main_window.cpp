@@ -567,7 +567,9 @@ void Main::cmdViewLog_Click() {
 }
 
 void Main::cmdClearFile_Click() {
-    const QString error = ClearLog(LogFilePath());
+    const std::unique_ptr<WindowFrontEnd> frontEnd = MakeFrontEnd();
+    const QString error =
+        ClearLog(LogFilePath(), [&frontEnd] { return frontEnd->WaitingForLog(); });
     if (!error.isEmpty()) {
         ShowQuorvelMessage(
             this, MessageIcon::Exclamation,

@@ -47,16 +47,26 @@ WindowFrontEnd::WindowFrontEnd(QWidget* window, QPlainTextEdit* errors, Hooks ho
 
 WindowFrontEnd::~WindowFrontEnd() { EndWaiting(); }
 
-void WindowFrontEnd::WaitingForLog() {
-    if (waiting_) return;
-    waiting_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+bool WindowFrontEnd::WaitingForLog() {
+    if (!waiting_) {
+        waiting_ = std::make_unique<QProgressDialog>(window_);
+        waiting_->setObjectName(QStringLiteral("waitingForLog"));
+        waiting_->setWindowTitle(QStringLiteral("Quorvel"));
+        waiting_->setLabelText(
+            QStringLiteral("Waiting for another Quorvel to finish writing the rename log..."));
+        waiting_->setRange(0, 0);  // no end known: a busy bar
+        waiting_->setWindowModality(Qt::WindowModal);
+        waiting_->setMinimumDuration(0);
+        waiting_->show();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    QApplication::processEvents();
+    return !waiting_->wasCanceled();
 }
 
 void WindowFrontEnd::EndWaiting() {
     if (!waiting_) return;
-    waiting_ = false;
+    waiting_.reset();
     QApplication::restoreOverrideCursor();
 }
 

@@ -37,8 +37,10 @@ class WindowFrontEnd : public RunFrontEnd {
     bool ReportProgress(qsizetype done, qsizetype total) override;
     void LogChanged() override;
     void RefreshRequested() override;
-    /// Another program holds the rename log: the busy cursor shows until the run goes on.
-    void WaitingForLog() override;
+    /// Another program holds the rename log: a dialog with the busy cursor says so until the
+    /// log is free; its Cancel gives up.
+    bool WaitingForLog() override;
+    void WaitingForLogEnded() override { EndWaiting(); }
 
   private:
     void EndWaiting();
@@ -47,8 +49,8 @@ class WindowFrontEnd : public RunFrontEnd {
     QPlainTextEdit* errors_;
     Hooks hooks_;
     std::unique_ptr<QProgressDialog> progress_;
+    std::unique_ptr<QProgressDialog> waiting_;
     QElapsedTimer sinceUpdate_;
-    bool waiting_ = false;
 };
 
 /// Appends one line to the Errors box, keeping the end in view.

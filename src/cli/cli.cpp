@@ -144,8 +144,13 @@ void TerminalFrontEnd::ShowMessage(MessageIcon, const QString& text) { PrintErro
 
 void TerminalFrontEnd::AppendErrorLine(const QString& line) { PrintError(line); }
 
-void TerminalFrontEnd::WaitingForLog() {
-    PrintError(QStringLiteral("Waiting for another Quorvel to finish writing the rename log..."));
+bool TerminalFrontEnd::WaitingForLog() {
+    if (!saidWaiting_) {
+        PrintError(QStringLiteral("Waiting for another Quorvel to finish writing the rename "
+                                  "log... (Ctrl+C gives up)"));
+        saidWaiting_ = true;
+    }
+    return true;
 }
 
 int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd) {

@@ -58,12 +58,13 @@ public:
     bool ConfirmPreview(const PreviewRequest& request) override;
     void ShowMessage(MessageIcon icon, const QString& text) override;
     void AppendErrorLine(const QString& line) override;
-    void WaitingForLog() override;
+    bool WaitingForLog() override;
     bool notConfirmed() const { return notConfirmed_; }
 
 private:
     Confirm confirm_;
     bool notConfirmed_ = false;
+    bool saidWaiting_ = false;
 };
 
 /// Maps a run's result to an exit status.

@@ -66,7 +66,8 @@ int Log(const QStringList& args) {
         return kDone;
     }
     if (what == QLatin1String("clear")) {
-        const QString error = ClearLog(LogFilePath());
+        TerminalFrontEnd frontEnd(Confirm::Yes);
+        const QString error = ClearLog(LogFilePath(), [&frontEnd] { return frontEnd.WaitingForLog(); });
         if (error.isEmpty()) return kDone;
         PrintError(QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(LogFilePath(), error));
         return kFailed;

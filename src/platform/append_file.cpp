@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <ctime>
 #include <utility>
 
 #include "platform/faults.h"
@@ -16,17 +17,23 @@
 namespace platform {
 namespace {
 
-int LockExclusive(int fd, const std::function<void()>& waiting) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
-    if (errno != EWOULDBLOCK) return errno;
-    if (waiting) waiting();
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) return errno;
+int LockExclusive(int fd, const std::function<bool()>& keepWaiting) {
+    if (!keepWaiting) {
+        while (::flock(fd, LOCK_EX) != 0) {
+            if (errno != EINTR) return errno;
+        }
+        return 0;
     }
-    return 0;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+        if (!keepWaiting()) return ECANCELED;
+        const timespec pause{0, 100'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
 }
 
-int OpenLocked(const QString& path, int flags, const std::function<void()>& waiting, int* fdOut) {
+int OpenLocked(const QString& path, int flags, const std::function<bool()>& waiting, int* fdOut) {
     if (const int injected = faults::Next(faults::Call::LogOpen)) return injected;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const int fd = ::open(EncodeName(path).constData(), flags | O_CLOEXEC, 0600);
@@ -69,7 +76,7 @@ AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
 
 AppendFile::~AppendFile() { Close(); }
 
-int AppendFile::Open(const QString& path, const std::function<void()>& waiting) {
+int AppendFile::Open(const QString& path, const std::function<bool()>& waiting) {
     Close();
     // Read and write: Tail() reads the end of the file to mend a line cut short by a kill.
     return OpenLocked(path, O_RDWR | O_APPEND | O_CREAT, waiting, &fd_);
@@ -101,7 +108,7 @@ int AppendFile::Close() {
 }
 
 int RewriteLocked(const QString& path, const QByteArray& bytes,
-                  const std::function<void()>& waiting) {
+                  const std::function<bool()>& waiting) {
     // Truncate only once the lock is held, so a writer in the middle of a block is not cut.
     int fd = -1;
     if (const int err = OpenLocked(path, O_WRONLY | O_CREAT, waiting, &fd)) return err;

@@ -18,10 +18,11 @@ public:
     AppendFile& operator=(const AppendFile&) = delete;
     ~AppendFile();
 
-    /// Opens (creating it and its directory when missing) and locks the file. When another
-    /// program holds the lock, `waiting` is called once and the lock is waited for. Returns 0 or
-    /// the error number.
-    int Open(const QString& path, const std::function<void()>& waiting = {});
+    /// Opens (creating it and its directory when missing) and locks the file. While another
+    /// program holds the lock, `keepWaiting` is called about ten times a second; when it returns
+    /// false the open gives up with ECANCELED. Without it the lock is simply waited for. Returns 0
+    /// or the error number.
+    int Open(const QString& path, const std::function<bool()>& keepWaiting = {});
 
     /// Appends all of `bytes`; returns 0 or the error number.
     int Write(const QByteArray& bytes);
@@ -40,6 +41,6 @@ private:
 
 /// Replaces the content of the file with `bytes` under the same lock. Returns 0 or the error.
 int RewriteLocked(const QString& path, const QByteArray& bytes,
-                  const std::function<void()>& waiting = {});
+                  const std::function<bool()>& keepWaiting = {});
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Remove spaces through the window: the preview, Continue and Cancel, the Errors box, the log and
 // the undo list, the undo from the "&Log/Undo" tab, long batches with their progress dialog.
 #include <QCheckBox>
+#include <QProcess>
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -94,6 +95,35 @@ class RemoveSpacesWindowTest : public QObject {
     void cleanup() {
         if (window_) window_->close();
         window_.reset();
+    }
+
+    // Another Quorvel holds the log (a prompt in quorvel-cli waiting for its answer): the window
+    // says it waits, and its Cancel gives up before anything is renamed.
+    void waitingForTheLogCanBeGivenUp() {
+        TempTree tree;
+        tree.Create({"a b.txt", "other/x.txt"});
+        QProcess other;
+        other.start(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI")),
+                    {"-C", tree.path() + "other", "prompt"});
+        QVERIFY(other.waitForReadyRead(10000));  // the prompt is asked: the log is held
+        Main* w = Start(tree);
+        QVERIFY(w);
+        Shown shown;
+        testing::OnNextModal(w, [&](QWidget* modal) {
+            qobject_cast<Preview*>(modal)->Command1->click();
+            testing::OnWindowNamed(w, "waitingForLog", [&](QWidget* waiting) {
+                QVERIFY(QApplication::overrideCursor());
+                testing::AnswerMessage(w, &shown);
+                qobject_cast<QProgressDialog*>(waiting)->cancel();
+            });
+        });
+        Button("cmdRemSpace")->click();
+        QCOMPARE(shown.icon, QMessageBox::Warning);
+        QVERIFY(shown.text.endsWith("cannot be written: operation canceled.\nNothing was renamed."));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(tree.Entries(), (QStringList{"a b.txt", "other/", "other/x.txt"}));
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(10000));
     }
 
     void continueRenamesLogsAndReloads() {

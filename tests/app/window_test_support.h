@@ -26,6 +26,24 @@ inline void OnNextModal(QObject* owner, std::function<void(QWidget*)> answer) {
     timer->start();
 }
 
+/// Calls `answer` with the first visible top-level window named `objectName`.
+inline void OnWindowNamed(QObject* owner, const QString& objectName,
+                          std::function<void(QWidget*)> answer) {
+    auto* timer = new QTimer(owner);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, objectName, answer = std::move(answer)] {
+                         for (QWidget* top : QApplication::topLevelWidgets()) {
+                             if (top->objectName() != objectName || !top->isVisible()) continue;
+                             timer->stop();
+                             timer->deleteLater();
+                             answer(top);
+                             return;
+                         }
+                     });
+    timer->start();
+}
+
 /// What a message box showed.
 struct Shown {
     QString title;

@@ -20,6 +20,9 @@ public:
     QStringList errors;    // Errors lines
     int refreshes = 0;
     int logChanges = 0;
+    int waits = 0;             // calls of WaitingForLog
+    int giveUpAfter = -1;      // WaitingForLog says stop on that call
+    int waitsEnded = 0;
 
     bool ConfirmPreview(const PreviewRequest& request) override {
         ++previews;
@@ -36,6 +39,8 @@ public:
     bool ReportProgress(qsizetype done, qsizetype) override { return done != stopBefore; }
     void LogChanged() override { ++logChanges; }
     void RefreshRequested() override { ++refreshes; }
+    bool WaitingForLog() override { return ++waits != giveUpAfter; }
+    void WaitingForLogEnded() override { ++waitsEnded; }
 };
 
 }  // namespace testing

@@ -17,7 +17,7 @@ std::unique_ptr<PromptSession> PromptSession::Start(const PromptRequest& request
     if (request.logging == Logging::On) {
         QString error;
         session->log_ =
-            LogWriter::Open(session->logPath_, &error, [&frontEnd] { frontEnd.WaitingForLog(); });
+            OpenLogFor(session->logPath_, &error, frontEnd);
         if (session->log_)
             error = session->log_->BeginBlock(request.dirPath, QDateTime::currentDateTime());
         if (!error.isEmpty()) {

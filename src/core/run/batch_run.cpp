@@ -8,6 +8,17 @@ QString PreviewCaption(qsizetype count) {
     return QStringLiteral("Preview (%1 item(s) to rename)").arg(count);
 }
 
+std::optional<LogWriter> OpenLogFor(const QString& logPath, QString* error,
+                                    RunFrontEnd& frontEnd) {
+    bool waited = false;
+    std::optional<LogWriter> log = LogWriter::Open(logPath, error, [&] {
+        waited = true;
+        return frontEnd.WaitingForLog();
+    });
+    if (waited) frontEnd.WaitingForLogEnded();
+    return log;
+}
+
 RenameOrder RenameOrderFor(const TargetQuery& query) {
     return query.kind == TargetKind::Directories && query.walk == SubdirWalk::IncludeSubdirs
                ? RenameOrder::Reverse
@@ -81,7 +92,7 @@ RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd) {
     std::optional<LogWriter> log;
     if (request.logging == Logging::On) {
         // A rename that cannot be logged could not be undone, so none is made.
-        log = LogWriter::Open(logPath, &result.logError, [&frontEnd] { frontEnd.WaitingForLog(); });
+        log = OpenLogFor(logPath, &result.logError, frontEnd);
         if (log) result.logError = log->BeginBlock(request.dirPath, QDateTime::currentDateTime());
         if (!result.logError.isEmpty()) {
             ReportLogFailure(frontEnd, logPath, result.logError, LogFailurePoint::BeforeRenames, 0);

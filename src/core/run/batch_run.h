@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/browse/targets.h"
+#include "core/run/rename_log.h"
 
 struct RenamePair {
     QString oldPath;  // relative to the working directory, as the target list holds it
@@ -44,8 +45,11 @@ public:
     virtual void LogChanged() {}
     /// The entries changed: the file list should be reloaded.
     virtual void RefreshRequested() {}
-    /// Another program is writing the rename log; the run waits for it.
-    virtual void WaitingForLog() {}
+    /// Another program is writing the rename log: called about ten times a second while the
+    /// run waits for it. False gives up; nothing is renamed then.
+    virtual bool WaitingForLog() { return true; }
+    /// The wait for the rename log is over (the log is open, or the wait was given up).
+    virtual void WaitingForLogEnded() {}
 };
 
 /// Given a target's relative path, the new name part, or nothing when it needs no rename.
@@ -88,6 +92,11 @@ RenameOrder RenameOrderFor(const TargetQuery& query);
 
 inline constexpr int kPreviewCap = 100;
 QString PreviewCaption(qsizetype count);
+
+/// Opens the rename log for a writer that reports to `frontEnd`: the front end hears of a wait
+/// for another program and of its end. Nothing, with `error` set, when the log cannot be opened.
+std::optional<LogWriter> OpenLogFor(const QString& logPath, QString* error,
+                                    RunFrontEnd& frontEnd);
 
 /// The pairs that need a rename, in target order.
 std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform);

@@ -127,13 +127,13 @@ QStringList UndoHeaders(const QString& text) {
     return headers;
 }
 
-QString ClearLog(const QString& logPath) {
-    const int err = platform::RewriteLocked(logPath, "\r\n");
+QString ClearLog(const QString& logPath, const std::function<bool()>& keepWaiting) {
+    const int err = platform::RewriteLocked(logPath, "\r\n", keepWaiting);
     return err == 0 ? QString() : platform::ErrorText(err);
 }
 
 std::optional<LogWriter> LogWriter::Open(const QString& logPath, QString* error,
-                                         const std::function<void()>& waiting) {
+                                         const std::function<bool()>& waiting) {
     LogWriter writer;
     if (const int err = writer.file_.Open(logPath, waiting)) {
         if (error) *error = platform::ErrorText(err);

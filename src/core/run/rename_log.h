@@ -37,7 +37,8 @@ QStringList UndoHeaders(const QString& logText);
 std::optional<QStringList> LoadUndoList(const QString& logPath, QString* error = nullptr);
 
 /// Empties the log: afterwards it holds one empty line. Returns the failure text, empty on success.
-QString ClearLog(const QString& logPath);
+/// Waits for a writer of another program as LogWriter::Open does.
+QString ClearLog(const QString& logPath, const std::function<bool()>& keepWaiting = {});
 
 /// Writes one block to the log, holding the log's lock from Open to EndBlock so that no other
 /// writer's lines come between. Each line goes to the system as it is written: a pair is in the
@@ -46,10 +47,11 @@ QString ClearLog(const QString& logPath);
 /// byte for byte the header, the pair lines and "|", each ending in CR LF.
 class LogWriter {
 public:
-    /// Opens and locks the log for appending. `waiting` is called when another program holds the
-    /// lock. Nothing, with `error` set, when the log cannot be opened.
+    /// Opens and locks the log for appending. While another program holds the lock,
+    /// `keepWaiting` is called about ten times a second; false gives up ("operation canceled").
+    /// Nothing, with `error` set, when the log cannot be opened.
     static std::optional<LogWriter> Open(const QString& logPath, QString* error,
-                                         const std::function<void()>& waiting = {});
+                                         const std::function<bool()>& keepWaiting = {});
 
     /// Each returns the failure text of the write, empty on success; after a failed write the
     /// writer writes nothing more.

@@ -224,6 +224,38 @@ private slots:
                  QByteArray("</w/> TIME\r\nx y >> xy\r\n<DIR> TIME\r\na b >> ab\r\n|\r\n"));
     }
 
+    void waitingForAnotherWriter_data() {
+        QTest::addColumn<int>("giveUpAfter");
+        QTest::newRow("waits until the log is free") << -1;
+        QTest::newRow("gives up while waiting") << 3;
+    }
+    void waitingForAnotherWriter() {
+        QFETCH(int, giveUpAfter);
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(),
+                     {"--hold-lock", LogFilePath(), "700"});
+        QVERIFY(holder.waitForReadyRead(10000));  // it says so once it holds the lock
+        testing::TempTree tree;
+        tree.Create({"a b"});
+        testing::FakeFrontEnd ui;
+        ui.giveUpAfter = giveUpAfter;
+        const RunResult result = RunBatch(RemoveSpacesRequest(tree), ui);
+        QVERIFY(ui.waits >= 1);
+        QCOMPARE(ui.waitsEnded, 1);
+        if (giveUpAfter < 0) {
+            QCOMPARE(result.status, RunStatus::Done);
+            QCOMPARE(tree.Entries(), QStringList{"ab"});
+        } else {
+            QCOMPARE(ui.waits, giveUpAfter);
+            QCOMPARE(result.status, RunStatus::LogFailed);
+            QCOMPARE(ui.messages.replaceInStrings(LogFilePath(), "LOG"),
+                     QStringList{"exclamation: The rename log LOG cannot be written: operation "
+                                 "canceled.\nNothing was renamed."});
+            QCOMPARE(tree.Entries(), QStringList{"a b"});
+        }
+        QVERIFY(holder.waitForFinished(10000));
+    }
+
     void clearingWaitsForTheWriter() {
         QString error;
         auto writer = LogWriter::Open(LogFilePath(), &error);
@@ -242,7 +274,21 @@ private slots:
     }
 };
 
+// Child mode: holds the log's lock for `ms` milliseconds, saying so on standard output.
+int HoldLock(const QString& logPath, int ms) {
+    QString error;
+    auto log = LogWriter::Open(logPath, &error);
+    if (!log) return 1;
+    log->BeginBlock("/held/", QDateTime::currentDateTime());
+    std::fputs("held\n", stdout);
+    std::fflush(stdout);
+    QThread::msleep(ms);
+    return log->EndBlock().isEmpty() ? 0 : 1;
+}
+
 int main(int argc, char* argv[]) {
+    if (argc == 4 && QByteArray(argv[1]) == "--hold-lock")
+        return HoldLock(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     if (argc == 5 && QByteArray(argv[1]) == "--write-blocks")
         return WriteBlocks(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                            QByteArray(argv[4]).toInt());
