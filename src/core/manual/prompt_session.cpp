@@ -43,9 +43,7 @@ PromptSession::~PromptSession() {
 }
 
 void PromptSession::ReportLogFailure(const QString& error, const QString& consequence) {
-    frontEnd_.ShowMessage(MessageIcon::Exclamation,
-                          QStringLiteral("The rename log %1 cannot be written: %2.\n%3")
-                              .arg(logPath_, error, consequence));
+    frontEnd_.ShowMessage(MessageIcon::Exclamation, LogFailureText(logPath_, error, consequence));
 }
 
 QString PromptSession::CountText() const {
@@ -66,32 +64,26 @@ PromptOutcome PromptSession::Answer(const QString& newText) {
     // The answer follows the rules of the list-and-text rename, with the old name part as entry.
     const std::optional<QString> answered = ListTextNewName(GetNamePart(old), newText);
     if (!answered) return PromptOutcome::Skipped;
-    const QString& newName = *answered;
-    if (log_) {
-        // A rename that cannot be logged could not be undone: the session stops before it.
-        if (const QString error = log_->BeginPair(old, newName); !error.isEmpty()) {
-            ReportLogFailure(error, QStringLiteral("The prompting stopped; the %1 entries renamed "
-                                                   "before are in the log and can be undone.")
-                                        .arg(renamed_));
-            log_.reset();  // the block stays without its end line, as a cut-short block does
-            Finish();
-            return PromptOutcome::Stopped;
-        }
+    QString logError;
+    const platform::RenameDirectory directory(dirPath_);
+    switch (RenameLogged(directory, {old, *answered}, log_ ? &*log_ : nullptr, frontEnd_,
+                         &logError)) {
+        case PairOutcome::Renamed:
+            ++renamed_;
+            return PromptOutcome::Renamed;
+        case PairOutcome::Failed:
+            ++failed_;
+            return PromptOutcome::Failed;
+        case PairOutcome::LogFailed:
+            break;
     }
-    QString failure = InvalidNameReason(newName);
-    if (failure.isEmpty()) {
-        failure =
-            platform::RenameNoReplace(dirPath_ + old, dirPath_ + GetDirPart(old) + newName).error;
-    }
-    if (log_) log_->EndPair(failure);
-    if (failure.isEmpty()) {
-        ++renamed_;
-        return PromptOutcome::Renamed;
-    }
-    ++failed_;
-    frontEnd_.AppendErrorLine(old + QLatin1String(" >> ") + newName + QLatin1String(" *") +
-                              failure);
-    return PromptOutcome::Failed;
+    // A rename that cannot be logged could not be undone: the session stops before it.
+    ReportLogFailure(logError, QStringLiteral("The prompting stopped; the %1 entries renamed "
+                                              "before are in the log and can be undone.")
+                                   .arg(renamed_));
+    log_.reset();  // the block stays without its end line, as a cut-short block does
+    Finish();
+    return PromptOutcome::Stopped;
 }
 
 void PromptSession::Finish() {

@@ -19,6 +19,27 @@ std::optional<LogWriter> OpenLogFor(const QString& logPath, QString* error,
     return log;
 }
 
+QString LogFailureText(const QString& logPath, const QString& error, const QString& consequence) {
+    return QStringLiteral("The rename log %1 cannot be written: %2.\n%3")
+        .arg(logPath, error, consequence);
+}
+
+PairOutcome RenameLogged(const platform::RenameDirectory& directory, const RenamePair& pair,
+                         LogWriter* log, RunFrontEnd& frontEnd, QString* logError) {
+    if (log) {
+        *logError = log->BeginPair(pair.oldPath, pair.newName);
+        if (!logError->isEmpty()) return PairOutcome::LogFailed;
+    }
+    QString failure = InvalidNameReason(pair.newName);
+    if (failure.isEmpty())
+        failure = directory.Rename(pair.oldPath, GetDirPart(pair.oldPath) + pair.newName).error;
+    if (log) log->EndPair(failure);
+    if (failure.isEmpty()) return PairOutcome::Renamed;
+    frontEnd.AppendErrorLine(pair.oldPath + QLatin1String(" >> ") + pair.newName +
+                             QLatin1String(" *") + failure);
+    return PairOutcome::Failed;
+}
+
 RenameOrder RenameOrderFor(const TargetQuery& query) {
     return query.kind == TargetKind::Directories && query.walk == SubdirWalk::IncludeSubdirs
                ? RenameOrder::Reverse
@@ -67,21 +88,21 @@ enum class LogFailurePoint { BeforeRenames, DuringRenames, AfterRenames };
 
 void ReportLogFailure(RunFrontEnd& frontEnd, const QString& logPath, const QString& error,
                       LogFailurePoint point, qsizetype renamed) {
-    QString text = QStringLiteral("The rename log %1 cannot be written: %2.\n").arg(logPath, error);
+    QString consequence;
     switch (point) {
         case LogFailurePoint::BeforeRenames:
-            text += QStringLiteral("Nothing was renamed.");
+            consequence = QStringLiteral("Nothing was renamed.");
             break;
         case LogFailurePoint::DuringRenames:
-            text += QStringLiteral("The batch stopped; the %1 entries renamed before are in the "
-                                   "log and can be undone.")
-                        .arg(renamed);
+            consequence = QStringLiteral("The batch stopped; the %1 entries renamed before are in "
+                                         "the log and can be undone.")
+                              .arg(renamed);
             break;
         case LogFailurePoint::AfterRenames:
-            text += QStringLiteral("Every rename is in the log, but its block has no end line.");
+            consequence = QStringLiteral("Every rename is in the log, but its block has no end line.");
             break;
     }
-    frontEnd.ShowMessage(MessageIcon::Exclamation, text);
+    frontEnd.ShowMessage(MessageIcon::Exclamation, LogFailureText(logPath, error, consequence));
 }
 
 }  // namespace
@@ -109,25 +130,13 @@ RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd) {
             break;
         }
         const qsizetype i = request.order == RenameOrder::Forward ? k : total - 1 - k;
-        const RenamePair& pair = request.pairs[size_t(i)];
-        // The pair is in the log before its rename is attempted, its outcome after.
-        if (log) result.logError = log->BeginPair(pair.oldPath, pair.newName);
-        if (!result.logError.isEmpty()) {
+        const PairOutcome outcome = RenameLogged(directory, request.pairs[size_t(i)],
+                                                 log ? &*log : nullptr, frontEnd, &result.logError);
+        if (outcome == PairOutcome::LogFailed) {
             result.status = RunStatus::LogFailed;
             break;
         }
-        QString failure = InvalidNameReason(pair.newName);
-        if (failure.isEmpty()) {
-            failure = directory.Rename(pair.oldPath, GetDirPart(pair.oldPath) + pair.newName).error;
-        }
-        if (failure.isEmpty()) {
-            ++result.renamed;
-        } else {
-            ++result.failed;
-            frontEnd.AppendErrorLine(pair.oldPath + QLatin1String(" >> ") + pair.newName +
-                                     QLatin1String(" *") + failure);
-        }
-        if (log) log->EndPair(failure);
+        ++(outcome == PairOutcome::Renamed ? result.renamed : result.failed);
     }
 
     if (log) {

@@ -13,6 +13,7 @@
 
 #include "core/browse/targets.h"
 #include "core/run/rename_log.h"
+#include "platform/rename.h"
 
 struct RenamePair {
     QString oldPath;  // relative to the working directory, as the target list holds it
@@ -97,6 +98,18 @@ QString PreviewCaption(qsizetype count);
 /// for another program and of its end. Nothing, with `error` set, when the log cannot be opened.
 std::optional<LogWriter> OpenLogFor(const QString& logPath, QString* error,
                                     RunFrontEnd& frontEnd);
+
+enum class PairOutcome { Renamed, Failed, LogFailed };
+
+/// One confirmed pair, as every writer of the log renames it: the pair goes into the log (when
+/// there is one) before its rename is attempted and its outcome after; a new name that is not a
+/// single path component fails as "invalid name"; a failure becomes an Errors line. LogFailed:
+/// the pair could not be logged, so it was not renamed; `logError` holds why.
+PairOutcome RenameLogged(const platform::RenameDirectory& directory, const RenamePair& pair,
+                         LogWriter* log, RunFrontEnd& frontEnd, QString* logError);
+
+/// "The rename log LOG cannot be written: ERROR." and, on its own line, what became of the batch.
+QString LogFailureText(const QString& logPath, const QString& error, const QString& consequence);
 
 /// The pairs that need a rename, in target order.
 std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform);
