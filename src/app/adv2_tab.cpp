@@ -1,3 +1,4 @@
+#include "app/named_button.h"
 #include "app/adv2_tab.h"
 
 #include <QBoxLayout>
@@ -35,12 +36,6 @@ constexpr DateTimeBox kAllBoxes[] = {DateTimeBox::Month, DateTimeBox::Day,    Da
                                      DateTimeBox::Hour,  DateTimeBox::Minute, DateTimeBox::Second,
                                      DateTimeBox::AmPm};
 
-QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 // A small box for one field of the date or the time, as wide as its most characters.
 QLineEdit* FieldBox(const QString& name, const QString& accessibleName, int maxLength,
                     QWidget* parent) {
@@ -60,10 +55,6 @@ QLabel* Separator(const QString& text, QWidget* parent) {
     return label;
 }
 
-Main* Owner(const QWidget* tab) {
-    return qobject_cast<Main*>(tab->window());
-}
-
 }  // namespace
 
 Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {
@@ -77,18 +68,18 @@ Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {
         attributeRows->addWidget(chkAttr[i]);
     }
     cmdAttribute =
-        Button(QStringLiteral("&Apply Attribute(s)"), QStringLiteral("cmdAttribute"), attributes);
+        NamedButton(QStringLiteral("&Apply Attribute(s)"), QStringLiteral("cmdAttribute"), attributes);
     attributeRows->addWidget(cmdAttribute);
     leftColumn->addWidget(attributes);
 
     // Capitals and case.
-    cmdCapFirst = Button(QStringLiteral("&Cap first letter"), QStringLiteral("cmdCapFirst"), this);
+    cmdCapFirst = NamedButton(QStringLiteral("&Cap first letter"), QStringLiteral("cmdCapFirst"), this);
     cmdCapEachFirst =
-        Button(QStringLiteral("&Cap First Letters"), QStringLiteral("cmdCapEachFirst"), this);
+        NamedButton(QStringLiteral("&Cap First Letters"), QStringLiteral("cmdCapEachFirst"), this);
     cmdCaseConvert[0] =
-        Button(QStringLiteral("&Make UPPER CASE"), QStringLiteral("cmdCaseConvert(0)"), this);
+        NamedButton(QStringLiteral("&Make UPPER CASE"), QStringLiteral("cmdCaseConvert(0)"), this);
     cmdCaseConvert[1] =
-        Button(QStringLiteral("&Make lower case"), QStringLiteral("cmdCaseConvert(1)"), this);
+        NamedButton(QStringLiteral("&Make lower case"), QStringLiteral("cmdCaseConvert(1)"), this);
     auto* caseColumn = new QVBoxLayout;
     for (QPushButton* button : {cmdCapFirst, cmdCapEachFirst, cmdCaseConvert[0], cmdCaseConvert[1]})
         caseColumn->addWidget(button);
@@ -109,11 +100,11 @@ Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {
     UpDown1->setAccessibleName(QStringLiteral("Up/Down"));
     UpDown1->setAccessibleDescription(
         QStringLiteral("Steps the date or time box that last had the focus"));
-    cmdCurrent = Button(QStringLiteral("Current"), QStringLiteral("cmdCurrent"), fraDateTime);
+    cmdCurrent = NamedButton(QStringLiteral("Current"), QStringLiteral("cmdCurrent"), fraDateTime);
     cmdSetTime[0] =
-        Button(QStringLiteral("Set Created"), QStringLiteral("cmdSetTime(0)"), fraDateTime);
+        NamedButton(QStringLiteral("Set Created"), QStringLiteral("cmdSetTime(0)"), fraDateTime);
     cmdSetTime[1] =
-        Button(QStringLiteral("Set Last Modified"), QStringLiteral("cmdSetTime(1)"), fraDateTime);
+        NamedButton(QStringLiteral("Set Last Modified"), QStringLiteral("cmdSetTime(1)"), fraDateTime);
 
     auto* dateCaption = new QLabel(QStringLiteral("mm/dd/yyyy"), fraDateTime);
     dateCaption->setBuddy(txtDate[0]);
@@ -228,7 +219,7 @@ void Adv2Tab::cmdCurrent_Click() {
 
 void Adv2Tab::cmdSetTime_Click(int index) {
     if (boxes_.AnyEmpty()) return;
-    Main* owner = Owner(this);
+    Main* owner = Main::Of(this);
     if (!owner) return;
     std::optional<QStringList> targets = owner->OperationTargets();
     if (!targets) return;  // "No files selected." was shown
@@ -242,7 +233,7 @@ void Adv2Tab::cmdSetTime_Click(int index) {
 }
 
 void Adv2Tab::cmdAttribute_Click() {
-    Main* owner = Owner(this);
+    Main* owner = Main::Of(this);
     if (!owner) return;
     std::optional<QStringList> targets = owner->OperationTargets();
     if (!targets) return;  // "No files selected." was shown
@@ -254,15 +245,15 @@ void Adv2Tab::cmdAttribute_Click() {
 }
 
 void Adv2Tab::cmdCaseConvert_Click(int index) {
-    if (Main* owner = Owner(this))
+    if (Main* owner = Main::Of(this))
         owner->RunRenameOperation(
             CaseTransform(index == 0 ? LetterCase::Upper : LetterCase::Lower));
 }
 
 void Adv2Tab::cmdCapFirst_Click() {
-    if (Main* owner = Owner(this)) owner->RunRenameOperation(CapFirstTransform());
+    if (Main* owner = Main::Of(this)) owner->RunRenameOperation(CapFirstTransform());
 }
 
 void Adv2Tab::cmdCapEachFirst_Click() {
-    if (Main* owner = Owner(this)) owner->RunRenameOperation(CapEachFirstTransform());
+    if (Main* owner = Main::Of(this)) owner->RunRenameOperation(CapEachFirstTransform());
 }

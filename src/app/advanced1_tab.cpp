@@ -1,3 +1,4 @@
+#include "app/named_button.h"
 #include "app/advanced1_tab.h"
 
 #include <QBoxLayout>
@@ -71,12 +72,6 @@ class StartingNumberFilter : public QObject {
     }
 };
 
-QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 QLineEdit* NameBox(const QString& name, int maxLength, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -85,18 +80,13 @@ QLineEdit* NameBox(const QString& name, int maxLength, QWidget* parent) {
     return box;
 }
 
-// The window the tab stands on; none while the tab stands alone.
-Main* Owner(const QWidget* tab) {
-    return qobject_cast<Main*>(tab->window());
-}
-
 }  // namespace
 
 Advanced1Tab::Advanced1Tab(QWidget* parent) : OperationTab(0, parent) {
     chkDirRename = new QCheckBox(QStringLiteral("&Directory Rename"), this);
     chkDirRename->setObjectName(QStringLiteral("chkDirRename"));
-    cmdPromptRn = Button(QStringLiteral("&Prompt Rename"), QStringLiteral("cmdPromptRn"), this);
-    cmdRemSpace = Button(QStringLiteral("&Remove Spaces"), QStringLiteral("cmdRemSpace"), this);
+    cmdPromptRn = NamedButton(QStringLiteral("&Prompt Rename"), QStringLiteral("cmdPromptRn"), this);
+    cmdRemSpace = NamedButton(QStringLiteral("&Remove Spaces"), QStringLiteral("cmdRemSpace"), this);
     leftColumn->addWidget(chkDirRename);
     leftColumn->addSpacing(12);
     leftColumn->addWidget(cmdPromptRn);
@@ -111,7 +101,7 @@ Advanced1Tab::Advanced1Tab(QWidget* parent) : OperationTab(0, parent) {
                                    (kStartingNumberMaxLength + 2) +
                                12);
     txtComNum->installEventFilter(new StartingNumberFilter(txtComNum));
-    cmdCommonRename = Button(QStringLiteral("&Rename"), QStringLiteral("cmdCommonRename"), this);
+    cmdCommonRename = NamedButton(QStringLiteral("&Rename"), QStringLiteral("cmdCommonRename"), this);
     auto* common = new QGridLayout;
     QLabel* comNameLabel = BuddyLabel(QStringLiteral("Common Name"), txtComName, this);
     common->addWidget(comNameLabel, 0, 0);
@@ -127,7 +117,7 @@ Advanced1Tab::Advanced1Tab(QWidget* parent) : OperationTab(0, parent) {
     txtReplace[1] = NameBox(QStringLiteral("txtReplace(1)"), kReplaceMaxLength, this);
     chkCaseSen = new QCheckBox(QStringLiteral("Case Sensitive"), this);
     chkCaseSen->setObjectName(QStringLiteral("chkCaseSen"));
-    cmdReplace = Button(QStringLiteral("&Replace"), QStringLiteral("cmdReplace"), this);
+    cmdReplace = NamedButton(QStringLiteral("&Replace"), QStringLiteral("cmdReplace"), this);
     cmdReplace->setEnabled(false);
     auto* replace = new QGridLayout;
     replace->addWidget(BuddyLabel(QStringLiteral("Replace"), txtReplace[0], this), 0, 0);
@@ -142,9 +132,9 @@ Advanced1Tab::Advanced1Tab(QWidget* parent) : OperationTab(0, parent) {
     // Insert text.
     txtInsertText = NameBox(QStringLiteral("txtInsertText"), kInsertTextMaxLength, this);
     cmdInsert[0] =
-        Button(QStringLiteral("Insert To The Beginning"), QStringLiteral("cmdInsert(0)"), this);
+        NamedButton(QStringLiteral("Insert To The Beginning"), QStringLiteral("cmdInsert(0)"), this);
     cmdInsert[1] =
-        Button(QStringLiteral("Insert To The End"), QStringLiteral("cmdInsert(1)"), this);
+        NamedButton(QStringLiteral("Insert To The End"), QStringLiteral("cmdInsert(1)"), this);
     auto* insert = new QGridLayout;
     insert->addWidget(BuddyLabel(QStringLiteral("Insert Text"), txtInsertText, this), 0, 0);
     insert->addWidget(txtInsertText, 0, 1, 1, 2);
@@ -180,7 +170,7 @@ void Advanced1Tab::txtReplace_Change() {
 }
 
 void Advanced1Tab::cmdPromptRn_Click() {
-    Main* owner = Owner(this);
+    Main* owner = Main::Of(this);
     if (!owner) return;
     std::optional<QStringList> targets = owner->OperationTargets();
     if (!targets) return;  // "No files selected." was shown
@@ -197,7 +187,7 @@ void Advanced1Tab::cmdPromptRn_Click() {
 }
 
 void Advanced1Tab::cmdCommonRename_Click() {
-    Main* owner = Owner(this);
+    Main* owner = Main::Of(this);
     // The start value and the width are read before the targets are collected.
     const std::optional<StartingNumber> start = ParseStartingNumber(txtComNum->text());
     if (!owner || !start) return;
@@ -206,7 +196,7 @@ void Advanced1Tab::cmdCommonRename_Click() {
 }
 
 void Advanced1Tab::cmdReplace_Click() {
-    Main* owner = Owner(this);
+    Main* owner = Main::Of(this);
     if (!owner || txtReplace[0]->text().isEmpty()) return;
     owner->RunRenameOperation(
         ReplaceTransform(txtReplace[0]->text(), txtReplace[1]->text(),
@@ -214,7 +204,7 @@ void Advanced1Tab::cmdReplace_Click() {
 }
 
 void Advanced1Tab::cmdInsert_Click(int index) {
-    Main* owner = Owner(this);
+    Main* owner = Main::Of(this);
     if (!owner) return;
     owner->RunRenameOperation(
         InsertTransform(txtInsertText->text(), index == 0 ? InsertAt::Begin : InsertAt::End),

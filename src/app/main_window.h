@@ -34,6 +34,9 @@ class Main : public QMainWindow {
     explicit Main(QWidget* parent = nullptr);
     ~Main() override;
 
+    /// The window a tab or control stands on; none while it stands alone.
+    static Main* Of(const QWidget* widget) { return qobject_cast<Main*>(widget->window()); }
+
     /// Start-up: settings, start directory (`commandLine`, else "LastDir", else the program's
     /// directory), the desktop entry, the file list of the current tab and the undo list. Returns
     /// false after the message "Error N: description" when the window cannot start; the program

@@ -1,3 +1,4 @@
+#include "app/named_button.h"
 #include "app/mp3_tab.h"
 
 #include <QBoxLayout>
@@ -11,12 +12,6 @@
 
 namespace {
 
-QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 }  // namespace
 
 Mp3Tab::Mp3Tab(QWidget* parent) : OperationTab(2, parent) {
@@ -29,11 +24,11 @@ Mp3Tab::Mp3Tab(QWidget* parent) : OperationTab(2, parent) {
     txtSeparator->setMaximumWidth(txtSeparator->fontMetrics().averageCharWidth() * 18);
     InstallNameBoxFilter(txtSeparator);
     QLabel* separatorLabel = BuddyLabel(QStringLiteral("Separator"), txtSeparator, this);
-    cmdSwap = Button(QStringLiteral("&Swap Title/Artist"), QStringLiteral("cmdSwap"), this);
+    cmdSwap = NamedButton(QStringLiteral("&Swap Title/Artist"), QStringLiteral("cmdSwap"), this);
     cmdBracket[0] =
-        Button(QStringLiteral("&Bracket Left Side"), QStringLiteral("cmdBracket(0)"), this);
+        NamedButton(QStringLiteral("&Bracket Left Side"), QStringLiteral("cmdBracket(0)"), this);
     cmdBracket[1] =
-        Button(QStringLiteral("&Bracket Right Side"), QStringLiteral("cmdBracket(1)"), this);
+        NamedButton(QStringLiteral("&Bracket Right Side"), QStringLiteral("cmdBracket(1)"), this);
     sidesGrid->addWidget(separatorLabel, 0, 0);
     sidesGrid->addWidget(txtSeparator, 0, 1, Qt::AlignLeft);
     sidesGrid->addWidget(cmdSwap, 1, 0, 1, 2);
@@ -44,17 +39,17 @@ Mp3Tab::Mp3Tab(QWidget* parent) : OperationTab(2, parent) {
     QBoxLayout* setTag =
         AddSection(QStringLiteral("Set ID3v1 Tag From Filename"), QStringLiteral("fraSetID3"));
     cmdSetID3[0] =
-        Button(QStringLiteral("Set: Title - Artist"), QStringLiteral("cmdSetID3(0)"), this);
+        NamedButton(QStringLiteral("Set: Title - Artist"), QStringLiteral("cmdSetID3(0)"), this);
     cmdSetID3[1] =
-        Button(QStringLiteral("Set: Artist - Title"), QStringLiteral("cmdSetID3(1)"), this);
+        NamedButton(QStringLiteral("Set: Artist - Title"), QStringLiteral("cmdSetID3(1)"), this);
     setTag->addWidget(cmdSetID3[0]);
     setTag->addWidget(cmdSetID3[1]);
 
     QBoxLayout* fromTag =
         AddSection(QStringLiteral("Rename From ID3v1 Tag"), QStringLiteral("fraID3Rename"));
-    cmdID3Rename[0] = Button(QStringLiteral("Rename to: Title - Artist"),
+    cmdID3Rename[0] = NamedButton(QStringLiteral("Rename to: Title - Artist"),
                              QStringLiteral("cmdID3Rename(0)"), this);
-    cmdID3Rename[1] = Button(QStringLiteral("Rename to: Artist - Title"),
+    cmdID3Rename[1] = NamedButton(QStringLiteral("Rename to: Artist - Title"),
                              QStringLiteral("cmdID3Rename(1)"), this);
     fromTag->addWidget(cmdID3Rename[0]);
     fromTag->addWidget(cmdID3Rename[1]);

@@ -1,3 +1,4 @@
+#include "app/named_button.h"
 #include "app/simple_tab.h"
 
 #include <QEvent>
@@ -17,12 +18,6 @@
 #include "core/manual/list_text_rename.h"
 
 namespace {
-
-QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
 
 QLabel* RuleLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -68,11 +63,11 @@ SimpleTab::SimpleTab(QWidget* parent) : QWidget(parent) {
     txtFile->installEventFilter(this);
     txtFile->viewport()->installEventFilter(this);
 
-    cmdRename = Button(QStringLiteral("&Rename <<----------"), QStringLiteral("cmdRename"), this);
-    cmdReload = Button(QStringLiteral("&Refresh <<--------"), QStringLiteral("cmdReload"), this);
+    cmdRename = NamedButton(QStringLiteral("&Rename <<----------"), QStringLiteral("cmdRename"), this);
+    cmdReload = NamedButton(QStringLiteral("&Refresh <<--------"), QStringLiteral("cmdReload"), this);
     cmdCheckVersion =
-        Button(QStringLiteral("&Check For Update"), QStringLiteral("cmdCheckVersion"), this);
-    cmdAbout = Button(QStringLiteral("&About"), QStringLiteral("cmdAbout"), this);
+        NamedButton(QStringLiteral("&Check For Update"), QStringLiteral("cmdCheckVersion"), this);
+    cmdAbout = NamedButton(QStringLiteral("&About"), QStringLiteral("cmdAbout"), this);
 
     grid = new QGridLayout(this);
     grid->addWidget(newName, 0, 0);
