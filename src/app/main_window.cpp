@@ -329,12 +329,8 @@ void Main::RefreshLists() {
     if (loading_ || Dir1->path().isEmpty()) return;
     QStringListModel* model = fileModel_[listIdx_];
     model->setStringList({});
-    TargetQuery query;
-    query.mask = cbFileMask->currentText();
-    if (advanced1Tab->chkDirRename->isChecked()) {
-        query.kind = TargetKind::Directories;
-        Dir1->Refresh();
-    }
+    const TargetQuery query = OperationQuery();  // the list itself never walks subdirectories
+    if (query.kind == TargetKind::Directories) Dir1->Refresh();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     model->setStringList(ListEntries(CurrentDirPath(), query));
     if (SSTab->currentIndex() == 0) simpleTab->FillNewNameText();
