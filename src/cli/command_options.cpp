@@ -6,12 +6,15 @@ namespace cli {
 
 std::optional<CommandOptions> ParseCommandOptions(const QString& command, const QStringList& args,
                                                   const QStringList& flags,
-                                                  const QStringList& valued) {
+                                                  const QStringList& valued, Arguments arguments) {
     CommandOptions parsed;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         const qsizetype equals = arg.indexOf(QLatin1Char('='));
         const QString option = equals < 0 ? arg : arg.left(equals);
+        const bool looksLikeOption = arguments == Arguments::None
+                                         ? arg.startsWith(QLatin1Char('-'))
+                                         : arg.startsWith(QLatin1String("--")) && arg.size() > 2;
         if (flags.contains(arg)) {
             parsed.flags.append(arg);
         } else if (valued.contains(option)) {
@@ -23,15 +26,21 @@ std::optional<CommandOptions> ParseCommandOptions(const QString& command, const 
                 UsageError(QStringLiteral("%1: option %2 needs a value").arg(command, arg));
                 return std::nullopt;
             }
-        } else if (arg.startsWith(QLatin1Char('-'))) {
+        } else if (looksLikeOption) {
             UsageError(QStringLiteral("%1: unknown option '%2'").arg(command, arg));
             return std::nullopt;
+        } else if (arguments == Arguments::Allowed) {
+            parsed.arguments.append(arg);
         } else {
-            UsageError(QStringLiteral("%1 takes no arguments, got '%2'").arg(command, arg));
+            NoArguments(command, arg);
             return std::nullopt;
         }
     }
     return parsed;
+}
+
+int NoArguments(const QString& command, const QString& word) {
+    return UsageError(QStringLiteral("%1 takes no arguments, got '%2'").arg(command, word));
 }
 
 }  // namespace cli

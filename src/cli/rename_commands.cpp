@@ -1,15 +1,9 @@
 #include "cli/cli.h"
+#include "cli/command_options.h"
 #include "core/names/name_parts.h"
 #include "core/transform/remove_spaces.h"
 
 namespace cli {
-namespace {
-
-int NoArguments(const QString& command, const QStringList& args) {
-    return UsageError(QStringLiteral("%1 takes no arguments, got '%2'").arg(command, args.first()));
-}
-
-}  // namespace
 
 std::vector<Command> RenameCommands() {
     return {
@@ -17,10 +11,9 @@ std::vector<Command> RenameCommands() {
          QStringLiteral("remove every space from the names: \"My ugly file.zip\" -> "
                         "\"Myuglyfile.zip\""),
          [](const Context& context, const QStringList& args) {
-             if (!args.isEmpty()) return NoArguments(QStringLiteral("remove-spaces"), args);
-             return RunRename(context, [](const QString& target) {
-                 return RemoveSpaces(GetNamePart(target));
-             });
+             if (!args.isEmpty()) return NoArguments(QStringLiteral("remove-spaces"), args.first());
+             return RunRename(
+                 context, [](const QString& target) { return RemoveSpaces(GetNamePart(target)); });
          }},
     };
 }

@@ -1,9 +1,9 @@
 // The name operations of the "Advanced 1", "Adv 2" and "Mp3" tabs: replace, insert, case,
 // capitals, common name with number, swap and bracket.
-#include <QHash>
 #include <algorithm>
 
 #include "cli/cli.h"
+#include "cli/command_options.h"
 #include "core/mp3/swap_bracket.h"
 #include "core/transform/common_name.h"
 #include "core/transform/insert_text.h"
@@ -12,45 +12,6 @@
 
 namespace cli {
 namespace {
-
-struct CommandArgs {
-    QStringList positional;
-    QStringList flags;               // the options given that take no value
-    QHash<QString, QString> values;  // the options given with their value
-};
-
-// A command's own options: `flags` take no value, `valued` take one ("--at end" or "--at=end").
-// Any other word that starts with "--" is an unknown option; the other words are the command's
-// arguments.
-std::optional<CommandArgs> ParseCommandArgs(const QString& command, const QStringList& args,
-                                            const QStringList& flags, const QStringList& valued,
-                                            int* status) {
-    CommandArgs parsed;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        const qsizetype equals = arg.indexOf(QLatin1Char('='));
-        const QString option = equals < 0 ? arg : arg.left(equals);
-        if (flags.contains(arg)) {
-            parsed.flags.append(arg);
-        } else if (valued.contains(option)) {
-            if (equals >= 0) {
-                parsed.values.insert(option, arg.mid(equals + 1));
-            } else if (i + 1 < args.size()) {
-                parsed.values.insert(option, args[++i]);
-            } else {
-                *status =
-                    UsageError(QStringLiteral("%1: option %2 needs a value").arg(command, arg));
-                return std::nullopt;
-            }
-        } else if (arg.startsWith(QLatin1String("--")) && arg.size() > 2) {
-            *status = UsageError(QStringLiteral("%1: unknown option '%2'").arg(command, arg));
-            return std::nullopt;
-        } else {
-            parsed.positional.append(arg);
-        }
-    }
-    return parsed;
-}
 
 // A text that becomes part of every new name. "/" would make each new name a path, which the run
 // refuses pair by pair; saying so before anything runs is clearer.
@@ -63,13 +24,10 @@ bool HoldsSlash(const QString& text, const QString& what, int* status) {
 
 // The commands that take no argument of their own; the transformation may depend on the run
 // options (the separator).
-Command NoArguments(const QString& name, const QString& summary,
-                    const std::function<NameTransform(const Context&)>& make) {
+Command NoArgumentCommand(const QString& name, const QString& summary,
+                          const std::function<NameTransform(const Context&)>& make) {
     return {name, name, summary, [name, make](const Context& context, const QStringList& args) {
-                if (!args.isEmpty()) {
-                    return UsageError(
-                        QStringLiteral("%1 takes no arguments, got '%2'").arg(name, args.first()));
-                }
+                if (!args.isEmpty()) return NoArguments(name, args.first());
                 return RunRename(context, make(context));
             }};
 }
@@ -77,10 +35,10 @@ Command NoArguments(const QString& name, const QString& summary,
 int Replace(const Context& context, const QStringList& args) {
     int status = kUsage;
     const QString command = QStringLiteral("replace");
-    const auto parsed =
-        ParseCommandArgs(command, args, {QStringLiteral("--case-sensitive")}, {}, &status);
-    if (!parsed) return status;
-    const QStringList& words = parsed->positional;
+    const auto parsed = ParseCommandOptions(command, args, {QStringLiteral("--case-sensitive")}, {},
+                                            Arguments::Allowed);
+    if (!parsed) return kUsage;
+    const QStringList& words = parsed->arguments;
     if (words.isEmpty() || words.size() > 2)
         return UsageError(QStringLiteral("replace takes SEARCH and, optionally, REPLACEMENT"));
     const QString search = words[0];
@@ -95,14 +53,15 @@ int Replace(const Context& context, const QStringList& args) {
 int Insert(const Context& context, const QStringList& args) {
     int status = kUsage;
     const QString command = QStringLiteral("insert");
-    const auto parsed = ParseCommandArgs(command, args, {}, {QStringLiteral("--at")}, &status);
-    if (!parsed) return status;
-    if (parsed->positional.size() != 1)
+    const auto parsed =
+        ParseCommandOptions(command, args, {}, {QStringLiteral("--at")}, Arguments::Allowed);
+    if (!parsed) return kUsage;
+    if (parsed->arguments.size() != 1)
         return UsageError(QStringLiteral("insert takes one TEXT (quote it when it holds spaces)"));
     const QString at = parsed->values.value(QStringLiteral("--at"));
     if (at != QLatin1String("begin") && at != QLatin1String("end"))
         return UsageError(QStringLiteral("insert needs --at begin or --at end"));
-    const QString text = parsed->positional[0];
+    const QString text = parsed->arguments[0];
     if (HoldsSlash(text, QStringLiteral("insert: the text"), &status)) return status;
     const InsertAt where = at == QLatin1String("begin") ? InsertAt::Begin : InsertAt::End;
     // Every target is renamed, also when the text is empty.
@@ -112,13 +71,14 @@ int Insert(const Context& context, const QStringList& args) {
 int Number(const Context& context, const QStringList& args) {
     int status = kUsage;
     const QString command = QStringLiteral("number");
-    const auto parsed = ParseCommandArgs(
-        command, args, {}, {QStringLiteral("--name"), QStringLiteral("--start")}, &status);
-    if (!parsed) return status;
-    if (!parsed->positional.isEmpty()) {
+    const auto parsed = ParseCommandOptions(command, args, {},
+                                            {QStringLiteral("--name"), QStringLiteral("--start")},
+                                            Arguments::Allowed);
+    if (!parsed) return kUsage;
+    if (!parsed->arguments.isEmpty()) {
         return UsageError(QStringLiteral("number takes no arguments, got '%1' (the name goes "
                                          "with --name)")
-                              .arg(parsed->positional.first()));
+                              .arg(parsed->arguments.first()));
     }
     const QString name = parsed->values.value(QStringLiteral("--name"));
     const QString startText =
@@ -154,22 +114,23 @@ std::vector<Command> TransformCommands() {
              "      space is added: insert ' old' --at end turns \"page.htm\" into \"page "
              "old.htm\""),
          Insert},
-        NoArguments(
+        NoArgumentCommand(
             QStringLiteral("upper"),
             QStringLiteral("the whole name in upper case: \"my_file.txt\" -> \"MY_FILE.TXT\""),
             [](const Context&) { return CaseTransform(LetterCase::Upper); }),
-        NoArguments(
+        NoArgumentCommand(
             QStringLiteral("lower"),
             QStringLiteral("the whole name in lower case: \"MY_FILE.TXT\" -> \"my_file.txt\""),
             [](const Context&) { return CaseTransform(LetterCase::Lower); }),
-        NoArguments(QStringLiteral("cap-first"),
-                    QStringLiteral("a capital first letter: \"my beautiful file.txt\" -> "
-                                   "\"My beautiful file.txt\""),
-                    [](const Context&) { return CapFirstTransform(); }),
-        NoArguments(QStringLiteral("cap-words"),
-                    QStringLiteral("a capital at the start of every word, no letter lowered:\n"
-                                   "      \"my beautiful file.txt\" -> \"My Beautiful File.txt\""),
-                    [](const Context&) { return CapEachFirstTransform(); }),
+        NoArgumentCommand(QStringLiteral("cap-first"),
+                          QStringLiteral("a capital first letter: \"my beautiful file.txt\" -> "
+                                         "\"My beautiful file.txt\""),
+                          [](const Context&) { return CapFirstTransform(); }),
+        NoArgumentCommand(
+            QStringLiteral("cap-words"),
+            QStringLiteral("a capital at the start of every word, no letter lowered:\n"
+                           "      \"my beautiful file.txt\" -> \"My Beautiful File.txt\""),
+            [](const Context&) { return CapEachFirstTransform(); }),
         {QStringLiteral("number"), QStringLiteral("number [--name NAME] [--start DIGITS]"),
          QStringLiteral(
              "rename every entry to NAME and a running number, keeping its extension; --start\n"
@@ -177,22 +138,24 @@ std::vector<Command> TransformCommands() {
              "      directory counts from the start: number --name holiday gives\n"
              "      \"holiday001.jpg\", \"holiday002.png\", ..."),
          Number},
-        NoArguments(QStringLiteral("swap"),
-                    QStringLiteral("swap the two sides of the separator (see --separator):\n"
-                                   "      \"artist - title.mp3\" -> \"title - artist.mp3\""),
-                    [](const Context& context) { return SwapTransform(context.separator); }),
-        NoArguments(QStringLiteral("bracket-left"),
-                    QStringLiteral("put the side before the separator in brackets:\n"
-                                   "      \"artist - title.mp3\" -> \"(artist) - title.mp3\""),
-                    [](const Context& context) {
-                        return BracketTransform(context.separator, NameSide::Left);
-                    }),
-        NoArguments(QStringLiteral("bracket-right"),
-                    QStringLiteral("put the side after the separator in brackets:\n"
-                                   "      \"artist - title.mp3\" -> \"artist - (title).mp3\""),
-                    [](const Context& context) {
-                        return BracketTransform(context.separator, NameSide::Right);
-                    }),
+        NoArgumentCommand(QStringLiteral("swap"),
+                          QStringLiteral("swap the two sides of the separator (see --separator):\n"
+                                         "      \"artist - title.mp3\" -> \"title - artist.mp3\""),
+                          [](const Context& context) { return SwapTransform(context.separator); }),
+        NoArgumentCommand(
+            QStringLiteral("bracket-left"),
+            QStringLiteral("put the side before the separator in brackets:\n"
+                           "      \"artist - title.mp3\" -> \"(artist) - title.mp3\""),
+            [](const Context& context) {
+                return BracketTransform(context.separator, NameSide::Left);
+            }),
+        NoArgumentCommand(
+            QStringLiteral("bracket-right"),
+            QStringLiteral("put the side after the separator in brackets:\n"
+                           "      \"artist - title.mp3\" -> \"artist - (title).mp3\""),
+            [](const Context& context) {
+                return BracketTransform(context.separator, NameSide::Right);
+            }),
     };
 }
 
