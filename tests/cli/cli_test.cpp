@@ -1,30 +1,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QProcess>
 #include <QtTest>
 
 #include "core/run/rename_log.h"
+#include "support/cli_runner.h"
 #include "support/temp_tree.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Outcome Cli(const QStringList& args) {
-    QProcess p;
-    p.setProgram(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI")));
-    p.setArguments(args);
-    p.start();
-    p.closeWriteChannel();  // no terminal, no answer
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
+using Outcome = testing::CliOutcome;
+using testing::Cli;
 
 }  // namespace
 
@@ -33,7 +19,7 @@ class CliTest : public QObject {
 private slots:
     void initTestCase() {
         testing::UseTemporaryHome();
-        QVERIFY(QFile::exists(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI"))));
+        QVERIFY(QFile::exists(testing::CliProgram()));
     }
     void init() { QFile::remove(LogFilePath()); }
 

@@ -3,34 +3,22 @@
 #include <sys/xattr.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include "core/run/rename_log.h"
+#include "support/cli_runner.h"
 #include "support/temp_tree.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = testing::CliOutcome;
 
+// Local times in these tests are those of Europe/Berlin.
 Outcome Cli(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.setProgram(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI")));
-    p.setArguments(args);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TZ", "Europe/Berlin");
-    p.setProcessEnvironment(env);
-    p.start();
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    return testing::Cli(args, input, env);
 }
 
 qint64 Modified(const QString& path) {
@@ -52,7 +40,7 @@ class FilePropsCliTest : public QObject {
   private slots:
     void initTestCase() {
         testing::UseTemporaryHome();
-        QVERIFY(QFile::exists(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI"))));
+        QVERIFY(QFile::exists(testing::CliProgram()));
     }
     void init() { QFile::remove(LogFilePath()); }
 

@@ -1,28 +1,14 @@
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 #include "core/run/rename_log.h"
+#include "support/cli_runner.h"
 #include "support/temp_tree.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Outcome Cli(const QStringList& args) {
-    QProcess p;
-    p.setProgram(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI")));
-    p.setArguments(args);
-    p.start();
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
+using Outcome = testing::CliOutcome;
+using testing::Cli;
 
 QByteArray Audio() {
     return QByteArray(150, '\x55');
@@ -33,11 +19,7 @@ QByteArray Tag(const QByteArray& title, const QByteArray& artist) {
            QByteArray("an album").leftJustified(65, '\0');
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using testing::WriteFile;
 
 }  // namespace
 
@@ -46,7 +28,7 @@ class Mp3CliTest : public QObject {
   private slots:
     void initTestCase() {
         testing::UseTemporaryHome();
-        QVERIFY(QFile::exists(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI"))));
+        QVERIFY(QFile::exists(testing::CliProgram()));
     }
     void init() { QFile::remove(LogFilePath()); }
 

@@ -8,33 +8,15 @@
 #include "core/run/rename_log.h"
 #include "platform/dir_listing.h"
 #include "platform/file_names.h"
+#include "support/cli_runner.h"
 #include "support/temp_tree.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = testing::CliOutcome;
+using testing::Cli;
 
-Outcome Cli(const QStringList& args, const QProcessEnvironment& env = {}) {
-    QProcess p;
-    p.setProgram(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI")));
-    p.setArguments(args);
-    if (!env.isEmpty()) p.setProcessEnvironment(env);
-    p.start();
-    p.closeWriteChannel();  // no terminal, no answer
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
-void WriteFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
+using testing::WriteFile;
 
 // The entries of one directory as the file system spells them, sorted byte-wise.
 QList<QByteArray> ListBytes(const QString& dir) {
@@ -116,7 +98,7 @@ class TransformCliTest : public QObject {
   private slots:
     void initTestCase() {
         testing::UseTemporaryHome();
-        QVERIFY(QFile::exists(QString::fromLocal8Bit(qgetenv("QUORVEL_CLI"))));
+        QVERIFY(QFile::exists(testing::CliProgram()));
     }
     void init() { QFile::remove(LogFilePath()); }
 
@@ -364,7 +346,7 @@ class TransformCliTest : public QObject {
         env.insert("VISUAL", "'" + editor + "' --wait");
         env.insert("EDITOR", "false");  // VISUAL comes first
 
-        const Outcome r = Cli({"-C", tree.path(), "-y", "edit"}, env);
+        const Outcome r = Cli({"-C", tree.path(), "-y", "edit"}, {}, env);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, QByteArray("a.txt >> x.txt\n"));
         QCOMPARE(tree.Entries(), (QStringList{"b.txt", "c.doc", "x.txt"}));
@@ -381,11 +363,11 @@ class TransformCliTest : public QObject {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("VISUAL");
         env.remove("EDITOR");
-        const Outcome none = Cli({"-C", tree.path(), "-y", "edit"}, env);
+        const Outcome none = Cli({"-C", tree.path(), "-y", "edit"}, {}, env);
         QCOMPARE(none.status, 2);
         QVERIFY(none.err.contains("VISUAL or EDITOR"));
         env.insert("EDITOR", "false");
-        const Outcome failed = Cli({"-C", tree.path(), "-y", "edit"}, env);
+        const Outcome failed = Cli({"-C", tree.path(), "-y", "edit"}, {}, env);
         QCOMPARE(failed.status, 2);
         QCOMPARE(tree.Entries(), QStringList{"a.txt"});
     }

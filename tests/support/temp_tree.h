@@ -31,4 +31,7 @@ private:
 /// The content of a file, or an empty array.
 QByteArray ReadFile(const QString& path);
 
+/// Writes `bytes` to a file, replacing it; a file that cannot be written fails the test.
+void WriteFile(const QString& path, const QByteArray& bytes);
+
 }  // namespace testing

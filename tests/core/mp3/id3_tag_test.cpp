@@ -34,11 +34,7 @@ QByteArray Block(const QByteArray& identifier, const QByteArray& title, const QB
     return identifier + title + artist + TagTail();
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using testing::WriteFile;
 
 // Files whose names are not UTF-8, which QFile cannot address.
 void WriteRawFile(const QByteArray& path, const QByteArray& bytes) {

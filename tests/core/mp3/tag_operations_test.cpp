@@ -15,11 +15,7 @@ QByteArray Tagged(const QByteArray& title, const QByteArray& artist) {
            artist.leftJustified(30, '\0') + QByteArray(65, '\0');
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using testing::WriteFile;
 
 QStringList Pairs(const std::vector<RenamePair>& pairs) {
     QStringList out;
