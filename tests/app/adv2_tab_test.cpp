@@ -36,23 +36,8 @@ using testing::TempTree;
 
 namespace {
 
-struct Previewed {
-    QStringList oldNames;
-    QStringList newNames;
-    int count = 0;
-};
-
-void ContinuePreview(QObject* owner, Previewed* seen) {
-    testing::OnNextModal(owner, [seen](QWidget* modal) {
-        auto* preview = qobject_cast<Preview*>(modal);
-        if (!preview) return;
-        for (int i = 0; i < preview->List1->count(); ++i)
-            seen->oldNames.append(preview->List1->item(i)->text());
-        seen->newNames = preview->Text1->toPlainText().split(QLatin1Char('\n'));
-        ++seen->count;
-        preview->Command1->click();
-    });
-}
+using testing::ContinuePreview;
+using testing::Previewed;
 
 struct stat Stat(const QString& path) {
     struct stat st {};
@@ -89,13 +74,7 @@ class Adv2TabTest : public QObject {
   private:
     std::unique_ptr<Main> window_;
 
-    Main* Start(const TempTree& tree) {
-        testing::ForgetSettings();
-        window_ = std::make_unique<Main>();
-        if (!window_->Load(tree.path())) return nullptr;
-        window_->SSTab->setCurrentIndex(2);
-        return window_.get();
-    }
+    Main* Start(const TempTree& tree) { return testing::StartWindow(&window_, tree.path(), 2); }
     // The window shown and active, so that the boxes take the focus.
     Main* StartActive(const TempTree& tree) {
         Main* w = Start(tree);
@@ -653,11 +632,7 @@ class Adv2TabTest : public QObject {
         auto* widget = Find<QWidget>(control);
         QVERIFY(widget);
         QVERIFY(widget->isVisible());
-        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
-        w->lbMessage->setText(QStringLiteral("before"));
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(widget, &enter);
-        QCOMPARE(w->lbMessage->text(), hint.isEmpty() ? QStringLiteral("before") : hint);
+        testing::CheckNameAndHint(w, widget, name, hint);
     }
 };
 

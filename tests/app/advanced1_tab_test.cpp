@@ -25,26 +25,8 @@ using testing::TempTree;
 
 namespace {
 
-// What the preview showed; it is answered with Continue.
-struct Previewed {
-    QString caption;
-    QStringList oldNames;
-    QStringList newNames;
-    int count = 0;
-};
-
-void ContinuePreview(QObject* owner, Previewed* seen) {
-    testing::OnNextModal(owner, [seen](QWidget* modal) {
-        auto* preview = qobject_cast<Preview*>(modal);
-        if (!preview) return;
-        seen->caption = preview->windowTitle();
-        for (int i = 0; i < preview->List1->count(); ++i)
-            seen->oldNames.append(preview->List1->item(i)->text());
-        seen->newNames = preview->Text1->toPlainText().split(QLatin1Char('\n'));
-        ++seen->count;
-        preview->Command1->click();
-    });
-}
+using testing::ContinuePreview;
+using testing::Previewed;
 
 }  // namespace
 
@@ -54,13 +36,7 @@ class Advanced1TabTest : public QObject {
   private:
     std::unique_ptr<Main> window_;
 
-    Main* Start(const TempTree& tree) {
-        testing::ForgetSettings();
-        window_ = std::make_unique<Main>();
-        if (!window_->Load(tree.path())) return nullptr;
-        window_->SSTab->setCurrentIndex(1);
-        return window_.get();
-    }
+    Main* Start(const TempTree& tree) { return testing::StartWindow(&window_, tree.path(), 1); }
     template <typename T>
     T* Find(const QString& name) const {
         return window_->findChild<T*>(name);
@@ -364,11 +340,7 @@ class Advanced1TabTest : public QObject {
         auto* widget = Find<QWidget>(control);
         QVERIFY(widget);
         QVERIFY(widget->isVisible());
-        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
-        w->lbMessage->setText(QStringLiteral("before"));
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(widget, &enter);
-        QCOMPARE(w->lbMessage->text(), hint.isEmpty() ? QStringLiteral("before") : hint);
+        testing::CheckNameAndHint(w, widget, name, hint);
     }
 };
 

@@ -28,23 +28,8 @@ using testing::TempTree;
 
 namespace {
 
-struct Previewed {
-    QStringList oldNames;
-    QString newNames;
-    int count = 0;
-};
-
-void ContinuePreview(QObject* owner, Previewed* seen) {
-    testing::OnNextModal(owner, [seen](QWidget* modal) {
-        auto* preview = qobject_cast<Preview*>(modal);
-        if (!preview) return;
-        for (int i = 0; i < preview->List1->count(); ++i)
-            seen->oldNames.append(preview->List1->item(i)->text());
-        seen->newNames = preview->Text1->toPlainText();
-        ++seen->count;
-        preview->Command1->click();
-    });
-}
+using testing::ContinuePreview;
+using testing::Previewed;
 
 // 50 bytes of audio and a tag: "TAG", title and artist NUL-filled, then album to genre.
 QByteArray Tagged(const QByteArray& title, const QByteArray& artist) {
@@ -52,11 +37,7 @@ QByteArray Tagged(const QByteArray& title, const QByteArray& artist) {
            artist.leftJustified(30, '\0') + QByteArray("Album").leftJustified(65, '\x07');
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using testing::WriteFile;
 
 }  // namespace
 
@@ -66,13 +47,7 @@ class Mp3TabTest : public QObject {
   private:
     std::unique_ptr<Main> window_;
 
-    Main* Start(const TempTree& tree) {
-        testing::ForgetSettings();
-        window_ = std::make_unique<Main>();
-        if (!window_->Load(tree.path())) return nullptr;
-        window_->SSTab->setCurrentIndex(3);
-        return window_.get();
-    }
+    Main* Start(const TempTree& tree) { return testing::StartWindow(&window_, tree.path(), 3); }
     void Click(const QString& name) { window_->findChild<QPushButton*>(name)->click(); }
     QLineEdit* Separator() const { return window_->findChild<QLineEdit*>("txtSeparator"); }
     QString Errors() const { return window_->logTab->txtErrors->toPlainText(); }
@@ -129,7 +104,7 @@ class Mp3TabTest : public QObject {
         Click(button);
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.oldNames, previewOld);
-        QCOMPARE(seen.newNames, previewNew);
+        QCOMPARE(seen.newText, previewNew);
         QCOMPARE(tree.Entries(), after);
         QVERIFY(testing::ReadFile(LogFilePath()).endsWith("|\r\n"));
     }
@@ -183,7 +158,7 @@ class Mp3TabTest : public QObject {
         ContinuePreview(window_.get(), &seen);
         Click(button);
         QCOMPARE(seen.oldNames, QStringList{"track01.mp3"});
-        QCOMPARE(seen.newNames, newName);
+        QCOMPARE(seen.newText, newName);
         QCOMPARE(tree.Entries(),
                  (QStringList{newName, "no artist.mp3", "short.mp3", "untagged.mp3"}));
         // A file that cannot hold a tag is named in the Errors box; the run went on.
@@ -307,11 +282,7 @@ class Mp3TabTest : public QObject {
         window_->show();
         auto* widget = window_->findChild<QWidget*>(control);
         QVERIFY(widget);
-        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
-        window_->lbMessage->setText(QStringLiteral("before"));
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(widget, &enter);
-        QCOMPARE(window_->lbMessage->text(), hint.isNull() ? QStringLiteral("before") : hint);
+        testing::CheckNameAndHint(window_.get(), widget, name, hint);
     }
 
     void tabCaptions() {

@@ -61,13 +61,7 @@ class PromptRenameTest : public QObject {
     bool opened_ = false;
     bool closed_ = false;
 
-    Main* Start(const TempTree& tree) {
-        testing::ForgetSettings();
-        window_ = std::make_unique<Main>();
-        if (!window_->Load(tree.path())) return nullptr;
-        window_->SSTab->setCurrentIndex(1);
-        return window_.get();
-    }
+    Main* Start(const TempTree& tree) { return testing::StartWindow(&window_, tree.path(), 1); }
     // Clicks "&Prompt Rename" and lets `steps` work the window; records whether it closed.
     void Prompt(const std::function<void(PromptRename*)>& steps) {
         opened_ = false;

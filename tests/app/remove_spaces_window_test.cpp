@@ -25,38 +25,9 @@ using testing::TempTree;
 
 namespace {
 
-// What the preview showed, and how it was answered.
-struct Previewed {
-    QString caption;
-    QStringList oldNames;
-    QString newNames;
-    int count = 0;
-};
-
-enum class Answer { Continue, Cancel, CloseBox };
-
-void AnswerPreview(QObject* owner, Previewed* seen, Answer answer) {
-    testing::OnNextModal(owner, [seen, answer](QWidget* modal) {
-        auto* preview = qobject_cast<Preview*>(modal);
-        if (!preview) return;
-        seen->caption = preview->windowTitle();
-        for (int i = 0; i < preview->List1->count(); ++i)
-            seen->oldNames.append(preview->List1->item(i)->text());
-        seen->newNames = preview->Text1->toPlainText();
-        ++seen->count;
-        switch (answer) {
-            case Answer::Continue:
-                preview->Command1->click();
-                break;
-            case Answer::Cancel:
-                preview->Command2->click();
-                break;
-            case Answer::CloseBox:
-                preview->close();
-                break;
-        }
-    });
-}
+using testing::AnswerPreview;
+using testing::Previewed;
+using Answer = testing::PreviewAnswer;
 
 QStringList Numbered(const QString& pattern, int count) {
     QStringList names;
@@ -73,11 +44,7 @@ class RemoveSpacesWindowTest : public QObject {
     std::unique_ptr<Main> window_;
 
     Main* Start(const TempTree& tree, int tab = 1) {
-        testing::ForgetSettings();
-        window_ = std::make_unique<Main>();
-        if (!window_->Load(tree.path())) return nullptr;
-        window_->SSTab->setCurrentIndex(tab);
-        return window_.get();
+        return testing::StartWindow(&window_, tree.path(), tab);
     }
     QPushButton* Button(const char* name) const {
         return window_->findChild<QPushButton*>(QLatin1String(name));
@@ -138,7 +105,7 @@ class RemoveSpacesWindowTest : public QObject {
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.caption, QStringLiteral("Preview (2 item(s) to rename)"));
         QCOMPARE(seen.oldNames, (QStringList{"a b c.txt", "my file.txt"}));
-        QCOMPARE(seen.newNames, QStringLiteral("abc.txt\nmyfile.txt"));
+        QCOMPARE(seen.newText, QStringLiteral("abc.txt\nmyfile.txt"));
         QCOMPARE(tree.Entries(), (QStringList{"abc.txt", "myfile.txt", "plain.txt"}));
         QCOMPARE(Listed(), (QStringList{"abc.txt", "myfile.txt", "plain.txt"}));
         QCOMPARE(Errors(), QString());
@@ -161,7 +128,7 @@ class RemoveSpacesWindowTest : public QObject {
         QCOMPARE(seen.oldNames.size(), 100);
         QCOMPARE(seen.oldNames.first(), QStringLiteral("file 000 x.txt"));
         QCOMPARE(seen.oldNames.last(), QStringLiteral("file 099 x.txt"));
-        const QStringList lines = seen.newNames.split('\n');
+        const QStringList lines = seen.newText.split('\n');
         QCOMPARE(lines.size(), 100);
         QCOMPARE(lines.last(), QStringLiteral("file099x.txt"));
         QCOMPARE(tree.Entries(), Numbered("file%1x.txt", 150));
@@ -300,7 +267,7 @@ class RemoveSpacesWindowTest : public QObject {
         Button("cmdUndo")->click();
         QCOMPARE(undo.caption, QStringLiteral("Preview"));
         QCOMPARE(undo.oldNames, (QStringList{"ab.txt", "sub/cd.txt"}));
-        QCOMPARE(undo.newNames, QStringLiteral("a b.txt\nc d.txt"));
+        QCOMPARE(undo.newText, QStringLiteral("a b.txt\nc d.txt"));
         QCOMPARE(tree.Entries(), (QStringList{"a b.txt", "sub/", "sub/c d.txt"}));
         // The undo's own block is a new entry, which can be undone in turn.
         QCOMPARE(UndoEntries(), 2);

@@ -28,12 +28,7 @@ class SimpleTabTest : public QObject {
   private:
     std::unique_ptr<Main> window_;
 
-    Main* Start(const TempTree& tree) {
-        testing::ForgetSettings();
-        window_ = std::make_unique<Main>();
-        if (!window_->Load(tree.path())) return nullptr;
-        return window_.get();
-    }
+    Main* Start(const TempTree& tree) { return testing::StartWindow(&window_, tree.path()); }
     Main* StartShown(const TempTree& tree) {
         Main* w = Start(tree);
         if (!w) return nullptr;
@@ -284,11 +279,7 @@ class SimpleTabTest : public QObject {
         QVERIFY(w);
         auto* widget = w->findChild<QWidget*>(control);
         QVERIFY(widget);
-        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
-        w->lbMessage->setText(QStringLiteral("before"));
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(widget, &enter);
-        QCOMPARE(w->lbMessage->text(), hint.isNull() ? QStringLiteral("before") : hint);
+        testing::CheckNameAndHint(w, widget, name, hint);
     }
 
     void ruleLabels() {

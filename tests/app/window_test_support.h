@@ -1,13 +1,22 @@
 // Helpers for the window tests: modal windows are answered from a timer, never left hanging.
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "app/main_window.h"
+#include "app/preview.h"
 #include "support/temp_tree.h"
 
 namespace testing {
@@ -65,10 +74,71 @@ inline void AnswerMessage(QObject* owner, Shown* shown) {
     });
 }
 
+/// What the preview showed, and how often it opened.
+struct Previewed {
+    QString caption;
+    QStringList oldNames;  // the list of old names, all rounds appended
+    QString newText;       // the text of new names, as shown last
+    QStringList newNames;  // the same, a name a line
+    int count = 0;
+};
+
+enum class PreviewAnswer { Continue, Cancel, CloseBox };
+
+/// Records the next preview in `seen` and answers it.
+inline void AnswerPreview(QObject* owner, Previewed* seen, PreviewAnswer answer) {
+    OnNextModal(owner, [seen, answer](QWidget* modal) {
+        auto* preview = qobject_cast<Preview*>(modal);
+        if (!preview) return;
+        seen->caption = preview->windowTitle();
+        for (int i = 0; i < preview->List1->count(); ++i)
+            seen->oldNames.append(preview->List1->item(i)->text());
+        seen->newText = preview->Text1->toPlainText();
+        seen->newNames = seen->newText.split(QLatin1Char('\n'));
+        ++seen->count;
+        switch (answer) {
+            case PreviewAnswer::Continue:
+                preview->Command1->click();
+                break;
+            case PreviewAnswer::Cancel:
+                preview->Command2->click();
+                break;
+            case PreviewAnswer::CloseBox:
+                preview->close();
+                break;
+        }
+    });
+}
+
+/// Records the next preview in `seen` and answers it with Continue.
+inline void ContinuePreview(QObject* owner, Previewed* seen) {
+    AnswerPreview(owner, seen, PreviewAnswer::Continue);
+}
+
 /// Removes the settings of an earlier start, for a first start.
 inline void ForgetSettings() {
     QFile::remove(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
                   QStringLiteral("/Quorvel/Quorvel.conf"));
+}
+
+/// A new window in `*window` on the directory `dir` after a first start, on the tab `tab` (-1:
+/// the tab it opens on); null when it cannot load the directory.
+inline Main* StartWindow(std::unique_ptr<Main>* window, const QString& dir, int tab = -1) {
+    ForgetSettings();
+    *window = std::make_unique<Main>();
+    if (!(*window)->Load(dir)) return nullptr;
+    if (tab >= 0) (*window)->SSTab->setCurrentIndex(tab);
+    return window->get();
+}
+
+/// Checks the accessible name of `widget` and the hint the message line of `w` shows when the
+/// pointer enters it; an empty `hint` means the message line keeps its text.
+inline void CheckNameAndHint(Main* w, QWidget* widget, const QString& name, const QString& hint) {
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+    w->lbMessage->setText(QStringLiteral("before"));
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(widget, &enter);
+    QCOMPARE(w->lbMessage->text(), hint.isEmpty() ? QStringLiteral("before") : hint);
 }
 
 }  // namespace testing
