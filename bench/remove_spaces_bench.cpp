@@ -26,7 +26,7 @@
 namespace {
 
 class SilentFrontEnd : public RunFrontEnd {
-public:
+  public:
     bool ConfirmPreview(const PreviewRequest&) override { return true; }
     void ShowMessage(MessageIcon, const QString& text) override {
         fprintf(stderr, "%s\n", qPrintable(text));

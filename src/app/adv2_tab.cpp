@@ -1,4 +1,3 @@
-#include "app/named_button.h"
 #include "app/adv2_tab.h"
 
 #include <QBoxLayout>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 
 #include "app/main_window.h"
+#include "app/named_button.h"
 #include "app/spin_arrows.h"
 #include "app/window_front_end.h"
 #include "core/fileprops/apply_attributes.h"
@@ -67,13 +67,14 @@ Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {
         chkAttr[i]->setObjectName(QStringLiteral("chkAttr(%1)").arg(i));
         attributeRows->addWidget(chkAttr[i]);
     }
-    cmdAttribute =
-        NamedButton(QStringLiteral("&Apply Attribute(s)"), QStringLiteral("cmdAttribute"), attributes);
+    cmdAttribute = NamedButton(QStringLiteral("&Apply Attribute(s)"),
+                               QStringLiteral("cmdAttribute"), attributes);
     attributeRows->addWidget(cmdAttribute);
     leftColumn->addWidget(attributes);
 
     // Capitals and case.
-    cmdCapFirst = NamedButton(QStringLiteral("&Cap first letter"), QStringLiteral("cmdCapFirst"), this);
+    cmdCapFirst =
+        NamedButton(QStringLiteral("&Cap first letter"), QStringLiteral("cmdCapFirst"), this);
     cmdCapEachFirst =
         NamedButton(QStringLiteral("&Cap First Letters"), QStringLiteral("cmdCapEachFirst"), this);
     cmdCaseConvert[0] =
@@ -103,8 +104,8 @@ Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {
     cmdCurrent = NamedButton(QStringLiteral("Current"), QStringLiteral("cmdCurrent"), fraDateTime);
     cmdSetTime[0] =
         NamedButton(QStringLiteral("Set Created"), QStringLiteral("cmdSetTime(0)"), fraDateTime);
-    cmdSetTime[1] =
-        NamedButton(QStringLiteral("Set Last Modified"), QStringLiteral("cmdSetTime(1)"), fraDateTime);
+    cmdSetTime[1] = NamedButton(QStringLiteral("Set Last Modified"),
+                                QStringLiteral("cmdSetTime(1)"), fraDateTime);
 
     auto* dateCaption = new QLabel(QStringLiteral("mm/dd/yyyy"), fraDateTime);
     dateCaption->setBuddy(txtDate[0]);

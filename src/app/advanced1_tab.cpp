@@ -1,4 +1,3 @@
-#include "app/named_button.h"
 #include "app/advanced1_tab.h"
 
 #include <QBoxLayout>
@@ -14,6 +13,7 @@
 #include "app/log_tab.h"
 #include "app/main_window.h"
 #include "app/name_box_filter.h"
+#include "app/named_button.h"
 #include "app/prompt_rename.h"
 #include "app/window_front_end.h"
 #include "core/manual/prompt_session.h"
@@ -85,8 +85,10 @@ QLineEdit* NameBox(const QString& name, int maxLength, QWidget* parent) {
 Advanced1Tab::Advanced1Tab(QWidget* parent) : OperationTab(0, parent) {
     chkDirRename = new QCheckBox(QStringLiteral("&Directory Rename"), this);
     chkDirRename->setObjectName(QStringLiteral("chkDirRename"));
-    cmdPromptRn = NamedButton(QStringLiteral("&Prompt Rename"), QStringLiteral("cmdPromptRn"), this);
-    cmdRemSpace = NamedButton(QStringLiteral("&Remove Spaces"), QStringLiteral("cmdRemSpace"), this);
+    cmdPromptRn =
+        NamedButton(QStringLiteral("&Prompt Rename"), QStringLiteral("cmdPromptRn"), this);
+    cmdRemSpace =
+        NamedButton(QStringLiteral("&Remove Spaces"), QStringLiteral("cmdRemSpace"), this);
     leftColumn->addWidget(chkDirRename);
     leftColumn->addSpacing(12);
     leftColumn->addWidget(cmdPromptRn);
@@ -101,7 +103,8 @@ Advanced1Tab::Advanced1Tab(QWidget* parent) : OperationTab(0, parent) {
                                    (kStartingNumberMaxLength + 2) +
                                12);
     txtComNum->installEventFilter(new StartingNumberFilter(txtComNum));
-    cmdCommonRename = NamedButton(QStringLiteral("&Rename"), QStringLiteral("cmdCommonRename"), this);
+    cmdCommonRename =
+        NamedButton(QStringLiteral("&Rename"), QStringLiteral("cmdCommonRename"), this);
     auto* common = new QGridLayout;
     QLabel* comNameLabel = BuddyLabel(QStringLiteral("Common Name"), txtComName, this);
     common->addWidget(comNameLabel, 0, 0);
@@ -131,8 +134,8 @@ Advanced1Tab::Advanced1Tab(QWidget* parent) : OperationTab(0, parent) {
 
     // Insert text.
     txtInsertText = NameBox(QStringLiteral("txtInsertText"), kInsertTextMaxLength, this);
-    cmdInsert[0] =
-        NamedButton(QStringLiteral("Insert To The Beginning"), QStringLiteral("cmdInsert(0)"), this);
+    cmdInsert[0] = NamedButton(QStringLiteral("Insert To The Beginning"),
+                               QStringLiteral("cmdInsert(0)"), this);
     cmdInsert[1] =
         NamedButton(QStringLiteral("Insert To The End"), QStringLiteral("cmdInsert(1)"), this);
     auto* insert = new QGridLayout;

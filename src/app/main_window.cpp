@@ -253,8 +253,7 @@ bool Main::Load(const QString& commandLine) {
 
     const QString programDir = QCoreApplication::applicationDirPath();
     QString start = commandLine;
-    const bool fromCommandLine =
-        !start.isEmpty() && platform::EntryExists(NormalDirPath(start));
+    const bool fromCommandLine = !start.isEmpty() && platform::EntryExists(NormalDirPath(start));
     if (!fromCommandLine) {
         start = reg.GetValue(QStringLiteral("LastDir"));
         if (start.isEmpty() || !platform::EntryExists(NormalDirPath(start))) start = programDir;

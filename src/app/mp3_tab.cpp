@@ -1,4 +1,3 @@
-#include "app/named_button.h"
 #include "app/mp3_tab.h"
 
 #include <QBoxLayout>
@@ -9,10 +8,9 @@
 
 #include "app/buddy_label.h"
 #include "app/name_box_filter.h"
+#include "app/named_button.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Mp3Tab::Mp3Tab(QWidget* parent) : OperationTab(2, parent) {
     QBoxLayout* sides = AddSection(QString(), QStringLiteral("sectionSides"));
@@ -48,9 +46,9 @@ Mp3Tab::Mp3Tab(QWidget* parent) : OperationTab(2, parent) {
     QBoxLayout* fromTag =
         AddSection(QStringLiteral("Rename From ID3v1 Tag"), QStringLiteral("fraID3Rename"));
     cmdID3Rename[0] = NamedButton(QStringLiteral("Rename to: Title - Artist"),
-                             QStringLiteral("cmdID3Rename(0)"), this);
+                                  QStringLiteral("cmdID3Rename(0)"), this);
     cmdID3Rename[1] = NamedButton(QStringLiteral("Rename to: Artist - Title"),
-                             QStringLiteral("cmdID3Rename(1)"), this);
+                                  QStringLiteral("cmdID3Rename(1)"), this);
     fromTag->addWidget(cmdID3Rename[0]);
     fromTag->addWidget(cmdID3Rename[1]);
 

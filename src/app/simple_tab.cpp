@@ -1,4 +1,3 @@
-#include "app/named_button.h"
 #include "app/simple_tab.h"
 
 #include <QEvent>
@@ -14,6 +13,7 @@
 
 #include "app/buddy_label.h"
 #include "app/name_box_filter.h"
+#include "app/named_button.h"
 #include "app/select_text_line.h"
 #include "core/manual/list_text_rename.h"
 
@@ -63,8 +63,10 @@ SimpleTab::SimpleTab(QWidget* parent) : QWidget(parent) {
     txtFile->installEventFilter(this);
     txtFile->viewport()->installEventFilter(this);
 
-    cmdRename = NamedButton(QStringLiteral("&Rename <<----------"), QStringLiteral("cmdRename"), this);
-    cmdReload = NamedButton(QStringLiteral("&Refresh <<--------"), QStringLiteral("cmdReload"), this);
+    cmdRename =
+        NamedButton(QStringLiteral("&Rename <<----------"), QStringLiteral("cmdRename"), this);
+    cmdReload =
+        NamedButton(QStringLiteral("&Refresh <<--------"), QStringLiteral("cmdReload"), this);
     cmdCheckVersion =
         NamedButton(QStringLiteral("&Check For Update"), QStringLiteral("cmdCheckVersion"), this);
     cmdAbout = NamedButton(QStringLiteral("&About"), QStringLiteral("cmdAbout"), this);

@@ -45,7 +45,9 @@ void AppendErrorsLine(QPlainTextEdit* errors, const QString& line) {
 WindowFrontEnd::WindowFrontEnd(QWidget* window, QPlainTextEdit* errors, Hooks hooks)
     : window_(window), errors_(errors), hooks_(std::move(hooks)) {}
 
-WindowFrontEnd::~WindowFrontEnd() { EndWaiting(); }
+WindowFrontEnd::~WindowFrontEnd() {
+    EndWaiting();
+}
 
 bool WindowFrontEnd::WaitingForLog() {
     if (!waiting_) {

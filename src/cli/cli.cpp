@@ -103,8 +103,12 @@ bool TakeValue(const QStringList& args, qsizetype& i, const QString& shortName,
 
 }  // namespace
 
-void PrintError(const QString& text) { WriteBytes(stderr, text + QLatin1Char('\n')); }
-void PrintOut(const QString& text) { WriteBytes(stdout, text); }
+void PrintError(const QString& text) {
+    WriteBytes(stderr, text + QLatin1Char('\n'));
+}
+void PrintOut(const QString& text) {
+    WriteBytes(stdout, text);
+}
 
 int UsageError(const QString& text) {
     PrintError(QStringLiteral("quorvel-cli: %1\nTry 'quorvel-cli --help' for more.").arg(text));
@@ -126,8 +130,9 @@ bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
             break;
     }
     if (!::isatty(STDIN_FILENO)) {
-        PrintError(QStringLiteral("Not confirmed: standard input is not a terminal "
-                                  "(use --yes to rename, --dry-run to only look)."));
+        PrintError(
+            QStringLiteral("Not confirmed: standard input is not a terminal "
+                           "(use --yes to rename, --dry-run to only look)."));
         notConfirmed_ = true;
         return false;
     }
@@ -140,14 +145,19 @@ bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
     return false;
 }
 
-void TerminalFrontEnd::ShowMessage(MessageIcon, const QString& text) { PrintError(text); }
+void TerminalFrontEnd::ShowMessage(MessageIcon, const QString& text) {
+    PrintError(text);
+}
 
-void TerminalFrontEnd::AppendErrorLine(const QString& line) { PrintError(line); }
+void TerminalFrontEnd::AppendErrorLine(const QString& line) {
+    PrintError(line);
+}
 
 bool TerminalFrontEnd::WaitingForLog() {
     if (!saidWaiting_) {
-        PrintError(QStringLiteral("Waiting for another Quorvel to finish writing the rename "
-                                  "log... (Ctrl+C gives up)"));
+        PrintError(
+            QStringLiteral("Waiting for another Quorvel to finish writing the rename "
+                           "log... (Ctrl+C gives up)"));
         saidWaiting_ = true;
     }
     return true;

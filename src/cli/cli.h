@@ -53,7 +53,7 @@ int RunRename(const Context& context, const NameTransform& transform,
 
 /// The front end of the runs: preview to standard output, confirmation on the terminal.
 class TerminalFrontEnd : public RunFrontEnd {
-public:
+  public:
     explicit TerminalFrontEnd(Confirm confirm) : confirm_(confirm) {}
     bool ConfirmPreview(const PreviewRequest& request) override;
     void ShowMessage(MessageIcon icon, const QString& text) override;
@@ -61,7 +61,7 @@ public:
     bool WaitingForLog() override;
     bool notConfirmed() const { return notConfirmed_; }
 
-private:
+  private:
     Confirm confirm_;
     bool notConfirmed_ = false;
     bool saidWaiting_ = false;

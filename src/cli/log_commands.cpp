@@ -11,7 +11,8 @@ int UndoList() {
     QString error;
     const auto headers = LoadUndoList(LogFilePath(), &error);
     if (!error.isEmpty()) {
-        PrintError(QStringLiteral("The rename log %1 cannot be read: %2.").arg(LogFilePath(), error));
+        PrintError(
+            QStringLiteral("The rename log %1 cannot be read: %2.").arg(LogFilePath(), error));
         return kFailed;
     }
     if (!headers) return kDone;
@@ -28,7 +29,8 @@ int UndoNumber(const Context& context, const QString& number) {
     QString error;
     const auto headers = LoadUndoList(LogFilePath(), &error);
     if (!error.isEmpty()) {
-        PrintError(QStringLiteral("The rename log %1 cannot be read: %2.").arg(LogFilePath(), error));
+        PrintError(
+            QStringLiteral("The rename log %1 cannot be read: %2.").arg(LogFilePath(), error));
         return kFailed;
     }
     const qsizetype count = headers ? headers->size() : 0;
@@ -67,9 +69,11 @@ int Log(const QStringList& args) {
     }
     if (what == QLatin1String("clear")) {
         TerminalFrontEnd frontEnd(Confirm::Yes);
-        const QString error = ClearLog(LogFilePath(), [&frontEnd] { return frontEnd.WaitingForLog(); });
+        const QString error =
+            ClearLog(LogFilePath(), [&frontEnd] { return frontEnd.WaitingForLog(); });
         if (error.isEmpty()) return kDone;
-        PrintError(QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(LogFilePath(), error));
+        PrintError(
+            QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(LogFilePath(), error));
         return kFailed;
     }
     return UsageError(QStringLiteral("log takes one of: path, show, clear; got '%1'").arg(what));

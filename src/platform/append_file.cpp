@@ -74,7 +74,9 @@ AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
     return *this;
 }
 
-AppendFile::~AppendFile() { Close(); }
+AppendFile::~AppendFile() {
+    Close();
+}
 
 int AppendFile::Open(const QString& path, const std::function<bool()>& waiting) {
     Close();

@@ -10,7 +10,7 @@
 namespace platform {
 
 class AppendFile {
-public:
+  public:
     AppendFile() = default;
     AppendFile(AppendFile&& other) noexcept;
     AppendFile& operator=(AppendFile&& other) noexcept;
@@ -35,7 +35,7 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 

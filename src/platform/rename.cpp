@@ -106,7 +106,8 @@ RenameResult RenameAt(int dfd, const QString& from, const QString& to) {
     if (fromBytes == toBytes) {
         // An entry keeps its own name: nothing to do, and no "file exists" about itself.
         struct stat st;
-        if (::fstatat(dfd, fromBytes.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return {true, 0, {}};
+        if (::fstatat(dfd, fromBytes.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            return {true, 0, {}};
         return {false, errno, ErrorText(errno)};
     }
     int err = RenameBytes(dfd, fromBytes, toBytes);

@@ -19,7 +19,7 @@ RenameResult RenameNoReplace(const QString& from, const QString& to);
 /// The same rename for many entries of one directory, which is resolved once: paths are
 /// relative to it. A directory that cannot be opened makes every rename fail with its reason.
 class RenameDirectory {
-public:
+  public:
     explicit RenameDirectory(const QString& dirPath);  // a full path ending in "/"
     ~RenameDirectory();
     RenameDirectory(const RenameDirectory&) = delete;
@@ -27,7 +27,7 @@ public:
 
     RenameResult Rename(const QString& fromRel, const QString& toRel) const;
 
-private:
+  private:
     QString dirPath_;
     int fd_ = -1;
 };

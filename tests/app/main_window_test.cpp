@@ -274,12 +274,10 @@ class MainWindowTest : public QObject {
         TempTree tree;
         TempTree other;
         tree.Create({"a file"});
-        const QHash<QString, QString> paths{{"tree", tree.path()},
-                                            {"file", tree.path() + "a file"},
-                                            {"other", other.path()},
-                                            {"missing", tree.path() + "no such directory"},
-                                            {"", QString()},
-                                            {"program", QCoreApplication::applicationDirPath()}};
+        const QHash<QString, QString> paths{
+            {"tree", tree.path()},   {"file", tree.path() + "a file"},
+            {"other", other.path()}, {"missing", tree.path() + "no such directory"},
+            {"", QString()},         {"program", QCoreApplication::applicationDirPath()}};
         Store({{"LastDir", paths[lastDir]}});
         Main* w = Start(paths[commandLine]);
         QVERIFY(w);

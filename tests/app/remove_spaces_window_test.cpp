@@ -1,10 +1,10 @@
 // Remove spaces through the window: the preview, Continue and Cancel, the Errors box, the log and
 // the undo list, the undo from the "&Log/Undo" tab, long batches with their progress dialog.
 #include <QCheckBox>
-#include <QProcess>
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -86,7 +86,8 @@ class RemoveSpacesWindowTest : public QObject {
         });
         Button("cmdRemSpace")->click();
         QCOMPARE(shown.icon, QMessageBox::Warning);
-        QVERIFY(shown.text.endsWith("cannot be written: operation canceled.\nNothing was renamed."));
+        QVERIFY(
+            shown.text.endsWith("cannot be written: operation canceled.\nNothing was renamed."));
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(tree.Entries(), (QStringList{"a b.txt", "other/", "other/x.txt"}));
         other.closeWriteChannel();

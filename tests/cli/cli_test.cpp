@@ -16,7 +16,7 @@ using testing::Cli;
 
 class CliTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() {
         testing::UseTemporaryHome();
         QVERIFY(QFile::exists(testing::CliProgram()));
@@ -40,34 +40,36 @@ private slots:
         QTest::newRow("not confirmed without a terminal")
             << two << QStringList{"remove-spaces"} << 3
             << QByteArray("a b.txt >> ab.txt\nc d.txt >> cd.txt\n")
-            << QByteArray("Not confirmed: standard input is not a terminal (use --yes to rename, "
-                          "--dry-run to only look).\n")
+            << QByteArray(
+                   "Not confirmed: standard input is not a terminal (use --yes to rename, "
+                   "--dry-run to only look).\n")
             << two;
-        QTest::newRow("nothing to do") << QStringList{"ab.txt"} << QStringList{"-y", "remove-spaces"}
-                                       << 0 << QByteArray()
-                                       << QByteArray("None of the file(s) required rename.\n")
-                                       << QStringList{"ab.txt"};
+        QTest::newRow("nothing to do")
+            << QStringList{"ab.txt"} << QStringList{"-y", "remove-spaces"} << 0 << QByteArray()
+            << QByteArray("None of the file(s) required rename.\n") << QStringList{"ab.txt"};
         QTest::newRow("no file") << QStringList{"a b.doc"}
                                  << QStringList{"-m", "*.txt", "-y", "remove-spaces"} << 0
                                  << QByteArray() << QByteArray("No file to rename.\n")
                                  << QStringList{"a b.doc"};
-        QTest::newRow("a failure") << QStringList{"a b.txt", "ab.txt", "c d.txt"}
-                                   << QStringList{"-y", "remove-spaces"} << 1
-                                   << QByteArray("a b.txt >> ab.txt\nc d.txt >> cd.txt\n")
-                                   << QByteArray("a b.txt >> ab.txt *file exists\n")
-                                   << QStringList{"a b.txt", "ab.txt", "cd.txt"};
+        QTest::newRow("a failure")
+            << QStringList{"a b.txt", "ab.txt", "c d.txt"} << QStringList{"-y", "remove-spaces"}
+            << 1 << QByteArray("a b.txt >> ab.txt\nc d.txt >> cd.txt\n")
+            << QByteArray("a b.txt >> ab.txt *file exists\n")
+            << QStringList{"a b.txt", "ab.txt", "cd.txt"};
         QTest::newRow("selection in list order, no walk")
             << QStringList{"x y.txt", "a b.txt", "c d.txt", "s/e f.txt"}
             << QStringList{"-r", "-s", "x y.txt", "--select=a b.txt", "-y", "remove-spaces"} << 0
             << QByteArray("a b.txt >> ab.txt\nx y.txt >> xy.txt\n") << QByteArray()
             << QStringList{"ab.txt", "c d.txt", "s/", "s/e f.txt", "xy.txt"};
         QTest::newRow("directory mode with subdirectories, children first")
-            << QStringList{"a b/c d/", "a b/f g.txt"} << QStringList{"-D", "-r", "-y", "remove-spaces"}
-            << 0 << QByteArray("a b >> ab\na b/c d >> cd\n") << QByteArray()
+            << QStringList{"a b/c d/", "a b/f g.txt"}
+            << QStringList{"-D", "-r", "-y", "remove-spaces"} << 0
+            << QByteArray("a b >> ab\na b/c d >> cd\n") << QByteArray()
             << QStringList{"ab/", "ab/cd/", "ab/f g.txt"};
         QTest::newRow("unknown command") << two << QStringList{"frobnicate"} << 2 << QByteArray()
-                                         << QByteArray("quorvel-cli: unknown command 'frobnicate'\n"
-                                                       "Try 'quorvel-cli --help' for more.\n")
+                                         << QByteArray(
+                                                "quorvel-cli: unknown command 'frobnicate'\n"
+                                                "Try 'quorvel-cli --help' for more.\n")
                                          << two;
         QTest::newRow("selection not in the list")
             << two << QStringList{"-s", "zz.txt", "-y", "remove-spaces"} << 2 << QByteArray()

@@ -1,10 +1,10 @@
-#include <QtTest>
-
 #include "platform/file_names.h"
+
+#include <QtTest>
 
 class FileNamesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void roundTrip_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ascii") << QByteArray("plain name.txt");
@@ -12,7 +12,9 @@ private slots:
         QTest::newRow("outside the basic plane") << QByteArray("\xf0\x9f\x8e\xb5 song.mp3");
         QTest::newRow("latin-1 byte") << QByteArray("caf\xe9.txt");
         QTest::newRow("truncated sequence") << QByteArray("a\xe2\x82");
-        QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b");
+        QTest::newRow("overlong slash") << QByteArray(
+            "a\xc0\xaf"
+            "b");
         QTest::newRow("encoded surrogate") << QByteArray("\xed\xb2\x80x");
         QTest::newRow("byte after a 4-byte char") << QByteArray("\xf0\x90\x80\x80\x80");
         QTest::newRow("every high byte") << [] {

@@ -1,3 +1,5 @@
+#include "platform/rename.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,12 +10,11 @@
 
 #include "platform/dir_listing.h"
 #include "platform/file_names.h"
-#include "platform/rename.h"
 #include "support/temp_tree.h"
 
 class RenameTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void renamesAFile() {
         testing::TempTree tree;
         tree.Create({"a b.txt"});
@@ -63,8 +64,8 @@ private slots:
         const int fd = ::creat(odd.constData(), 0644);
         QVERIFY(fd >= 0);
         ::close(fd);
-        const auto r = platform::RenameNoReplace(platform::DecodeName(odd),
-                                                 platform::DecodeName(tree.bytesPath() + "caf\xe9x"));
+        const auto r = platform::RenameNoReplace(
+            platform::DecodeName(odd), platform::DecodeName(tree.bytesPath() + "caf\xe9x"));
         QVERIFY(r.ok);
         struct stat st;
         QCOMPARE(::lstat((tree.bytesPath() + "caf\xe9x").constData(), &st), 0);
@@ -88,9 +89,7 @@ private slots:
         QCOMPARE(QProcess::execute(mkfs, {image}), 0);
         if (QProcess::execute(fusefat, {"-o", "rw+", image, mount}) != 0)
             QSKIP("fusefat cannot mount here");
-        auto unmount = qScopeGuard([&] {
-            QProcess::execute("fusermount", {"-u", mount});
-        });
+        auto unmount = qScopeGuard([&] { QProcess::execute("fusermount", {"-u", mount}); });
         QFile song(mount + "/Song.MP3");
         QVERIFY(song.open(QIODevice::WriteOnly));
         song.write("x");

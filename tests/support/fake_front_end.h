@@ -9,9 +9,9 @@
 namespace testing {
 
 class FakeFrontEnd : public RunFrontEnd {
-public:
-    bool answer = true;                 // the preview's answer
-    qsizetype stopBefore = -1;          // ReportProgress says stop when `done` reaches it
+  public:
+    bool answer = true;         // the preview's answer
+    qsizetype stopBefore = -1;  // ReportProgress says stop when `done` reaches it
     int previews = 0;
     QString caption;
     std::vector<RenamePair> previewed;  // the pairs of the last preview
@@ -20,8 +20,8 @@ public:
     QStringList errors;    // Errors lines
     int refreshes = 0;
     int logChanges = 0;
-    int waits = 0;             // calls of WaitingForLog
-    int giveUpAfter = -1;      // WaitingForLog says stop on that call
+    int waits = 0;         // calls of WaitingForLog
+    int giveUpAfter = -1;  // WaitingForLog says stop on that call
     int waitsEnded = 0;
 
     bool ConfirmPreview(const PreviewRequest& request) override {

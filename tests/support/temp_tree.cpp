@@ -66,7 +66,9 @@ QStringList TempTree::Entries() const {
     return out;
 }
 
-QByteArray TempTree::bytesPath() const { return platform::EncodeName(path()); }
+QByteArray TempTree::bytesPath() const {
+    return platform::EncodeName(path());
+}
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);

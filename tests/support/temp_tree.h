@@ -13,7 +13,7 @@ namespace testing {
 void UseTemporaryHome();
 
 class TempTree {
-public:
+  public:
     TempTree();
     ~TempTree();  // removes names Qt cannot address too (bytes that are not UTF-8)
     /// The root, ending in "/".
@@ -24,7 +24,7 @@ public:
     QStringList Entries() const;
     QByteArray bytesPath() const;
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 

@@ -7,13 +7,13 @@
 #include <QString>
 
 class FileMask {
-public:
+  public:
     explicit FileMask(const QString& mask);
 
     bool Matches(const QString& name) const;
 
-private:
-    QString folded_;         // the mask, case-folded
+  private:
+    QString folded_;           // the mask, case-folded
     QString foldedNoDotStar_;  // without its final ".*", when it has one
     bool matchesAll_ = false;
     bool endsInDotStar_ = false;

@@ -26,7 +26,9 @@ bool IsAscii(const QString& s) {
     return true;
 }
 
-char16_t AsciiUpper(char16_t c) { return c >= 'a' && c <= 'z' ? char16_t(c - 32) : c; }
+char16_t AsciiUpper(char16_t c) {
+    return c >= 'a' && c <= 'z' ? char16_t(c - 32) : c;
+}
 
 // Names compared by their upper-case form. Plain ASCII names, by far the most common, are
 // compared in place; others are upper-cased whole, since one character may become several.

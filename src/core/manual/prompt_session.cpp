@@ -16,8 +16,7 @@ std::unique_ptr<PromptSession> PromptSession::Start(const PromptRequest& request
     std::unique_ptr<PromptSession> session(new PromptSession(request, frontEnd));
     if (request.logging == Logging::On) {
         QString error;
-        session->log_ =
-            OpenLogFor(session->logPath_, &error, frontEnd);
+        session->log_ = OpenLogFor(session->logPath_, &error, frontEnd);
         if (session->log_)
             error = session->log_->BeginBlock(request.dirPath, QDateTime::currentDateTime());
         if (!error.isEmpty()) {
@@ -66,8 +65,8 @@ PromptOutcome PromptSession::Answer(const QString& newText) {
     if (!answered) return PromptOutcome::Skipped;
     QString logError;
     const platform::RenameDirectory directory(dirPath_);
-    switch (RenameLogged(directory, {old, *answered}, log_ ? &*log_ : nullptr, frontEnd_,
-                         &logError)) {
+    switch (
+        RenameLogged(directory, {old, *answered}, log_ ? &*log_ : nullptr, frontEnd_, &logError)) {
         case PairOutcome::Renamed:
             ++renamed_;
             return PromptOutcome::Renamed;

@@ -8,8 +8,7 @@ QString PreviewCaption(qsizetype count) {
     return QStringLiteral("Preview (%1 item(s) to rename)").arg(count);
 }
 
-std::optional<LogWriter> OpenLogFor(const QString& logPath, QString* error,
-                                    RunFrontEnd& frontEnd) {
+std::optional<LogWriter> OpenLogFor(const QString& logPath, QString* error, RunFrontEnd& frontEnd) {
     bool waited = false;
     std::optional<LogWriter> log = LogWriter::Open(logPath, error, [&] {
         waited = true;
@@ -71,8 +70,8 @@ RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd) {
         result.status = RunStatus::NothingToDo;
         return result;
     }
-    if (!frontEnd.ConfirmPreview({PreviewCaption(qsizetype(pairs.size())), pairs,
-                                  PreviewLimit::FirstHundred})) {
+    if (!frontEnd.ConfirmPreview(
+            {PreviewCaption(qsizetype(pairs.size())), pairs, PreviewLimit::FirstHundred})) {
         result.status = RunStatus::Cancelled;
     } else {
         result = ExecutePairs(
@@ -94,12 +93,14 @@ void ReportLogFailure(RunFrontEnd& frontEnd, const QString& logPath, const QStri
             consequence = QStringLiteral("Nothing was renamed.");
             break;
         case LogFailurePoint::DuringRenames:
-            consequence = QStringLiteral("The batch stopped; the %1 entries renamed before are in "
-                                         "the log and can be undone.")
+            consequence = QStringLiteral(
+                              "The batch stopped; the %1 entries renamed before are in "
+                              "the log and can be undone.")
                               .arg(renamed);
             break;
         case LogFailurePoint::AfterRenames:
-            consequence = QStringLiteral("Every rename is in the log, but its block has no end line.");
+            consequence =
+                QStringLiteral("Every rename is in the log, but its block has no end line.");
             break;
     }
     frontEnd.ShowMessage(MessageIcon::Exclamation, LogFailureText(logPath, error, consequence));

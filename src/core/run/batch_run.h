@@ -30,7 +30,7 @@ struct PreviewRequest {
 };
 
 class RunFrontEnd {
-public:
+  public:
     virtual ~RunFrontEnd() = default;
     /// Shows the pairs and returns true when the user chose to continue.
     virtual bool ConfirmPreview(const PreviewRequest& request) = 0;
@@ -96,8 +96,7 @@ QString PreviewCaption(qsizetype count);
 
 /// Opens the rename log for a writer that reports to `frontEnd`: the front end hears of a wait
 /// for another program and of its end. Nothing, with `error` set, when the log cannot be opened.
-std::optional<LogWriter> OpenLogFor(const QString& logPath, QString* error,
-                                    RunFrontEnd& frontEnd);
+std::optional<LogWriter> OpenLogFor(const QString& logPath, QString* error, RunFrontEnd& frontEnd);
 
 enum class PairOutcome { Renamed, Failed, LogFailed };
 

@@ -14,7 +14,13 @@ const QLatin1String kCrLf("\r\n");
 
 bool IsReserved(QChar c) {
     switch (c.unicode()) {
-        case '%': case '<': case '>': case '*': case '|': case '\r': case '\n':
+        case '%':
+        case '<':
+        case '>':
+        case '*':
+        case '|':
+        case '\r':
+        case '\n':
             return true;
         default:
             return false;
@@ -162,7 +168,8 @@ QString LogWriter::BeginBlock(const QString& dirPath, const QDateTime& when) {
 }
 
 QString LogWriter::BeginPair(const QString& oldPath, const QString& newName) {
-    return Write((EscapeLogName(oldPath) + QLatin1String(" >> ") + EscapeLogName(newName)).toUtf8());
+    return Write(
+        (EscapeLogName(oldPath) + QLatin1String(" >> ") + EscapeLogName(newName)).toUtf8());
 }
 
 QString LogWriter::EndPair(const QString& failure) {

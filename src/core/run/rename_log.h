@@ -46,7 +46,7 @@ QString ClearLog(const QString& logPath, const std::function<bool()>& keepWaitin
 /// killed at any moment leaves a log from which every rename can be undone. A completed block is
 /// byte for byte the header, the pair lines and "|", each ending in CR LF.
 class LogWriter {
-public:
+  public:
     /// Opens and locks the log for appending. While another program holds the lock,
     /// `keepWaiting` is called about ten times a second; false gives up ("operation canceled").
     /// Nothing, with `error` set, when the log cannot be opened.
@@ -63,7 +63,7 @@ public:
     /// Writes the end line, flushes the log to disk and closes it.
     QString EndBlock();
 
-private:
+  private:
     LogWriter() = default;
     QString Write(const QByteArray& bytes);
 

@@ -42,8 +42,8 @@ QString UndoPairPart(const QString& pairLine, const QString& which) {
 UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString& header,
                          UndoBlock* block) {
     qsizetype start = NthHeader(logText, index);
-    if (start < 0 || QStringView(logText).mid(start, header.size()).compare(
-                         header, Qt::CaseInsensitive) != 0) {
+    if (start < 0 ||
+        QStringView(logText).mid(start, header.size()).compare(header, Qt::CaseInsensitive) != 0) {
         start = logText.indexOf(header, 0, Qt::CaseInsensitive);
     }
     if (header.isEmpty() || start < 0) return UndoLookup::HeaderNotFound;

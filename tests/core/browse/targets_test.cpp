@@ -1,3 +1,5 @@
+#include "core/browse/targets.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,14 +8,13 @@
 #include <QtTest>
 
 #include "core/browse/mask.h"
-#include "core/browse/targets.h"
 #include "support/temp_tree.h"
 
 class TargetsTest : public QObject {
     Q_OBJECT
     testing::TempTree tree_;
 
-private slots:
+  private slots:
     void initTestCase() {
         tree_.Create({"b.txt", "A.txt", "c.doc", "ab.txt", "a_b.txt", "Banana.TXT", ".hidden.txt",
                       "noext", "sub/x.txt", "sub/deeper/y.txt", "empty/", "a/1.txt", "a b/2.txt",
@@ -36,24 +37,24 @@ private slots:
         const auto dirs = TargetKind::Directories;
         const auto here = SubdirWalk::CurrentOnly;
         const auto deep = SubdirWalk::IncludeSubdirs;
-        const QStringList txtHere{".hidden.txt", "A.txt", "ab.txt", "a_b.txt", "b.txt",
-                                  "Banana.TXT"};
-        QTest::newRow("mask, case ignored, '_' after letters") << "*.txt" << files << here
-                                                                << txtHere;
+        const QStringList txtHere{".hidden.txt", "A.txt", "ab.txt",
+                                  "a_b.txt",     "b.txt", "Banana.TXT"};
+        QTest::newRow("mask, case ignored, '_' after letters")
+            << "*.txt" << files << here << txtHere;
         QTest::newRow("subdirs depth-first, 'a b' walked before 'a', links never")
             << "*.txt" << files << deep
             << txtHere + QStringList{"a b/2.txt", "a/1.txt", "dir.txt/inner.txt", "sub/x.txt",
                                      "sub/deeper/y.txt"};
         QTest::newRow("*.* lists every file, a link to a directory is a file")
             << "*.*" << files << here
-            << QStringList{".hidden.txt", "A.txt", "ab.txt", "a_b.txt", "b.txt", "Banana.TXT",
-                           "c.doc", "noext", "zlink"};
-        QTest::newRow("? is one character") << "?.txt" << files << here
-                                            << QStringList{"A.txt", "b.txt"};
-        QTest::newRow("mask in upper case") << "B*.TXT" << files << here
-                                            << QStringList{"b.txt", "Banana.TXT"};
-        QTest::newRow("'.*' also matches no dot") << "noext.*" << files << here
-                                                  << QStringList{"noext"};
+            << QStringList{".hidden.txt", "A.txt", "ab.txt", "a_b.txt", "b.txt",
+                           "Banana.TXT",  "c.doc", "noext",  "zlink"};
+        QTest::newRow("? is one character")
+            << "?.txt" << files << here << QStringList{"A.txt", "b.txt"};
+        QTest::newRow("mask in upper case")
+            << "B*.TXT" << files << here << QStringList{"b.txt", "Banana.TXT"};
+        QTest::newRow("'.*' also matches no dot")
+            << "noext.*" << files << here << QStringList{"noext"};
         QTest::newRow("nothing matches") << "*.zip" << files << deep << QStringList{};
         QTest::newRow("directory mode lists directories only")
             << "*.txt" << dirs << here << QStringList{"a", "a b", "dir.txt", "empty", "sub"};
@@ -86,18 +87,30 @@ private slots:
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("htm*") << "*.htm*" << "b.html" << true;
-        QTest::newRow("htm") << "*.htm*" << "a.htm" << true;
-        QTest::newRow("jpg upper") << "*.jpg" << "IMG.JPG" << true;
-        QTest::newRow("star star") << "**" << "x" << true;
-        QTest::newRow("two dots") << "*.*.*" << "a.b.c" << true;
-        QTest::newRow("two dots, one given") << "*.*.*" << "a.b" << false;
-        QTest::newRow("two dots, none given") << "*.*.*" << "ab" << false;
-        QTest::newRow("literal bracket") << "[a].txt" << "[a].txt" << true;
-        QTest::newRow("bracket is no class") << "[a].txt" << "a.txt" << false;
-        QTest::newRow("question mark needs one") << "a?" << "a" << false;
-        QTest::newRow("accents fold") << QString::fromUtf8("\xc3\x89*") << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << true;
-        QTest::newRow("long mask") << QString(4000, QLatin1Char('*')) + "x" << "abcx" << true;
+        QTest::newRow("htm*") << "*.htm*"
+                              << "b.html" << true;
+        QTest::newRow("htm") << "*.htm*"
+                             << "a.htm" << true;
+        QTest::newRow("jpg upper") << "*.jpg"
+                                   << "IMG.JPG" << true;
+        QTest::newRow("star star") << "**"
+                                   << "x" << true;
+        QTest::newRow("two dots") << "*.*.*"
+                                  << "a.b.c" << true;
+        QTest::newRow("two dots, one given") << "*.*.*"
+                                             << "a.b" << false;
+        QTest::newRow("two dots, none given") << "*.*.*"
+                                              << "ab" << false;
+        QTest::newRow("literal bracket") << "[a].txt"
+                                         << "[a].txt" << true;
+        QTest::newRow("bracket is no class") << "[a].txt"
+                                             << "a.txt" << false;
+        QTest::newRow("question mark needs one") << "a?"
+                                                 << "a" << false;
+        QTest::newRow("accents fold")
+            << QString::fromUtf8("\xc3\x89*") << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << true;
+        QTest::newRow("long mask") << QString(4000, QLatin1Char('*')) + "x"
+                                   << "abcx" << true;
         QTest::newRow("long mask, no match") << QString(2000, QLatin1Char('?')) << "abc" << false;
     }
     void masks() {
@@ -117,8 +130,8 @@ private slots:
             if (::mkdir(path.constData(), 0755) != 0) break;
         }
         QVERIFY(made > 1000);
-        const QStringList targets = CollectTargets(
-            deep.path(), {"*", TargetKind::Directories, SubdirWalk::IncludeSubdirs});
+        const QStringList targets =
+            CollectTargets(deep.path(), {"*", TargetKind::Directories, SubdirWalk::IncludeSubdirs});
         QVERIFY(targets.size() > 1000);
         QCOMPARE(targets.first(), QStringLiteral("d"));
     }

@@ -1,20 +1,32 @@
-#include <QtTest>
-
 #include "core/names/name_parts.h"
+
+#include <QtTest>
 
 class NamePartsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void split_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("stripped");
-        QTest::newRow("plain") << "song.mp3" << ".mp3" << "song";
-        QTest::newRow("last dot") << "a.b.txt" << ".txt" << "a.b";
-        QTest::newRow("no dot") << "readme" << "" << "readme";
-        QTest::newRow("trailing dot") << "file." << "." << "file";
-        QTest::newRow("dot file") << ".cfg" << ".cfg" << "";
-        QTest::newRow("dot in directory part") << "my.dir/readme" << ".dir/readme" << "my";
+        QTest::newRow("plain") << "song.mp3"
+                               << ".mp3"
+                               << "song";
+        QTest::newRow("last dot") << "a.b.txt"
+                                  << ".txt"
+                                  << "a.b";
+        QTest::newRow("no dot") << "readme"
+                                << ""
+                                << "readme";
+        QTest::newRow("trailing dot") << "file."
+                                      << "."
+                                      << "file";
+        QTest::newRow("dot file") << ".cfg"
+                                  << ".cfg"
+                                  << "";
+        QTest::newRow("dot in directory part") << "my.dir/readme"
+                                               << ".dir/readme"
+                                               << "my";
     }
     void split() {
         QFETCH(QString, text);
@@ -28,10 +40,18 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("dirPart");
         QTest::addColumn<QString>("namePart");
-        QTest::newRow("nested") << "sub/deep/a.txt" << "sub/deep/" << "a.txt";
-        QTest::newRow("bare") << "a.txt" << "" << "a.txt";
-        QTest::newRow("ends in separator") << "sub/" << "sub/" << "";
-        QTest::newRow("backslash is a character") << "a\\b.txt" << "" << "a\\b.txt";
+        QTest::newRow("nested") << "sub/deep/a.txt"
+                                << "sub/deep/"
+                                << "a.txt";
+        QTest::newRow("bare") << "a.txt"
+                              << ""
+                              << "a.txt";
+        QTest::newRow("ends in separator") << "sub/"
+                                           << "sub/"
+                                           << "";
+        QTest::newRow("backslash is a character") << "a\\b.txt"
+                                                  << ""
+                                                  << "a\\b.txt";
     }
     void paths() {
         QFETCH(QString, path);

@@ -1,3 +1,5 @@
+#include "core/run/batch_run.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -6,7 +8,6 @@
 
 #include "core/browse/targets.h"
 #include "core/names/name_parts.h"
-#include "core/run/batch_run.h"
 #include "core/run/rename_log.h"
 #include "core/run/undo.h"
 #include "core/transform/remove_spaces.h"
@@ -36,7 +37,9 @@ QStringList Pairs(const std::vector<RenamePair>& pairs) {
     return out;
 }
 
-QStringList Headers() { return LoadUndoList(LogFilePath()).value_or(QStringList{}); }
+QStringList Headers() {
+    return LoadUndoList(LogFilePath()).value_or(QStringList{});
+}
 
 // The log without its header lines' date and time, which belong to the moment of the run.
 QByteArray LogWithoutTimes() {
@@ -50,7 +53,7 @@ QByteArray LogWithoutTimes() {
 
 class BatchRunTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { testing::UseTemporaryHome(); }
     void init() { QFile::remove(LogFilePath()); }
 
@@ -72,11 +75,12 @@ private slots:
                                               "sub/", "sub/cd.txt"}));
         QCOMPARE(ui.refreshes, 1);
         QCOMPARE(ui.logChanges, 1);
-        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() + "> TIME\r\n"
-                                    "a b.txt >> ab.txt *file exists\r\n"
-                                    "my file.txt >> myfile.txt\r\n"
-                                    "sub/c d.txt >> cd.txt\r\n"
-                                    "|\r\n");
+        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() +
+                                        "> TIME\r\n"
+                                        "a b.txt >> ab.txt *file exists\r\n"
+                                        "my file.txt >> myfile.txt\r\n"
+                                        "sub/c d.txt >> cd.txt\r\n"
+                                        "|\r\n");
         const QString header = Headers().value(0);
         QVERIFY(header.startsWith("<" + tree.path() + "> "));
         QVERIFY(!header.contains('\r'));
@@ -86,8 +90,8 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("message");
         QTest::newRow("no targets") << QStringList{} << "information: No file to rename.";
-        QTest::newRow("no spaces") << QStringList{"a.txt", "b.txt"}
-                                   << "information: None of the file(s) required rename.";
+        QTest::newRow("no spaces")
+            << QStringList{"a.txt", "b.txt"} << "information: None of the file(s) required rename.";
     }
     void nothingToDoShowsMessagesOnly() {
         QFETCH(QStringList, files);
@@ -130,16 +134,17 @@ private slots:
         testing::TempTree tree;
         tree.Create({"A x/B y/C z/", "A x/f.txt"});
         testing::FakeFrontEnd ui;
-        RunBatch(RemoveSpacesRequest(tree, {"*.*", TargetKind::Directories,
-                                            SubdirWalk::IncludeSubdirs}),
-                 ui);
+        RunBatch(
+            RemoveSpacesRequest(tree, {"*.*", TargetKind::Directories, SubdirWalk::IncludeSubdirs}),
+            ui);
         QCOMPARE(ui.errors, QStringList{});
         QCOMPARE(tree.Entries(), (QStringList{"Ax/", "Ax/By/", "Ax/By/Cz/", "Ax/f.txt"}));
-        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() + "> TIME\r\n"
-                                    "A x/B y/C z >> Cz\r\n"
-                                    "A x/B y >> By\r\n"
-                                    "A x >> Ax\r\n"
-                                    "|\r\n");
+        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() +
+                                        "> TIME\r\n"
+                                        "A x/B y/C z >> Cz\r\n"
+                                        "A x/B y >> By\r\n"
+                                        "A x >> Ax\r\n"
+                                        "|\r\n");
         // The undo renames the parent back first, so its subdirectories are found under it.
         testing::FakeFrontEnd undoUi;
         RunUndo({0, Headers()[0], Logging::On, {}}, undoUi);
@@ -243,17 +248,18 @@ private slots:
         ui.stopBefore = 2;
         QCOMPARE(RunBatch(RemoveSpacesRequest(tree), ui).status, RunStatus::Stopped);
         QCOMPARE(tree.Entries(), (QStringList{"a 3", "a1", "a2"}));
-        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() + "> TIME\r\n"
-                                    "a 1 >> a1\r\n"
-                                    "a 2 >> a2\r\n"
-                                    "|\r\n");
+        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() +
+                                        "> TIME\r\n"
+                                        "a 1 >> a1\r\n"
+                                        "a 2 >> a2\r\n"
+                                        "|\r\n");
     }
 
     void targetVanishedAfterThePreview() {
         testing::TempTree tree;
         tree.Create({"a b.txt", "c d.txt"});
         class Deleting : public testing::FakeFrontEnd {
-        public:
+          public:
             QString victim;
             bool ConfirmPreview(const PreviewRequest& r) override {
                 QFile::remove(victim);
@@ -270,9 +276,12 @@ private slots:
         QTest::addColumn<QString>("newName");
         QTest::addColumn<QString>("failure");
         QTest::newRow("too long") << QString(300, 'x') << "file name too long";
-        QTest::newRow("leaves the directory") << "../out" << "invalid name";
-        QTest::newRow("empty") << "" << "invalid name";
-        QTest::newRow("dot dot") << ".." << "invalid name";
+        QTest::newRow("leaves the directory") << "../out"
+                                              << "invalid name";
+        QTest::newRow("empty") << ""
+                               << "invalid name";
+        QTest::newRow("dot dot") << ".."
+                                 << "invalid name";
     }
     void newNamesThatCannotBeUsed() {
         QFETCH(QString, newName);
@@ -306,9 +315,9 @@ private slots:
 
     void hostileNamesRoundTrip() {
         testing::TempTree tree;
-        const QList<QByteArray> names{"a <b>.txt", "x * y", "p | q", "50 %41 off", "l\nf x",
-                                      "c\rr x", "one >> two", "caf\xe9 au lait", "%", " lead",
-                                      "<x> 1", "|", "a*"};
+        const QList<QByteArray> names{
+            "a <b>.txt",       "x * y", "p | q", "50 %41 off", "l\nf x", "c\rr x", "one >> two",
+            "caf\xe9 au lait", "%",     " lead", "<x> 1",      "|",      "a*"};
         for (const QByteArray& n : names) {
             const int fd = ::creat((tree.bytesPath() + n).constData(), 0644);
             QVERIFY2(fd >= 0, n.constData());

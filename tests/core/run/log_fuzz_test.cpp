@@ -26,9 +26,15 @@ QString Mutate(QRandomGenerator& random, QString text) {
     for (int e = 0; e < edits && !text.isEmpty(); ++e) {
         const int at = int(random.bounded(int(text.size())));
         switch (random.bounded(3)) {
-            case 0: text.remove(at, 1 + int(random.bounded(3))); break;
-            case 1: text.insert(at, RandomText(random, 4)); break;
-            default: text[at] = kAlphabet[int(random.bounded(int(kAlphabet.size())))]; break;
+            case 0:
+                text.remove(at, 1 + int(random.bounded(3)));
+                break;
+            case 1:
+                text.insert(at, RandomText(random, 4));
+                break;
+            default:
+                text[at] = kAlphabet[int(random.bounded(int(kAlphabet.size())))];
+                break;
         }
     }
     return text;
@@ -49,7 +55,7 @@ void CheckStaysInside(const UndoBlock& block) {
 
 class LogFuzzTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void logReader() {
         QRandomGenerator random(7);
         const QString seed = QStringLiteral(
@@ -82,9 +88,11 @@ private slots:
             // Lone surrogates outside the raw-byte range cannot come from a file name.
             bool fileName = true;
             for (qsizetype k = 0; k < name.size(); ++k) {
-                if (name[k].isHighSurrogate() && k + 1 < name.size() && name[k + 1].isLowSurrogate())
+                if (name[k].isHighSurrogate() && k + 1 < name.size() &&
+                    name[k + 1].isLowSurrogate())
                     ++k;
-                else if (name[k].isSurrogate() && (name[k].unicode() < 0xDC80 || name[k].unicode() > 0xDCFF))
+                else if (name[k].isSurrogate() &&
+                         (name[k].unicode() < 0xDC80 || name[k].unicode() > 0xDCFF))
                     fileName = false;
             }
             if (fileName) QCOMPARE(UnescapeLogName(written), name);
@@ -100,9 +108,12 @@ private slots:
             const auto full = [&name](const QString& m) {
                 QString pattern;
                 for (const QChar c : m) {
-                    if (c == '*') pattern += ".*";
-                    else if (c == '?') pattern += ".";
-                    else pattern += QRegularExpression::escape(QString(c));
+                    if (c == '*')
+                        pattern += ".*";
+                    else if (c == '?')
+                        pattern += ".";
+                    else
+                        pattern += QRegularExpression::escape(QString(c));
                 }
                 return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
                                           QRegularExpression::CaseInsensitiveOption |
@@ -110,8 +121,8 @@ private slots:
                     .match(name)
                     .hasMatch();
             };
-            return mask.isEmpty() || full(mask) || (mask.endsWith(".*") && !name.contains('.') &&
-                                  full(mask.chopped(2)));
+            return mask.isEmpty() || full(mask) ||
+                   (mask.endsWith(".*") && !name.contains('.') && full(mask.chopped(2)));
         };
         for (int i = 0; i < 100000; ++i) {
             QString mask, name;

@@ -38,7 +38,9 @@ QByteArray LogWithoutTimes() {
     return QString(log).replace(header, QStringLiteral("\\1 TIME\r\n")).toUtf8();
 }
 
-QStringList Headers() { return LoadUndoList(LogFilePath()).value_or(QStringList{}); }
+QStringList Headers() {
+    return LoadUndoList(LogFilePath()).value_or(QStringList{});
+}
 
 // Child mode: writes `count` blocks of three pairs each, every name marked with `tag`.
 int WriteBlocks(const QString& logPath, const QString& tag, int count) {
@@ -61,7 +63,7 @@ int WriteBlocks(const QString& logPath, const QString& tag, int count) {
 
 class LogSafetyTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { testing::UseTemporaryHome(); }
     void init() {
         platform::faults::Clear();
@@ -80,8 +82,8 @@ private slots:
         const QByteArray head = "<DIR> TIME\r\n";
         const auto renameFault = [&](const char* row, int err, const char* text) {
             QTest::newRow(row) << int(Call::Rename) << 2 << err
-                               << QStringList{QStringLiteral("a 2 >> a2 *") + text}
-                               << QStringList{} << QStringList{"a 2", "a1", "a3"}
+                               << QStringList{QStringLiteral("a 2 >> a2 *") + text} << QStringList{}
+                               << QStringList{"a 2", "a1", "a3"}
                                << head + "a 1 >> a1\r\na 2 >> a2 *" + text +
                                       "\r\na 3 >> a3\r\n|\r\n";
         };
@@ -147,7 +149,8 @@ private slots:
         if (!QFile::exists(cli)) QSKIP("quorvel-cli not built");
         testing::TempTree tree;
         QStringList files;
-        for (int i = 0; i < 20000; ++i) files << QStringLiteral("f %1.txt").arg(i, 6, 10, QChar('0'));
+        for (int i = 0; i < 20000; ++i)
+            files << QStringLiteral("f %1.txt").arg(i, 6, 10, QChar('0'));
         tree.Create(files);
         const QStringList original = tree.Entries();
 
@@ -203,7 +206,8 @@ private slots:
             QVERIFY2(lines[i].startsWith("</" + tag + "/> "), qPrintable(lines[i]));
             const int n = blocks[tag == "B"]++;
             for (int p = 0; p < 3; ++p)
-                QCOMPARE(lines[i + 1 + p], QStringLiteral("%1 %2 %3 >> %1%2%3").arg(tag).arg(n).arg(p));
+                QCOMPARE(lines[i + 1 + p],
+                         QStringLiteral("%1 %2 %3 >> %1%2%3").arg(tag).arg(n).arg(p));
             QCOMPARE(lines[i + 4], QStringLiteral("|"));
         }
         QCOMPARE(blocks[0], 1000);

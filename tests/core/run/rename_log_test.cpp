@@ -1,6 +1,7 @@
+#include "core/run/rename_log.h"
+
 #include <QtTest>
 
-#include "core/run/rename_log.h"
 #include "core/run/undo.h"
 #include "platform/file_names.h"
 #include "support/temp_tree.h"
@@ -17,22 +18,27 @@ QStringList Pairs(const UndoBlock& block) {
 
 class RenameLogTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { testing::UseTemporaryHome(); }
 
     void logPathIsPerUser() {
-        QCOMPARE(LogFilePath(), QString::fromUtf8(qgetenv("XDG_DATA_HOME")) + "/Quorvel/quorvel.log");
+        QCOMPARE(LogFilePath(),
+                 QString::fromUtf8(qgetenv("XDG_DATA_HOME")) + "/Quorvel/quorvel.log");
     }
 
     void escaping_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("written");
-        QTest::newRow("plain stays") << "My file (1).txt" << "My file (1).txt";
-        QTest::newRow("accents stay") << QString::fromUtf8("na\xc3\xafve.txt")
-                                      << QString::fromUtf8("na\xc3\xafve.txt");
-        QTest::newRow("reserved") << "a<b>c*d|e%f" << "a%3Cb%3Ec%2Ad%7Ce%25f";
-        QTest::newRow("line breaks") << "a\r\nb" << "a%0D%0Ab";
-        QTest::newRow("pair mark") << "x >> y" << "x %3E%3E y";
+        QTest::newRow("plain stays") << "My file (1).txt"
+                                     << "My file (1).txt";
+        QTest::newRow("accents stay")
+            << QString::fromUtf8("na\xc3\xafve.txt") << QString::fromUtf8("na\xc3\xafve.txt");
+        QTest::newRow("reserved") << "a<b>c*d|e%f"
+                                  << "a%3Cb%3Ec%2Ad%7Ce%25f";
+        QTest::newRow("line breaks") << "a\r\nb"
+                                     << "a%0D%0Ab";
+        QTest::newRow("pair mark") << "x >> y"
+                                   << "x %3E%3E y";
         QTest::newRow("not utf-8") << platform::DecodeName("caf\xe9") << "caf%E9";
     }
     void escaping() {
@@ -72,43 +78,44 @@ private slots:
         QTest::addColumn<QStringList>("pairs");
         QTest::addColumn<QStringList>("refused");
         QTest::newRow("failed pair skipped")
-            << "</w/> t\r\na b >> ab\r\nc d >> cd *file exists\r\nsub/e f >> ef\r\n|\r\n" << 0
-            << "</w/> t" << int(UndoLookup::Found) << QStringList{"ab >> a b", "sub/ef >> e f"}
+            << "</w/> t\r\na b >> ab\r\nc d >> cd *file exists\r\nsub/e f >> ef\r\n|\r\n"
+            << 0 << "</w/> t" << int(UndoLookup::Found) << QStringList{"ab >> a b", "sub/ef >> e f"}
             << QStringList{};
         QTest::newRow("header found regardless of case")
-            << "</W/> T\r\nx >> y\r\n|\r\n" << 5 << "</w/> t" << int(UndoLookup::Found)
-            << QStringList{"y >> x"} << QStringList{};
+            << "</W/> T\r\nx >> y\r\n|\r\n"
+            << 5 << "</w/> t" << int(UndoLookup::Found) << QStringList{"y >> x"} << QStringList{};
         QTest::newRow("selected block, not the first of that text")
-            << "</w/> t\r\na >> b\r\n|\r\n</w/> t\r\nc >> d\r\n|\r\n" << 1 << "</w/> t"
-            << int(UndoLookup::Found) << QStringList{"d >> c"} << QStringList{};
+            << "</w/> t\r\na >> b\r\n|\r\n</w/> t\r\nc >> d\r\n|\r\n"
+            << 1 << "</w/> t" << int(UndoLookup::Found) << QStringList{"d >> c"} << QStringList{};
         QTest::newRow("no end line: up to the next header")
-            << "</w/> t\r\na >> b\r\n</v/> u\r\nc >> d\r\n|\r\n" << 0 << "</w/> t"
-            << int(UndoLookup::Found) << QStringList{"b >> a"} << QStringList{};
+            << "</w/> t\r\na >> b\r\n</v/> u\r\nc >> d\r\n|\r\n"
+            << 0 << "</w/> t" << int(UndoLookup::Found) << QStringList{"b >> a"} << QStringList{};
         QTest::newRow("no end line: up to the end")
             << "</w/> t\r\na >> b\r\nc >> d" << 0 << "</w/> t" << int(UndoLookup::Found)
             << QStringList{"b >> a", "d >> c"} << QStringList{};
-        QTest::newRow("escaped names")
-            << "</w%3C/> t\r\na%2A b >> a%2Ab\r\n|\r\n" << 0 << "</w%3C/> t"
-            << int(UndoLookup::Found) << QStringList{"a*b >> a* b"} << QStringList{};
+        QTest::newRow("escaped names") << "</w%3C/> t\r\na%2A b >> a%2Ab\r\n|\r\n"
+                                       << 0 << "</w%3C/> t" << int(UndoLookup::Found)
+                                       << QStringList{"a*b >> a* b"} << QStringList{};
         QTest::newRow("edited lines that leave the directory")
-            << "</w/> t\r\n../x >> y\r\n/etc/x >> y\r\na/./b >> c\r\nq >> a/b\r\nok >> fine\r\n|\r\n"
+            << "</w/> t\r\n../x >> y\r\n/etc/x >> y\r\na/./b >> c\r\nq >> a/b\r\nok >> "
+               "fine\r\n|\r\n"
             << 0 << "</w/> t" << int(UndoLookup::Found) << QStringList{"fine >> ok"}
             << QStringList{"../x >> y *path outside the directory refused",
                            "/etc/x >> y *absolute path refused",
                            "a/./b >> c *path outside the directory refused",
                            "q >> a/b *invalid name"};
-        QTest::newRow("header gone") << "</w/> t\r\n|\r\n" << 0 << "</v/> t"
-                                     << int(UndoLookup::HeaderNotFound) << QStringList{}
-                                     << QStringList{};
-        QTest::newRow("relative directory refused") << "<w/> t\r\na >> b\r\n|\r\n" << 0 << "<w/> t"
-                                                    << int(UndoLookup::HeaderNotFound)
-                                                    << QStringList{} << QStringList{};
-        QTest::newRow("only failures") << "</w/> t\r\na >> b *file exists\r\n|\r\n" << 0
-                                       << "</w/> t" << int(UndoLookup::NothingToUndo)
-                                       << QStringList{} << QStringList{};
-        QTest::newRow("empty block") << "</w/> t\r\n|\r\n" << 0 << "</w/> t"
-                                     << int(UndoLookup::NothingToUndo) << QStringList{}
-                                     << QStringList{};
+        QTest::newRow("header gone")
+            << "</w/> t\r\n|\r\n"
+            << 0 << "</v/> t" << int(UndoLookup::HeaderNotFound) << QStringList{} << QStringList{};
+        QTest::newRow("relative directory refused")
+            << "<w/> t\r\na >> b\r\n|\r\n"
+            << 0 << "<w/> t" << int(UndoLookup::HeaderNotFound) << QStringList{} << QStringList{};
+        QTest::newRow("only failures")
+            << "</w/> t\r\na >> b *file exists\r\n|\r\n"
+            << 0 << "</w/> t" << int(UndoLookup::NothingToUndo) << QStringList{} << QStringList{};
+        QTest::newRow("empty block")
+            << "</w/> t\r\n|\r\n"
+            << 0 << "</w/> t" << int(UndoLookup::NothingToUndo) << QStringList{} << QStringList{};
     }
     void findBlock() {
         QFETCH(QString, log);
