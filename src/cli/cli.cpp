@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/command_line.h"
 #include "platform/dir_listing.h"
 #include "platform/file_names.h"
 
@@ -75,30 +76,6 @@ void WriteBytes(FILE* stream, const QString& text) {
     const QByteArray bytes = platform::EncodeName(text);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
-}
-
-// Option that takes a value: "--mask X", "--mask=X", "-m X", "-mX".
-bool TakeValue(const QStringList& args, qsizetype& i, const QString& shortName,
-               const QString& longName, QString* value, QString* error) {
-    const QString& arg = args[i];
-    if (arg == shortName || arg == longName) {
-        if (i + 1 >= args.size()) {
-            *error = QStringLiteral("option %1 needs a value").arg(arg);
-            return true;
-        }
-        *value = args[++i];
-        return true;
-    }
-    if (arg.startsWith(longName + QLatin1Char('='))) {
-        *value = arg.mid(longName.size() + 1);
-        return true;
-    }
-    if (!shortName.isEmpty() && arg.startsWith(shortName) && arg.size() > 2 &&
-        !arg.startsWith(QLatin1String("--"))) {
-        *value = arg.mid(2);
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -192,60 +169,24 @@ int RunRename(const Context& context, const NameTransform& transform, NothingToD
     return StatusOf(RunBatch(request, frontEnd), frontEnd);
 }
 
+int NoArguments(const QString& command, const QString& word) {
+    return UsageError(QStringLiteral("%1 takes no arguments, got '%2'").arg(command, word));
+}
+
 int Main(const QStringList& args) {
     const std::vector<Command> commands = AllCommands();
-    Context context;
-    QString dir = QDir::currentPath();
-    QStringList rest;
-    bool optionsEnded = false;
-    QString error;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        QString value;
-        if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
-            rest.append(arg);
-        } else if (arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+    const auto parsed = ParseCommandLine(args, commands);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    if (const Shortcut* shortcut = std::get_if<Shortcut>(&parsed)) {
+        if (*shortcut == Shortcut::Help)
             PrintHelp(commands);
-            return kDone;
-        } else if (arg == QLatin1String("--version")) {
+        else
             PrintOut(QStringLiteral("Quorvel " QUORVEL_VERSION "\n"));
-            return kDone;
-        } else if (arg == QLatin1String("-r") || arg == QLatin1String("--subdirs")) {
-            context.query.walk = SubdirWalk::IncludeSubdirs;
-        } else if (arg == QLatin1String("-D") || arg == QLatin1String("--dir-mode")) {
-            context.query.kind = TargetKind::Directories;
-        } else if (arg == QLatin1String("-n") || arg == QLatin1String("--dry-run")) {
-            context.confirm = Confirm::DryRun;
-        } else if (arg == QLatin1String("-y") || arg == QLatin1String("--yes")) {
-            if (context.confirm != Confirm::DryRun) context.confirm = Confirm::Yes;
-        } else if (arg == QLatin1String("--no-log")) {
-            context.logging = Logging::Off;
-        } else if (TakeValue(args, i, QStringLiteral("-C"), QStringLiteral("--dir"), &value,
-                             &error)) {
-            dir = value;
-        } else if (TakeValue(args, i, QStringLiteral("-m"), QStringLiteral("--mask"), &value,
-                             &error)) {
-            context.query.mask = value;
-        } else if (TakeValue(args, i, QStringLiteral("-s"), QStringLiteral("--select"), &value,
-                             &error)) {
-            context.selected.append(value);
-        } else if (TakeValue(args, i, QString(), QStringLiteral("--separator"), &value, &error)) {
-            context.separator = value;
-        } else {
-            rest.append(arg);  // a command's own option, or unknown: the command decides
-        }
-        if (!error.isEmpty()) return UsageError(error);
+        return kDone;
     }
-    if (rest.isEmpty()) return UsageError(QStringLiteral("no command given"));
-
-    const QString name = rest.takeFirst();
-    const auto command = std::find_if(commands.begin(), commands.end(),
-                                      [&name](const Command& c) { return c.name == name; });
-    if (command == commands.end())
-        return UsageError(QStringLiteral("unknown command '%1'").arg(name));
-
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    Context context = line.context;
+    const QString& dir = line.dir;
     if (dir.isEmpty()) return UsageError(QStringLiteral("the directory name is empty"));
     const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(dir));
     if (!platform::IsDirectory(absolute))
@@ -270,7 +211,7 @@ int Main(const QStringList& args) {
             if (context.selected.contains(entry)) ordered.append(entry);
         context.selected = ordered;
     }
-    return command->run(context, rest);
+    return line.command->run(context, line.args);
 }
 
 }  // namespace cli

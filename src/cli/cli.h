@@ -4,9 +4,13 @@
 // input error, 3 not confirmed.
 #pragma once
 
+#include <QCommandLineOption>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/browse/targets.h"
@@ -27,11 +31,43 @@ struct Context {
     QString separator = QStringLiteral(" - ");
 };
 
+/// What the command line gave one command: its own options, by name without dashes, and its own
+/// words in order.
+struct CommandArgs {
+    QStringList flags;               // "case-sensitive"
+    QHash<QString, QString> values;  // "at" -> "end"; an option given twice keeps the last value
+    QStringList words;
+
+    bool isSet(const QString& option) const {
+        return flags.contains(option) || values.contains(option);
+    }
+    QString value(const QString& option, const QString& fallback = QString()) const {
+        return values.value(option, fallback);
+    }
+};
+
+/// A command's option that takes no value ("--hidden") / one value ("--at end", "--at=end").
+inline QCommandLineOption Flag(const QString& name) {
+    return QCommandLineOption(name);
+}
+inline QCommandLineOption Valued(const QString& name, const QString& valueName) {
+    return QCommandLineOption(name, QString(), valueName);
+}
+
+enum class Arguments {
+    None,     // a word is refused as a stray argument
+    Allowed,  // the words go to the command, also one that starts with "-" ("replace -old new")
+              // unless it is one of the program's short options
+};
+
 struct Command {
     QString name;
     QString synopsis;  // one line for --help: "replace SEARCH [REPLACEMENT] [--case-sensitive]"
     QString summary;   // what it does, for --help
-    std::function<int(const Context&, const QStringList& args)> run;
+    QList<QCommandLineOption>
+        options;  // long options only: {Flag("hidden"), Valued("at", "WHERE")}
+    Arguments arguments = Arguments::None;
+    std::function<int(const Context&, const CommandArgs&)> run;
 };
 
 /// Runs the program on its arguments (without the program name); returns the exit status.
@@ -39,6 +75,9 @@ int Main(const QStringList& args);
 
 /// A usage or input error: prints "quorvel-cli: " + text and a pointer to --help; returns kUsage.
 int UsageError(const QString& text);
+
+/// Reports that `command` takes no arguments but got `word`; returns kUsage.
+int NoArguments(const QString& command, const QString& word);
 
 /// Writes to standard error / standard output as the file system's bytes (names stay exact).
 void PrintError(const QString& text);

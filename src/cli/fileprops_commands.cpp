@@ -6,7 +6,6 @@
 #include <string>
 
 #include "cli/cli.h"
-#include "cli/command_options.h"
 #include "core/fileprops/apply_attributes.h"
 #include "core/fileprops/set_file_times.h"
 #include "core/manual/prompt_session.h"
@@ -22,10 +21,10 @@ struct AttributeOption {
 };
 
 const AttributeOption kAttributeOptions[] = {
-    {"--read-only", platform::kAttrReadOnly, "read-only"},
-    {"--archive", platform::kAttrArchive, "archive"},
-    {"--hidden", platform::kAttrHidden, "hidden"},
-    {"--system", platform::kAttrSystem, "system"},
+    {"read-only", platform::kAttrReadOnly, "read-only"},
+    {"archive", platform::kAttrArchive, "archive"},
+    {"hidden", platform::kAttrHidden, "hidden"},
+    {"system", platform::kAttrSystem, "system"},
 };
 
 // What a run that is only looked at would do: each target and the change, on standard output.
@@ -35,15 +34,17 @@ void PrintPlan(const QStringList& targets, const QString& change) {
     PrintOut(text);
 }
 
-int Attributes(const Context& context, const QStringList& args) {
-    QStringList flags;
-    for (const auto& a : kAttributeOptions) flags << QString::fromLatin1(a.option);
-    const auto options = ParseCommandOptions(QStringLiteral("attributes"), args, flags, {});
-    if (!options) return kUsage;
+QList<QCommandLineOption> AttributeFlags() {
+    QList<QCommandLineOption> flags;
+    for (const auto& a : kAttributeOptions) flags.append(Flag(QString::fromLatin1(a.option)));
+    return flags;
+}
+
+int Attributes(const Context& context, const CommandArgs& args) {
     unsigned bits = 0;
     QStringList captions;
     for (const auto& a : kAttributeOptions) {
-        if (!options->flags.contains(QString::fromLatin1(a.option))) continue;
+        if (!args.isSet(QString::fromLatin1(a.option))) continue;
         bits |= a.bit;
         captions << QString::fromLatin1(a.caption);
     }
@@ -58,23 +59,18 @@ int Attributes(const Context& context, const QStringList& args) {
     return result.failed > 0 ? kFailed : kDone;
 }
 
-int SetTime(const Context& context, const QStringList& args) {
+int SetTime(const Context& context, const CommandArgs& args) {
     const QString command = QStringLiteral("set-time");
-    const auto options = ParseCommandOptions(
-        command, args, {QStringLiteral("--created"), QStringLiteral("--modified")},
-        {QStringLiteral("--date"), QStringLiteral("--time")});
-    if (!options) return kUsage;
-    const bool created = options->flags.contains(QStringLiteral("--created"));
-    const bool modified = options->flags.contains(QStringLiteral("--modified"));
+    const bool created = args.isSet(QStringLiteral("created"));
+    const bool modified = args.isSet(QStringLiteral("modified"));
     if (created == modified)
         return UsageError(QStringLiteral("%1 needs one of --created and --modified").arg(command));
-    if (!options->values.contains(QStringLiteral("--date")) ||
-        !options->values.contains(QStringLiteral("--time"))) {
+    if (!args.isSet(QStringLiteral("date")) || !args.isSet(QStringLiteral("time"))) {
         return UsageError(QStringLiteral("%1 needs --date MM/DD/YYYY and --time \"HH:MM:SS AM|PM\"")
                               .arg(command));
     }
-    const QString date = options->values.value(QStringLiteral("--date"));
-    const QString time = options->values.value(QStringLiteral("--time"));
+    const QString date = args.value(QStringLiteral("date"));
+    const QString time = args.value(QStringLiteral("time"));
     QString refusal;
     if (!ParseEnteredTime(date, time, &refusal)) return UsageError(refusal);
 
@@ -99,8 +95,7 @@ std::optional<QString> ReadAnswer() {
     return platform::DecodeName(QByteArray::fromStdString(line));
 }
 
-int Prompt(const Context& context, const QStringList& args) {
-    if (!ParseCommandOptions(QStringLiteral("prompt"), args, {}, {})) return kUsage;
+int Prompt(const Context& context, const CommandArgs&) {
     if (context.confirm == Confirm::DryRun)
         return UsageError(QStringLiteral("prompt renames as it asks; --dry-run does not apply"));
     PromptRequest request;
@@ -136,28 +131,34 @@ int Prompt(const Context& context, const QStringList& args) {
 
 std::vector<Command> FilePropsCommands() {
     return {
-        {QStringLiteral("attributes"),
-         QStringLiteral("attributes [--read-only] [--archive] [--hidden] [--system]"),
-         QStringLiteral(
+        {.name = QStringLiteral("attributes"),
+         .synopsis = QStringLiteral("attributes [--read-only] [--archive] [--hidden] [--system]"),
+         .summary = QStringLiteral(
              "give every entry exactly the attributes named, and take the others away: no\n"
              "      option clears all four; read-only is the write permission, hidden, system\n"
              "      and archive are kept in the extended attribute user.DOSATTRIB"),
-         Attributes},
-        {QStringLiteral("set-time"),
-         QStringLiteral(
+         .options = AttributeFlags(),
+         .run = Attributes},
+        {.name = QStringLiteral("set-time"),
+         .synopsis = QStringLiteral(
              "set-time --created|--modified --date MM/DD/YYYY --time \"HH:MM:SS AM|PM\""),
-         QStringLiteral(
+         .summary = QStringLiteral(
              "set the last-modified time of every file to the local date and time given (the\n"
              "      access time stays); Linux cannot set a creation time, so --created sets\n"
              "      nothing and says so: set-time --modified --date 12/24/2025 --time \"06:30:00 "
              "PM\""),
-         SetTime},
-        {QStringLiteral("prompt"), QStringLiteral("prompt"),
-         QStringLiteral(
+         .options = {Flag(QStringLiteral("created")), Flag(QStringLiteral("modified")),
+                     Valued(QStringLiteral("date"), QStringLiteral("DATE")),
+                     Valued(QStringLiteral("time"), QStringLiteral("TIME"))},
+         .run = SetTime},
+        {.name = QStringLiteral("prompt"),
+         .synopsis = QStringLiteral("prompt"),
+         .summary = QStringLiteral(
              "ask for a new name for each entry in turn: its path is printed and one line is\n"
              "      read; an empty line or the same name skips it, a name without extension\n"
              "      keeps the old one, the end of the input quits; each rename happens at once"),
-         Prompt},
+         .options = {},
+         .run = Prompt},
     };
 }
 

@@ -83,17 +83,25 @@ int Log(const QStringList& args) {
 
 std::vector<Command> LogCommands() {
     return {
-        {QStringLiteral("undo"), QStringLiteral("undo list | undo N"),
-         QStringLiteral("list the logged operations, oldest first; or undo operation N of that "
-                        "list"),
-         [](const Context& context, const QStringList& args) {
-             if (args.size() == 1 && args[0] == QLatin1String("list")) return UndoList();
-             if (args.size() == 1) return UndoNumber(context, args[0]);
-             return UsageError(QStringLiteral("undo takes 'list' or an operation number"));
-         }},
-        {QStringLiteral("log"), QStringLiteral("log path | log show | log clear"),
-         QStringLiteral("where the rename log is; print it; empty it"),
-         [](const Context&, const QStringList& args) { return Log(args); }},
+        {.name = QStringLiteral("undo"),
+         .synopsis = QStringLiteral("undo list | undo N"),
+         .summary = QStringLiteral("list the logged operations, oldest first; or undo operation N "
+                                   "of that list"),
+         .options = {},
+         .arguments = Arguments::Allowed,
+         .run =
+             [](const Context& context, const CommandArgs& args) {
+                 const QStringList& words = args.words;
+                 if (words.size() == 1 && words[0] == QLatin1String("list")) return UndoList();
+                 if (words.size() == 1) return UndoNumber(context, words[0]);
+                 return UsageError(QStringLiteral("undo takes 'list' or an operation number"));
+             }},
+        {.name = QStringLiteral("log"),
+         .synopsis = QStringLiteral("log path | log show | log clear"),
+         .summary = QStringLiteral("where the rename log is; print it; empty it"),
+         .options = {},
+         .arguments = Arguments::Allowed,
+         .run = [](const Context&, const CommandArgs& args) { return Log(args.words); }},
     };
 }
 

@@ -99,18 +99,13 @@ int NewNameText(const QString& from, const QStringList& entries, QString* text) 
     return kDone;
 }
 
-int Edit(const Context& context, const QStringList& args) {
-    QString from;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--from") && i + 1 < args.size()) {
-            from = args[++i];
-            if (from.isEmpty()) return UsageError(QStringLiteral("edit: the file name is empty"));
-        } else if (args[i].startsWith(QLatin1String("--from=")) && args[i].size() > 7) {
-            from = args[i].mid(7);
-        } else {
-            return UsageError(QStringLiteral("edit takes only --from FILE, got '%1'").arg(args[i]));
-        }
-    }
+int Edit(const Context& context, const CommandArgs& args) {
+    if (!args.words.isEmpty())
+        return UsageError(
+            QStringLiteral("edit takes only --from FILE, got '%1'").arg(args.words[0]));
+    const QString from = args.value(QStringLiteral("from"));
+    if (args.isSet(QStringLiteral("from")) && from.isEmpty())
+        return UsageError(QStringLiteral("edit: the file name is empty"));
     if (!context.selected.isEmpty() || context.query.walk == SubdirWalk::IncludeSubdirs) {
         return UsageError(
             QStringLiteral("edit renames the entries of the directory itself: "
@@ -153,13 +148,16 @@ int Edit(const Context& context, const QStringList& args) {
 
 std::vector<Command> ManualCommands() {
     return {
-        {QStringLiteral("edit"), QStringLiteral("edit [--from FILE]"),
-         QStringLiteral(
+        {.name = QStringLiteral("edit"),
+         .synopsis = QStringLiteral("edit [--from FILE]"),
+         .summary = QStringLiteral(
              "rename by editing the names: the entries of DIR, one line each without their\n"
              "      extension, open in $VISUAL or $EDITOR (or the lines are read from FILE); each\n"
              "      changed line renames its entry; a line without an extension keeps the old\n"
              "      one; a blank or unchanged line keeps the name; keep one line per entry"),
-         Edit},
+         .options = {Valued(QStringLiteral("from"), QStringLiteral("FILE"))},
+         .arguments = Arguments::Allowed,
+         .run = Edit},
     };
 }
 

@@ -1,5 +1,4 @@
 #include "cli/cli.h"
-#include "cli/command_options.h"
 #include "core/names/name_parts.h"
 #include "core/transform/remove_spaces.h"
 
@@ -7,14 +6,17 @@ namespace cli {
 
 std::vector<Command> RenameCommands() {
     return {
-        {QStringLiteral("remove-spaces"), QStringLiteral("remove-spaces"),
-         QStringLiteral("remove every space from the names: \"My ugly file.zip\" -> "
-                        "\"Myuglyfile.zip\""),
-         [](const Context& context, const QStringList& args) {
-             if (!args.isEmpty()) return NoArguments(QStringLiteral("remove-spaces"), args.first());
-             return RunRename(
-                 context, [](const QString& target) { return RemoveSpaces(GetNamePart(target)); });
-         }},
+        {.name = QStringLiteral("remove-spaces"),
+         .synopsis = QStringLiteral("remove-spaces"),
+         .summary = QStringLiteral("remove every space from the names: \"My ugly file.zip\" -> "
+                                   "\"Myuglyfile.zip\""),
+         .options = {},
+         .run =
+             [](const Context& context, const CommandArgs&) {
+                 return RunRename(context, [](const QString& target) {
+                     return RemoveSpaces(GetNamePart(target));
+                 });
+             }},
     };
 }
 

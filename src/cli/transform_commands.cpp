@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cli/cli.h"
-#include "cli/command_options.h"
 #include "core/mp3/swap_bracket.h"
 #include "core/transform/common_name.h"
 #include "core/transform/insert_text.h"
@@ -15,74 +14,60 @@ namespace {
 
 // A text that becomes part of every new name. "/" would make each new name a path, which the run
 // refuses pair by pair; saying so before anything runs is clearer.
-bool HoldsSlash(const QString& text, const QString& what, int* status) {
-    if (!text.contains(QLatin1Char('/'))) return false;
-    *status = UsageError(
+std::optional<int> RefuseSlash(const QString& text, const QString& what) {
+    if (!text.contains(QLatin1Char('/'))) return std::nullopt;
+    return UsageError(
         QStringLiteral("%1 cannot hold \"/\": a new name is one name, not a path").arg(what));
-    return true;
 }
 
 // The commands that take no argument of their own; the transformation may depend on the run
 // options (the separator).
 Command NoArgumentCommand(const QString& name, const QString& summary,
                           const std::function<NameTransform(const Context&)>& make) {
-    return {name, name, summary, [name, make](const Context& context, const QStringList& args) {
-                if (!args.isEmpty()) return NoArguments(name, args.first());
+    return {.name = name,
+            .synopsis = name,
+            .summary = summary,
+            .options = {},
+            .run = [make](const Context& context, const CommandArgs&) {
                 return RunRename(context, make(context));
             }};
 }
 
-int Replace(const Context& context, const QStringList& args) {
-    int status = kUsage;
-    const QString command = QStringLiteral("replace");
-    const auto parsed = ParseCommandOptions(command, args, {QStringLiteral("--case-sensitive")}, {},
-                                            Arguments::Allowed);
-    if (!parsed) return kUsage;
-    const QStringList& words = parsed->arguments;
+int Replace(const Context& context, const CommandArgs& args) {
+    const QStringList& words = args.words;
     if (words.isEmpty() || words.size() > 2)
         return UsageError(QStringLiteral("replace takes SEARCH and, optionally, REPLACEMENT"));
     const QString search = words[0];
     const QString replacement = words.value(1);
     if (search.isEmpty()) return UsageError(QStringLiteral("replace: the search text is empty"));
-    if (HoldsSlash(replacement, QStringLiteral("replace: the replacement"), &status)) return status;
+    if (const auto refused = RefuseSlash(replacement, QStringLiteral("replace: the replacement")))
+        return *refused;
     const Qt::CaseSensitivity caseMode =
-        parsed->flags.isEmpty() ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        args.isSet(QStringLiteral("case-sensitive")) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     return RunRename(context, ReplaceTransform(search, replacement, caseMode));
 }
 
-int Insert(const Context& context, const QStringList& args) {
-    int status = kUsage;
-    const QString command = QStringLiteral("insert");
-    const auto parsed =
-        ParseCommandOptions(command, args, {}, {QStringLiteral("--at")}, Arguments::Allowed);
-    if (!parsed) return kUsage;
-    if (parsed->arguments.size() != 1)
+int Insert(const Context& context, const CommandArgs& args) {
+    if (args.words.size() != 1)
         return UsageError(QStringLiteral("insert takes one TEXT (quote it when it holds spaces)"));
-    const QString at = parsed->values.value(QStringLiteral("--at"));
+    const QString at = args.value(QStringLiteral("at"));
     if (at != QLatin1String("begin") && at != QLatin1String("end"))
         return UsageError(QStringLiteral("insert needs --at begin or --at end"));
-    const QString text = parsed->arguments[0];
-    if (HoldsSlash(text, QStringLiteral("insert: the text"), &status)) return status;
+    const QString text = args.words[0];
+    if (const auto refused = RefuseSlash(text, QStringLiteral("insert: the text"))) return *refused;
     const InsertAt where = at == QLatin1String("begin") ? InsertAt::Begin : InsertAt::End;
     // Every target is renamed, also when the text is empty.
     return RunRename(context, InsertTransform(text, where), NothingToDo::Ignore);
 }
 
-int Number(const Context& context, const QStringList& args) {
-    int status = kUsage;
-    const QString command = QStringLiteral("number");
-    const auto parsed = ParseCommandOptions(command, args, {},
-                                            {QStringLiteral("--name"), QStringLiteral("--start")},
-                                            Arguments::Allowed);
-    if (!parsed) return kUsage;
-    if (!parsed->arguments.isEmpty()) {
+int Number(const Context& context, const CommandArgs& args) {
+    if (!args.words.isEmpty()) {
         return UsageError(QStringLiteral("number takes no arguments, got '%1' (the name goes "
                                          "with --name)")
-                              .arg(parsed->arguments.first()));
+                              .arg(args.words.first()));
     }
-    const QString name = parsed->values.value(QStringLiteral("--name"));
-    const QString startText =
-        parsed->values.value(QStringLiteral("--start"), QStringLiteral("001"));
+    const QString name = args.value(QStringLiteral("name"));
+    const QString startText = args.value(QStringLiteral("start"), QStringLiteral("001"));
     const bool digitsOnly = std::all_of(startText.begin(), startText.end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });
@@ -93,7 +78,7 @@ int Number(const Context& context, const QStringList& args) {
                               .arg(kStartingNumberMaxLength)
                               .arg(startText));
     }
-    if (HoldsSlash(name, QStringLiteral("number: the name"), &status)) return status;
+    if (const auto refused = RefuseSlash(name, QStringLiteral("number: the name"))) return *refused;
     return RunRename(context, CommonNameTransform(name, *start), NothingToDo::Ignore);
 }
 
@@ -101,19 +86,24 @@ int Number(const Context& context, const QStringList& args) {
 
 std::vector<Command> TransformCommands() {
     return {
-        {QStringLiteral("replace"),
-         QStringLiteral("replace SEARCH [REPLACEMENT] [--case-sensitive]"),
-         QStringLiteral(
+        {.name = QStringLiteral("replace"),
+         .synopsis = QStringLiteral("replace SEARCH [REPLACEMENT] [--case-sensitive]"),
+         .summary = QStringLiteral(
              "replace every SEARCH in the names, extension included, with REPLACEMENT (none:\n"
              "      remove it); letter case is ignored unless --case-sensitive is given:\n"
              "      replace photo pic turns \"Photo PHOTO.jpg\" into \"pic pic.jpg\""),
-         Replace},
-        {QStringLiteral("insert"), QStringLiteral("insert TEXT --at begin|end"),
-         QStringLiteral(
+         .options = {Flag(QStringLiteral("case-sensitive"))},
+         .arguments = Arguments::Allowed,
+         .run = Replace},
+        {.name = QStringLiteral("insert"),
+         .synopsis = QStringLiteral("insert TEXT --at begin|end"),
+         .summary = QStringLiteral(
              "put TEXT in front of every name (begin) or in front of its extension (end); no\n"
              "      space is added: insert ' old' --at end turns \"page.htm\" into \"page "
              "old.htm\""),
-         Insert},
+         .options = {Valued(QStringLiteral("at"), QStringLiteral("WHERE"))},
+         .arguments = Arguments::Allowed,
+         .run = Insert},
         NoArgumentCommand(
             QStringLiteral("upper"),
             QStringLiteral("the whole name in upper case: \"my_file.txt\" -> \"MY_FILE.TXT\""),
@@ -131,13 +121,17 @@ std::vector<Command> TransformCommands() {
             QStringLiteral("a capital at the start of every word, no letter lowered:\n"
                            "      \"my beautiful file.txt\" -> \"My Beautiful File.txt\""),
             [](const Context&) { return CapEachFirstTransform(); }),
-        {QStringLiteral("number"), QStringLiteral("number [--name NAME] [--start DIGITS]"),
-         QStringLiteral(
+        {.name = QStringLiteral("number"),
+         .synopsis = QStringLiteral("number [--name NAME] [--start DIGITS]"),
+         .summary = QStringLiteral(
              "rename every entry to NAME and a running number, keeping its extension; --start\n"
              "      is the first number, its length the number of digits (default 001); each\n"
              "      directory counts from the start: number --name holiday gives\n"
              "      \"holiday001.jpg\", \"holiday002.png\", ..."),
-         Number},
+         .options = {Valued(QStringLiteral("name"), QStringLiteral("NAME")),
+                     Valued(QStringLiteral("start"), QStringLiteral("DIGITS"))},
+         .arguments = Arguments::Allowed,
+         .run = Number},
         NoArgumentCommand(QStringLiteral("swap"),
                           QStringLiteral("swap the two sides of the separator (see --separator):\n"
                                          "      \"artist - title.mp3\" -> \"title - artist.mp3\""),

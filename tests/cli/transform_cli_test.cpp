@@ -124,6 +124,10 @@ class TransformCliTest : public QObject {
             << QStringList{"photos/list photo.txt"} << QStringList{"-r", "-y", "replace", "photo"}
             << 0 << QByteArray("photos/list photo.txt >> list .txt\n") << QByteArray()
             << QStringList{"photos/", "photos/list .txt"};
+        // A word with one leading dash is text here, not a bundle of short options ("-n").
+        QTest::newRow("replace, a search that starts with a dash")
+            << QStringList{"a-old.txt"} << QStringList{"-y", "replace", "-old", "-new"} << 0
+            << QByteArray("a-old.txt >> a-new.txt\n") << QByteArray() << QStringList{"a-new.txt"};
         QTest::newRow("replace, empty search")
             << QStringList{"a.txt"} << QStringList{"-y", "replace", "", "x"} << 2 << QByteArray()
             << QByteArray() << QStringList{"a.txt"};
