@@ -11,7 +11,7 @@ struct Armed {
     std::atomic<int> count{0};
 };
 
-Armed armed[3];
+Armed armed[int(Call::kCount)];
 std::atomic<bool> anyArmed{false};
 
 }  // namespace

@@ -5,7 +5,15 @@
 
 namespace platform::faults {
 
-enum class Call { Rename, LogOpen, LogWrite };
+enum class Call {
+    Rename,
+    LogOpen,
+    LogWrite,
+    FileOpen,   // OpenFile::Open, ReadWholeFile
+    FileRead,   // OpenFile::ReadAt, ReadWholeFile
+    FileWrite,  // OpenFile::WriteAt
+    kCount
+};
 
 /// The `nth` call (from 1, counted from now) of that kind fails with `err`.
 void Arm(Call call, int nth, int err);

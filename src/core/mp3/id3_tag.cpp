@@ -1,18 +1,15 @@
 #include "core/mp3/id3_tag.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QList>
-#include <cerrno>
 
 #include "core/mp3/separator.h"
 #include "core/names/name_parts.h"
-#include "platform/file_names.h"
+#include "platform/file_io.h"
 #include "platform/sys_error.h"
 
 namespace {
+
+using platform::OpenFile;
 
 constexpr int kTagRun = 3 + 2 * kId3FieldWidth;  // "TAG", title, artist
 
@@ -26,74 +23,13 @@ QString NoTagText() {
     return QStringLiteral("no ID3v1 tag");
 }
 
-// A file descriptor closed on every path out.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-
-  private:
-    int fd_;
-};
-
-// O_NONBLOCK: a FIFO among the targets must not hang the run; it is refused as not a regular file.
-int OpenTagFile(const QString& path, int access) {
-    return ::open(platform::EncodeName(path).constData(),
-                  access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-}
-
-bool ReadAt(int fd, char* data, qsizetype size, off_t offset) {
-    qsizetype done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, size_t(size - done), offset + done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;  // the file shrank under us
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-bool WriteAt(int fd, const QByteArray& data, off_t offset) {
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n =
-            ::pwrite(fd, data.constData() + done, size_t(data.size() - done), offset + done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-// The file's length, or nothing with `error` set when it is not a regular file of 128 bytes or
-// more.
-std::optional<off_t> TagFileLength(int fd, QString* error) {
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        *error = platform::ErrorText(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        *error = NotRegularText();
-        return std::nullopt;
-    }
-    if (st.st_size < kId3BlockSize) {
-        *error = ShortFileText();
-        return std::nullopt;
-    }
-    return st.st_size;
+// Opens the file and checks that it is a regular file of 128 bytes or more; the failure text
+// otherwise. A FIFO among the targets does not hang the run: it is refused as not a regular file.
+QString OpenTagFile(const QString& path, OpenFile::Access access, OpenFile* file) {
+    if (const int err = file->Open(path, access)) return platform::ErrorText(err);
+    if (!file->isRegular()) return NotRegularText();
+    if (file->size() < kId3BlockSize) return ShortFileText();
+    return {};
 }
 
 }  // namespace
@@ -104,15 +40,13 @@ QString CutAtNull(const QString& text) {
 }
 
 std::optional<ID3Tag> ReadID3Tag(const QString& path, QString* error) {
-    QString failure;
-    const Fd fd(OpenTagFile(path, O_RDONLY));
+    OpenFile file;
+    QString failure = OpenTagFile(path, OpenFile::Access::Read, &file);
     std::optional<ID3Tag> tag;
-    if (!fd.ok()) {
-        failure = platform::ErrorText(errno);
-    } else if (const auto length = TagFileLength(fd.get(), &failure)) {
+    if (failure.isEmpty()) {
         char run[kTagRun];
-        if (!ReadAt(fd.get(), run, kTagRun, *length - kId3BlockSize)) {
-            failure = platform::ErrorText(errno);
+        if (const int err = file.ReadAt(file.size() - kId3BlockSize, run, kTagRun)) {
+            failure = platform::ErrorText(err);
         } else if (QByteArray(run, 3) == "TAG") {
             tag = ID3Tag{CutAtNull(QString::fromLatin1(run + 3, kId3FieldWidth)),
                          CutAtNull(QString::fromLatin1(run + 3 + kId3FieldWidth, kId3FieldWidth))};
@@ -165,18 +99,17 @@ TagWriteResult WriteTagFromName(const QString& path, TagOrder order, const QStri
     const QString& artist = order == TagOrder::TitleArtist ? sides->right : sides->left;
     const QByteArray run = "TAG" + EncodeTagField(title) + EncodeTagField(artist);
 
-    const Fd fd(OpenTagFile(path, O_RDWR));
-    if (!fd.ok()) return {TagWriteStatus::Failed, platform::ErrorText(errno)};
-    QString failure;
-    const auto length = TagFileLength(fd.get(), &failure);
-    if (!length) return {TagWriteStatus::Failed, failure};
+    OpenFile file;
+    if (QString failure = OpenTagFile(path, OpenFile::Access::ReadWrite, &file); !failure.isEmpty())
+        return {TagWriteStatus::Failed, failure};
+    const qint64 length = file.size();
 
     char identifier[3];
-    if (!ReadAt(fd.get(), identifier, 3, *length - kId3BlockSize))
-        return {TagWriteStatus::Failed, platform::ErrorText(errno)};
+    if (const int err = file.ReadAt(length - kId3BlockSize, identifier, 3))
+        return {TagWriteStatus::Failed, platform::ErrorText(err)};
     if (QByteArray(identifier, 3) == "TAG") {
-        if (!WriteAt(fd.get(), run, *length - kId3BlockSize))
-            return {TagWriteStatus::Failed, platform::ErrorText(errno)};
+        if (const int err = file.WriteAt(length - kId3BlockSize, run))
+            return {TagWriteStatus::Failed, platform::ErrorText(err)};
         return {TagWriteStatus::Updated, {}};
     }
 
@@ -188,11 +121,9 @@ TagWriteResult WriteTagFromName(const QString& path, TagOrder order, const QStri
     QByteArray block = run;
     block.append(kId3BlockSize - kTagRun - 1, '\0');
     block.append('\xFF');
-    if (!WriteAt(fd.get(), block, *length)) {
-        const int err = errno;
+    if (const int err = file.WriteAt(length, block)) {
         // A part of the block may have been written; the file goes back to its old length.
-        const int restored = ::ftruncate(fd.get(), *length);
-        (void)restored;
+        file.Truncate(length);
         return {TagWriteStatus::Failed, platform::ErrorText(err)};
     }
     return {TagWriteStatus::Appended, {}};

@@ -5,9 +5,11 @@
 
 #include <QFile>
 #include <QtTest>
+#include <cerrno>
 #include <cstdio>
 
 #include "core/mp3/separator.h"
+#include "platform/faults.h"
 #include "platform/file_names.h"
 #include "support/temp_tree.h"
 
@@ -392,6 +394,51 @@ class Id3TagTest : public QObject {
         const TagWriteResult readOnly = WriteTagFromName(path, TagOrder::TitleArtist, " - ");
         QCOMPARE(readOnly.status, TagWriteStatus::Failed);
         QCOMPARE(readOnly.error, QStringLiteral("permission denied"));
+        QCOMPARE(testing::ReadFile(path), content);
+    }
+
+    // The system failing under a tag read or write: the failure is the system's text and the file
+    // keeps every byte.
+    void systemFailuresAreReportedAndChangeNothing_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("call");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QString>("error");
+        const QByteArray tagged = Audio() + Block("TAG", Field("x"), Field("y"));
+        const int open = int(platform::faults::Call::FileOpen);
+        const int read = int(platform::faults::Call::FileRead);
+        const int write = int(platform::faults::Call::FileWrite);
+        QTest::newRow("read: open refused")
+            << tagged << false << open << EACCES << "permission denied";
+        QTest::newRow("read: disk error") << tagged << false << read << EIO << "input/output error";
+        QTest::newRow("write: open refused")
+            << tagged << true << open << EROFS << "read-only file system";
+        QTest::newRow("write: tag rewrite")
+            << tagged << true << write << EIO << "input/output error";
+        QTest::newRow("write: new block, disk full")
+            << Audio() << true << write << ENOSPC << "no space left on device";
+    }
+    void systemFailuresAreReportedAndChangeNothing() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, write);
+        QFETCH(int, call);
+        QFETCH(int, err);
+        QFETCH(QString, error);
+        testing::TempTree tree;
+        const QString path = tree.path() + "Song - Band.mp3";
+        WriteFile(path, content);
+        platform::faults::Arm(platform::faults::Call(call), 1, err);
+        QString failure;
+        if (write) {
+            const TagWriteResult result = WriteTagFromName(path, TagOrder::TitleArtist, " - ");
+            QCOMPARE(result.status, TagWriteStatus::Failed);
+            failure = result.error;
+        } else {
+            QCOMPARE(NameFromTag(path, TagOrder::TitleArtist, " - ", &failure), QString());
+        }
+        platform::faults::Clear();
+        QCOMPARE(failure, error);
         QCOMPARE(testing::ReadFile(path), content);
     }
 

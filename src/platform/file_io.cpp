@@ -1,0 +1,114 @@
+#include "platform/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/faults.h"
+#include "platform/file_names.h"
+
+namespace platform {
+
+OpenFile::OpenFile(OpenFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), regular_(other.regular_), size_(other.size_) {}
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        fd_ = std::exchange(other.fd_, -1);
+        regular_ = other.regular_;
+        size_ = other.size_;
+    }
+    return *this;
+}
+
+OpenFile::~OpenFile() {
+    Close();
+}
+
+int OpenFile::Open(const QString& path, Access access) {
+    Close();
+    if (const int injected = faults::Next(faults::Call::FileOpen)) return injected;
+    const int flags =
+        (access == Access::ReadWrite ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::open(EncodeName(path).constData(), flags);
+    if (fd < 0) return errno;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return err;
+    }
+    fd_ = fd;
+    regular_ = S_ISREG(st.st_mode);
+    size_ = st.st_size;
+    return 0;
+}
+
+int OpenFile::ReadAt(qint64 offset, char* data, qsizetype size) const {
+    if (fd_ < 0) return EBADF;
+    if (const int injected = faults::Next(faults::Call::FileRead)) return injected;
+    qsizetype done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd_, data + done, size_t(size - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;  // the file shrank under us
+        done += n;
+    }
+    return 0;
+}
+
+int OpenFile::WriteAt(qint64 offset, const QByteArray& bytes) {
+    if (fd_ < 0) return EBADF;
+    if (const int injected = faults::Next(faults::Call::FileWrite)) return injected;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd_, bytes.constData() + done, size_t(bytes.size() - done),
+                                   off_t(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        done += n;
+    }
+    if (offset + bytes.size() > size_) size_ = offset + bytes.size();
+    return 0;
+}
+
+int OpenFile::Truncate(qint64 length) {
+    if (fd_ < 0) return EBADF;
+    if (::ftruncate(fd_, off_t(length)) != 0) return errno;
+    size_ = length;
+    return 0;
+}
+
+void OpenFile::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    regular_ = false;
+    size_ = 0;
+}
+
+int ReadWholeFile(const QString& path, QByteArray* bytes) {
+    if (const int injected = faults::Next(faults::Call::FileOpen)) return injected;
+    const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int err = faults::Next(faults::Call::FileRead);
+    char buffer[65536];
+    while (err == 0) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno != EINTR) err = errno;
+            continue;
+        }
+        bytes->append(buffer, qsizetype(n));
+    }
+    ::close(fd);
+    return err;
+}
+
+}  // namespace platform

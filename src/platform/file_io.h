@@ -1,0 +1,49 @@
+// Reading and writing files in place, for the code that works inside a file (the ID3v1 block at
+// its end, a list of names given in a file). Every call returns 0 or the error number; the caller
+// turns it into text with ErrorText.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+/// A file held open, closed when the object goes out of scope.
+class OpenFile {
+  public:
+    enum class Access { Read, ReadWrite };
+
+    OpenFile() = default;
+    OpenFile(OpenFile&& other) noexcept;
+    OpenFile& operator=(OpenFile&& other) noexcept;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    /// Opens the entry at `path` (symbolic links followed) and reads its status. A FIFO does not
+    /// block the call and a terminal is never taken as the controlling one; nothing is created.
+    int Open(const QString& path, Access access);
+
+    /// From the status read by Open.
+    bool isRegular() const { return regular_; }
+    qint64 size() const { return size_; }
+
+    /// Reads exactly `size` bytes at `offset`; EIO when the file ends first.
+    int ReadAt(qint64 offset, char* data, qsizetype size) const;
+    /// Writes all of `bytes` at `offset`.
+    int WriteAt(qint64 offset, const QByteArray& bytes);
+    /// Cuts the file to `length` bytes.
+    int Truncate(qint64 length);
+
+    void Close();
+
+  private:
+    int fd_ = -1;
+    bool regular_ = false;
+    qint64 size_ = 0;
+};
+
+/// Reads the whole content of the file at `path` into `bytes`.
+int ReadWholeFile(const QString& path, QByteArray* bytes);
+
+}  // namespace platform
