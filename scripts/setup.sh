@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
   xvfb xauth imagemagick xdg-utils
   fuse3 fusefat dosfstools attr
+  desktop-file-utils appstream groff-base zsh fish
 )
 
 missing=()

@@ -288,7 +288,7 @@ bool Main::Load(const QString& commandLine) {
     SSTab->setCurrentIndex(tab);
     reg.CloseKey();
 
-    WriteDesktopEntry(QCoreApplication::applicationFilePath());  // failures are not reported
+    UpdateDesktopEntry(QCoreApplication::applicationFilePath());
 
     loading_ = false;
     // The file list of the current tab; on "&Log/Undo" the list of "&Simple".

@@ -1,0 +1,71 @@
+# bash completion for quorvel-cli: commands, options, the values of --order and --at, directories
+# for -C/--dir and files for --from.
+
+_quorvel_cli() {
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local prev=${COMP_WORDS[COMP_CWORD - 1]}
+    local commands="remove-spaces replace insert upper lower cap-first cap-words number swap
+        bracket-left bracket-right edit tag-rename tag-write attributes set-time prompt undo log"
+    local options="-C --dir -m --mask -r --subdirs -D --dir-mode -s --select -n --dry-run -y --yes
+        --no-log --separator -h --help --version"
+    COMPREPLY=()
+
+    case $prev in
+        -C | --dir)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+            return ;;
+        --from)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            return ;;
+        --order)
+            mapfile -t COMPREPLY < <(compgen -W "title-artist artist-title" -- "$cur")
+            return ;;
+        --at)
+            mapfile -t COMPREPLY < <(compgen -W "begin end" -- "$cur")
+            return ;;
+        -m | --mask | -s | --select | --separator | --name | --start | --date | --time)
+            return ;;
+    esac
+
+    # The command is the first word that is neither an option nor an option's value.
+    local i command="" at=0
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        case ${COMP_WORDS[i]} in
+            -C | --dir | -m | --mask | -s | --select | --separator) ((i++)) ;;
+            -*) ;;
+            *) command=${COMP_WORDS[i]}; at=$i; break ;;
+        esac
+    done
+
+    local own=""
+    case $command in
+        "")
+            if [[ $cur != -* ]]; then
+                mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$cur")
+                return
+            fi ;;
+        replace) own="--case-sensitive" ;;
+        insert) own="--at" ;;
+        number) own="--name --start" ;;
+        edit) own="--from" ;;
+        tag-rename | tag-write) own="--order" ;;
+        attributes) own="--read-only --archive --hidden --system" ;;
+        set-time) own="--created --modified --date --time" ;;
+        undo)
+            if ((COMP_CWORD == at + 1)) && [[ $cur != -* ]]; then
+                mapfile -t COMPREPLY < <(compgen -W "list" -- "$cur")
+                return
+            fi ;;
+        log)
+            if ((COMP_CWORD == at + 1)) && [[ $cur != -* ]]; then
+                mapfile -t COMPREPLY < <(compgen -W "path show clear" -- "$cur")
+                return
+            fi ;;
+    esac
+    if [[ $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$own $options" -- "$cur")
+    fi
+}
+complete -F _quorvel_cli quorvel-cli
