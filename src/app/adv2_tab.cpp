@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <initializer_list>
 
-#include "app/main_window.h"
 #include "app/named_button.h"
 #include "app/spin_arrows.h"
-#include "app/window_front_end.h"
+#include "app/tab_host.h"
 #include "core/fileprops/apply_attributes.h"
 #include "core/fileprops/set_file_times.h"
 #include "core/transform/letter_case.h"
@@ -49,16 +49,33 @@ QLineEdit* FieldBox(const QString& name, const QString& accessibleName, int maxL
     return box;
 }
 
-QLabel* Separator(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
+// The boxes of one field row, close together, with `separator` shown between them.
+QHBoxLayout* FieldRow(std::initializer_list<QLineEdit*> boxes, const QString& separator,
+                      QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    for (QLineEdit* box : boxes) {
+        if (row->count() > 0) {
+            auto* label = new QLabel(separator, parent);
+            label->setAlignment(Qt::AlignCenter);
+            row->addWidget(label);
+        }
+        row->addWidget(box);
+    }
+    return row;
 }
 
 }  // namespace
 
-Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {
-    // File attributes, below the frame "Rename".
+Adv2Tab::Adv2Tab(TabHost& host, QWidget* parent) : OperationTab(1, host, parent) {
+    BuildAttributes();
+    BuildCaseSection();
+    BuildDateTimeSection();
+    ConnectControls();
+}
+
+void Adv2Tab::BuildAttributes() {
+    // Below the frame "Rename".
     auto* attributes = new QGroupBox(QStringLiteral("File Attributes"), this);
     attributes->setObjectName(QStringLiteral("fraAttributes"));
     auto* attributeRows = new QVBoxLayout(attributes);
@@ -71,8 +88,9 @@ Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {
                                QStringLiteral("cmdAttribute"), attributes);
     attributeRows->addWidget(cmdAttribute);
     leftColumn->addWidget(attributes);
+}
 
-    // Capitals and case.
+void Adv2Tab::BuildCaseSection() {
     cmdCapFirst =
         NamedButton(QStringLiteral("&Cap first letter"), QStringLiteral("cmdCapFirst"), this);
     cmdCapEachFirst =
@@ -85,8 +103,9 @@ Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {
     for (QPushButton* button : {cmdCapFirst, cmdCapEachFirst, cmdCaseConvert[0], cmdCaseConvert[1]})
         caseColumn->addWidget(button);
     AddSection(QString(), QStringLiteral("sectionCase"))->addLayout(caseColumn);
+}
 
-    // File date and time.
+void Adv2Tab::BuildDateTimeSection() {
     QBoxLayout* frame = AddSection(QStringLiteral("File Date/Time"), QStringLiteral("fraDateTime"));
     QWidget* fraDateTime = frame->parentWidget();
     txtDate[0] = FieldBox(QStringLiteral("txtDate(0)"), QStringLiteral("Month"), 2, fraDateTime);
@@ -116,21 +135,11 @@ Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {
 
     // The date boxes in a row under their caption, the time boxes and the arrows under theirs.
     UpDown1->setFixedHeight(txtTime[3]->sizeHint().height());
-    auto* dateRow = new QHBoxLayout;
-    dateRow->setSpacing(2);
-    dateRow->addWidget(txtDate[0]);
-    dateRow->addWidget(Separator(QStringLiteral("/"), fraDateTime));
-    dateRow->addWidget(txtDate[1]);
-    dateRow->addWidget(Separator(QStringLiteral("/"), fraDateTime));
-    dateRow->addWidget(txtDate[2]);
+    QHBoxLayout* dateRow =
+        FieldRow({txtDate[0], txtDate[1], txtDate[2]}, QStringLiteral("/"), fraDateTime);
     dateRow->addStretch();
-    auto* timeRow = new QHBoxLayout;
-    timeRow->setSpacing(2);
-    timeRow->addWidget(txtTime[0]);
-    timeRow->addWidget(Separator(QStringLiteral(":"), fraDateTime));
-    timeRow->addWidget(txtTime[1]);
-    timeRow->addWidget(Separator(QStringLiteral(":"), fraDateTime));
-    timeRow->addWidget(txtTime[2]);
+    QHBoxLayout* timeRow =
+        FieldRow({txtTime[0], txtTime[1], txtTime[2]}, QStringLiteral(":"), fraDateTime);
     timeRow->addSpacing(6);
     timeRow->addWidget(txtTime[3]);
     timeRow->addSpacing(2);
@@ -150,7 +159,9 @@ Adv2Tab::Adv2Tab(QWidget* parent) : OperationTab(1, parent) {
     buttons->addWidget(cmdSetTime[0]);
     buttons->addWidget(cmdSetTime[1]);
     frame->addLayout(buttons);
+}
 
+void Adv2Tab::ConnectControls() {
     connect(cmdAttribute, &QPushButton::clicked, this, &Adv2Tab::cmdAttribute_Click);
     connect(cmdCapFirst, &QPushButton::clicked, this, &Adv2Tab::cmdCapFirst_Click);
     connect(cmdCapEachFirst, &QPushButton::clicked, this, &Adv2Tab::cmdCapEachFirst_Click);
@@ -220,41 +231,35 @@ void Adv2Tab::cmdCurrent_Click() {
 
 void Adv2Tab::cmdSetTime_Click(int index) {
     if (boxes_.AnyEmpty()) return;
-    Main* owner = Main::Of(this);
-    if (!owner) return;
-    std::optional<QStringList> targets = owner->OperationTargets();
+    std::optional<QStringList> targets = host_.OperationTargets();
     if (!targets) return;  // "No files selected." was shown
     FileTimesRequest request;
-    request.dirPath = owner->CurrentDirPath();
+    request.dirPath = host_.CurrentDirPath();
     request.targets = std::move(*targets);
     request.kind = index == 0 ? FileTimeKind::Created : FileTimeKind::Modified;
     request.dateText = boxes_.DateText();
     request.timeText = boxes_.TimeText();
-    SetFileTimes(request, *owner->MakeFrontEnd());
+    SetFileTimes(request, *host_.MakeFrontEnd());
 }
 
 void Adv2Tab::cmdAttribute_Click() {
-    Main* owner = Main::Of(this);
-    if (!owner) return;
-    std::optional<QStringList> targets = owner->OperationTargets();
+    std::optional<QStringList> targets = host_.OperationTargets();
     if (!targets) return;  // "No files selected." was shown
     // The boxes are read after the targets are collected.
     unsigned bits = 0;
     for (int i = 0; i < 4; ++i)
         if (chkAttr[i]->isChecked()) bits |= kAttributeBoxes[i].bit;
-    ApplyAttributes({owner->CurrentDirPath(), std::move(*targets), bits}, *owner->MakeFrontEnd());
+    ApplyAttributes({host_.CurrentDirPath(), std::move(*targets), bits}, *host_.MakeFrontEnd());
 }
 
 void Adv2Tab::cmdCaseConvert_Click(int index) {
-    if (Main* owner = Main::Of(this))
-        owner->RunRenameOperation(
-            CaseTransform(index == 0 ? LetterCase::Upper : LetterCase::Lower));
+    host_.RunRenameOperation(CaseTransform(index == 0 ? LetterCase::Upper : LetterCase::Lower));
 }
 
 void Adv2Tab::cmdCapFirst_Click() {
-    if (Main* owner = Main::Of(this)) owner->RunRenameOperation(CapFirstTransform());
+    host_.RunRenameOperation(CapFirstTransform());
 }
 
 void Adv2Tab::cmdCapEachFirst_Click() {
-    if (Main* owner = Main::Of(this)) owner->RunRenameOperation(CapEachFirstTransform());
+    host_.RunRenameOperation(CapEachFirstTransform());
 }

@@ -18,7 +18,7 @@ class SpinArrows;
 class Adv2Tab : public OperationTab {
     Q_OBJECT
   public:
-    explicit Adv2Tab(QWidget* parent = nullptr);
+    explicit Adv2Tab(TabHost& host, QWidget* parent = nullptr);
 
     QCheckBox* chkAttr[4] = {};  // "Read-only", "Archive", "Hidden", "System"
     QPushButton* cmdAttribute = nullptr;
@@ -38,6 +38,12 @@ class Adv2Tab : public OperationTab {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The parts of the tab, built in this order by the constructor.
+    void BuildAttributes();
+    void BuildCaseSection();
+    void BuildDateTimeSection();
+    void ConnectControls();
+
     QLineEdit* Box(DateTimeBox box) const;
     /// Puts the texts of `boxes_` into the boxes and its spin value into UpDown1.
     void ShowBoxes();

@@ -3,22 +3,25 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "app/buddy_label.h"
-#include "app/log_tab.h"
-#include "app/main_window.h"
 #include "app/name_box_filter.h"
 #include "app/named_button.h"
 #include "app/prompt_rename.h"
+#include "app/tab_host.h"
 #include "app/window_front_end.h"
 #include "core/manual/prompt_session.h"
+#include "core/transform/char_filter.h"
 #include "core/transform/common_name.h"
 #include "core/transform/insert_text.h"
+#include "core/transform/remove_spaces.h"
 #include "core/transform/replace_text.h"
 
 namespace {
@@ -27,62 +30,54 @@ constexpr int kReplaceMaxLength = 100;
 constexpr int kComNameMaxLength = 100;
 constexpr int kInsertTextMaxLength = 40;
 
-// The character a key press types, if it types one. Tab and Backtab move the focus and Delete
-// edits; they type nothing, like the keys without text (arrows, Home, End). A Control chord
-// types its control code (Ctrl+V is 22).
-std::optional<char32_t> TypedCode(const QKeyEvent* key) {
-    switch (key->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Delete:
-            return std::nullopt;
-        default:
-            break;
-    }
-    const QList<uint> text = key->text().toUcs4();
-    if (!text.isEmpty()) return char32_t(text.first());
-    if ((key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A &&
-        key->key() <= Qt::Key_Z)
-        return char32_t(key->key() - Qt::Key_A + 1);
-    return std::nullopt;
-}
-
-// The "Starting #" box takes typed digits and backspace only; every other typed character, the
-// control codes of the clipboard chords included, is dropped without a sound. Text pasted with
-// the mouse is not examined.
-class StartingNumberFilter : public QObject {
+// The "Starting #" box keeps digits only, however the text arrives: typed, pasted or dropped.
+// Everything else is taken out quietly, and the box holds at most kStartingNumberMaxLength
+// digits: of a text that would make it longer, the digits just entered are cut, as a box with a
+// length limit cuts what is typed or pasted into it.
+class StartingNumberValidator : public QValidator {
   public:
-    using QObject::QObject;
+    using QValidator::QValidator;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const std::optional<char32_t> code = TypedCode(static_cast<QKeyEvent*>(event));
-            if (code && !IsStartingNumberKey(*code)) return true;
-        } else if (event->type() == QEvent::InputMethod) {
-            auto* input = static_cast<QInputMethodEvent*>(event);
-            QString digits;
-            for (const QChar c : input->commitString())
-                if (IsStartingNumberKey(c.unicode())) digits += c;
-            if (digits != input->commitString())
-                input->setCommitString(digits, input->replacementStart(),
-                                       input->replacementLength());
+    State validate(QString& input, int& pos) const override {
+        QString digits = StartingNumberDigits(input);
+        int caret = int(StartingNumberDigits(QStringView(input).left(pos)).size());
+        const int excess = int(digits.size()) - kStartingNumberMaxLength;
+        if (excess > 0) {
+            const int from = std::max(0, caret - excess);
+            digits.remove(from, excess);
+            caret = from;
         }
-        return QObject::eventFilter(watched, event);
+        input = digits;
+        pos = caret;
+        return Acceptable;
     }
 };
 
-QLineEdit* NameBox(const QString& name, int maxLength, QWidget* parent) {
+QLineEdit* NameBox(const QString& name, int maxLength, QWidget* parent,
+                   std::function<bool(char32_t)> refuses = IsInvalidChar) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setMaxLength(maxLength);
-    InstallNameBoxFilter(box);
+    InstallNameBoxFilter(box, std::move(refuses));
     return box;
 }
 
 }  // namespace
 
-Advanced1Tab::Advanced1Tab(QWidget* parent) : OperationTab(0, parent) {
+Advanced1Tab::Advanced1Tab(TabHost& host, QWidget* parent) : OperationTab(0, host, parent) {
+    BuildSideButtons();
+    QGridLayout* common = BuildCommonNameSection();
+    QGridLayout* replace = BuildReplaceSection();
+    QGridLayout* insert = BuildInsertSection();
+    // The boxes of the three sections line up under each other, and a gap parts the sections.
+    for (QGridLayout* section : {common, replace, insert}) {
+        section->setColumnMinimumWidth(0, comNameLabel_->sizeHint().width());
+        section->setContentsMargins(0, 0, 0, 10);
+    }
+    ConnectControls();
+}
+
+void Advanced1Tab::BuildSideButtons() {
     chkDirRename = new QCheckBox(QStringLiteral("&Directory Rename"), this);
     chkDirRename->setObjectName(QStringLiteral("chkDirRename"));
     cmdPromptRn =
@@ -93,46 +88,61 @@ Advanced1Tab::Advanced1Tab(QWidget* parent) : OperationTab(0, parent) {
     leftColumn->addSpacing(12);
     leftColumn->addWidget(cmdPromptRn);
     leftColumn->addWidget(cmdRemSpace);
+}
 
-    // Common name with number.
+QGridLayout* Advanced1Tab::BuildCommonNameSection() {
     txtComName = NameBox(QStringLiteral("txtComName"), kComNameMaxLength, this);
     txtComNum = new QLineEdit(QStringLiteral("001"), this);
     txtComNum->setObjectName(QStringLiteral("txtComNum"));
-    txtComNum->setMaxLength(kStartingNumberMaxLength);
+    txtComNum->setValidator(new StartingNumberValidator(txtComNum));
     txtComNum->setMaximumWidth(txtComNum->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                                    (kStartingNumberMaxLength + 2) +
                                12);
-    txtComNum->installEventFilter(new StartingNumberFilter(txtComNum));
     cmdCommonRename =
         NamedButton(QStringLiteral("&Rename"), QStringLiteral("cmdCommonRename"), this);
     auto* common = new QGridLayout;
-    QLabel* comNameLabel = BuddyLabel(QStringLiteral("Common Name"), txtComName, this);
-    common->addWidget(comNameLabel, 0, 0);
+    comNameLabel_ = BuddyLabel(QStringLiteral("Common Name"), txtComName, this);
+    common->addWidget(comNameLabel_, 0, 0);
     common->addWidget(txtComName, 0, 1, 1, 2);
     common->addWidget(BuddyLabel(QStringLiteral("Starting #"), txtComNum, this), 1, 0);
     common->addWidget(txtComNum, 1, 1);
     common->addWidget(cmdCommonRename, 1, 2, Qt::AlignRight);
     common->setColumnStretch(1, 1);
     AddSection(QString(), QStringLiteral("sectionCommonName"))->addLayout(common);
+    return common;
+}
 
-    // Replace text.
-    txtReplace[0] = NameBox(QStringLiteral("txtReplace(0)"), kReplaceMaxLength, this);
-    txtReplace[1] = NameBox(QStringLiteral("txtReplace(1)"), kReplaceMaxLength, this);
+QGridLayout* Advanced1Tab::BuildReplaceSection() {
+    // A regular expression may hold any character; its replacement takes "\" for the group
+    // references, and still none of the others a name cannot hold.
+    txtReplace[0] = NameBox(QStringLiteral("txtReplace(0)"), kReplaceMaxLength, this,
+                            [this](char32_t c) { return !RegexMode() && IsInvalidChar(c); });
+    txtReplace[1] =
+        NameBox(QStringLiteral("txtReplace(1)"), kReplaceMaxLength, this,
+                [this](char32_t c) { return IsInvalidChar(c) && !(RegexMode() && c == U'\\'); });
     chkCaseSen = new QCheckBox(QStringLiteral("Case Sensitive"), this);
     chkCaseSen->setObjectName(QStringLiteral("chkCaseSen"));
+    chkRegex = new QCheckBox(QStringLiteral("Regular expression"), this);
+    chkRegex->setObjectName(QStringLiteral("chkRegex"));
     cmdReplace = NamedButton(QStringLiteral("&Replace"), QStringLiteral("cmdReplace"), this);
     cmdReplace->setEnabled(false);
+    auto* options = new QHBoxLayout;
+    options->addWidget(chkCaseSen);
+    options->addWidget(chkRegex);
+    options->addStretch();
     auto* replace = new QGridLayout;
     replace->addWidget(BuddyLabel(QStringLiteral("Replace"), txtReplace[0], this), 0, 0);
     replace->addWidget(txtReplace[0], 0, 1, 1, 2);
     replace->addWidget(BuddyLabel(QStringLiteral("With"), txtReplace[1], this), 1, 0);
     replace->addWidget(txtReplace[1], 1, 1, 1, 2);
-    replace->addWidget(chkCaseSen, 2, 1);
+    replace->addLayout(options, 2, 1);
     replace->addWidget(cmdReplace, 2, 2, Qt::AlignRight);
     replace->setColumnStretch(1, 1);
     AddSection(QString(), QStringLiteral("sectionReplace"))->addLayout(replace);
+    return replace;
+}
 
-    // Insert text.
+QGridLayout* Advanced1Tab::BuildInsertSection() {
     txtInsertText = NameBox(QStringLiteral("txtInsertText"), kInsertTextMaxLength, this);
     cmdInsert[0] = NamedButton(QStringLiteral("Insert To The Beginning"),
                                QStringLiteral("cmdInsert(0)"), this);
@@ -147,14 +157,12 @@ Advanced1Tab::Advanced1Tab(QWidget* parent) : OperationTab(0, parent) {
     insert->addLayout(insertButtons, 1, 0, 1, 3);
     insert->setColumnStretch(1, 1);
     AddSection(QString(), QStringLiteral("sectionInsert"))->addLayout(insert);
+    return insert;
+}
 
-    // The boxes of the three sections line up under each other, and a gap parts the sections.
-    for (QGridLayout* section : {common, replace, insert}) {
-        section->setColumnMinimumWidth(0, comNameLabel->sizeHint().width());
-        section->setContentsMargins(0, 0, 0, 10);
-    }
-
+void Advanced1Tab::ConnectControls() {
     connect(cmdPromptRn, &QPushButton::clicked, this, &Advanced1Tab::cmdPromptRn_Click);
+    connect(cmdRemSpace, &QPushButton::clicked, this, &Advanced1Tab::cmdRemSpace_Click);
     connect(cmdCommonRename, &QPushButton::clicked, this, &Advanced1Tab::cmdCommonRename_Click);
     connect(txtComNum, &QLineEdit::textChanged, this, &Advanced1Tab::txtComNum_Change);
     connect(cmdReplace, &QPushButton::clicked, this, &Advanced1Tab::cmdReplace_Click);
@@ -173,43 +181,57 @@ void Advanced1Tab::txtReplace_Change() {
 }
 
 void Advanced1Tab::cmdPromptRn_Click() {
-    Main* owner = Main::Of(this);
-    if (!owner) return;
-    std::optional<QStringList> targets = owner->OperationTargets();
+    std::optional<QStringList> targets = host_.OperationTargets();
     if (!targets) return;  // "No files selected." was shown
     PromptRequest request;
-    request.dirPath = owner->CurrentDirPath();
+    request.dirPath = host_.CurrentDirPath();
     request.targets = std::move(*targets);
-    request.logging = owner->logTab->chkLogging->isChecked() ? Logging::On : Logging::Off;
-    request.order = RenameOrderFor(owner->OperationQuery());
-    const std::unique_ptr<WindowFrontEnd> frontEnd = owner->MakeFrontEnd();
+    request.logging = host_.LoggingChoice();
+    request.order = RenameOrderFor(host_.OperationQuery());
+    const std::unique_ptr<RunFrontEnd> frontEnd = host_.MakeFrontEnd();
     const std::unique_ptr<PromptSession> session = PromptSession::Start(request, *frontEnd);
     if (!session) return;  // "No file to rename.", or the log cannot be written
-    PromptRename prompt(*session, owner);
+    PromptRename prompt(*session, window());
     prompt.exec();
 }
 
+void Advanced1Tab::cmdRemSpace_Click() {
+    host_.RunRenameOperation(RemoveSpacesTransform());
+}
+
 void Advanced1Tab::cmdCommonRename_Click() {
-    Main* owner = Main::Of(this);
     // The start value and the width are read before the targets are collected.
     const std::optional<StartingNumber> start = ParseStartingNumber(txtComNum->text());
-    if (!owner || !start) return;
+    if (!start) return;
     // A new numbering for every run.
-    owner->RunRenameOperation(CommonNameTransform(txtComName->text(), *start), NothingToDo::Ignore);
+    host_.RunRenameOperation(CommonNameTransform(txtComName->text(), *start), NothingToDo::Ignore);
+}
+
+bool Advanced1Tab::RegexMode() const {
+    return chkRegex && chkRegex->isChecked();
 }
 
 void Advanced1Tab::cmdReplace_Click() {
-    Main* owner = Main::Of(this);
-    if (!owner || txtReplace[0]->text().isEmpty()) return;
-    owner->RunRenameOperation(
-        ReplaceTransform(txtReplace[0]->text(), txtReplace[1]->text(),
-                         chkCaseSen->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive));
+    const QString search = txtReplace[0]->text();
+    const QString replacement = txtReplace[1]->text();
+    if (search.isEmpty()) return;
+    const Qt::CaseSensitivity caseMode =
+        chkCaseSen->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (!RegexMode()) {
+        host_.RunRenameOperation(ReplaceTransform(search, replacement, caseMode));
+        return;
+    }
+    // A pattern that cannot run is refused before any target is collected.
+    const QString error = RegexReplaceError(search, replacement);
+    if (!error.isEmpty()) {
+        ShowQuorvelMessage(window(), MessageIcon::Exclamation, error);
+        return;
+    }
+    host_.RunRenameOperation(RegexReplaceTransform(search, replacement, caseMode));
 }
 
 void Advanced1Tab::cmdInsert_Click(int index) {
-    Main* owner = Main::Of(this);
-    if (!owner) return;
-    owner->RunRenameOperation(
+    host_.RunRenameOperation(
         InsertTransform(txtInsertText->text(), index == 0 ? InsertAt::Begin : InsertAt::End),
         NothingToDo::Ignore);
 }

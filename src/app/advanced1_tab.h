@@ -6,13 +6,15 @@
 #include "app/operation_tab.h"
 
 class QCheckBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 class Advanced1Tab : public OperationTab {
     Q_OBJECT
   public:
-    explicit Advanced1Tab(QWidget* parent = nullptr);
+    explicit Advanced1Tab(TabHost& host, QWidget* parent = nullptr);
 
     QCheckBox* chkDirRename = nullptr;  // "&Directory Rename": rename directories only
     QPushButton* cmdRemSpace = nullptr;
@@ -22,15 +24,28 @@ class Advanced1Tab : public OperationTab {
     QPushButton* cmdCommonRename = nullptr;  // enabled only with a "Starting #"
     QLineEdit* txtReplace[2] = {};           // "Replace" and "With", at most 100 characters
     QCheckBox* chkCaseSen = nullptr;         // "Case Sensitive"
+    QCheckBox* chkRegex = nullptr;           // "Regular expression": the search is a pattern
     QPushButton* cmdReplace = nullptr;       // enabled only with a search text
     QLineEdit* txtInsertText = nullptr;      // "Insert Text", at most 40 characters
     QPushButton* cmdInsert[2] = {};          // to the beginning, to the end
 
   private:
+    // The parts of the tab, built in this order by the constructor; a section returns its grid.
+    void BuildSideButtons();
+    QGridLayout* BuildCommonNameSection();
+    QGridLayout* BuildReplaceSection();
+    QGridLayout* BuildInsertSection();
+    void ConnectControls();
+
     void cmdPromptRn_Click();
+    void cmdRemSpace_Click();
     void cmdCommonRename_Click();
     void cmdReplace_Click();
     void cmdInsert_Click(int index);
     void txtComNum_Change();
     void txtReplace_Change();
+    /// True while "Regular expression" is checked.
+    bool RegexMode() const;
+
+    QLabel* comNameLabel_ = nullptr;  // the widest caption: the sections' boxes line up after it
 };

@@ -1,15 +1,10 @@
 #include "app/dir_tree.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QHeaderView>
-#include <cerrno>
 
 #include "core/browse/targets.h"
 #include "platform/dir_listing.h"
-#include "platform/file_names.h"
 
 namespace {
 
@@ -24,14 +19,6 @@ QString ChildPath(const QString& parent, const QString& name) {
 
 QString NormalDirPath(const QString& dir) {
     return QDir::cleanPath(QDir::current().absoluteFilePath(dir));
-}
-
-int OpenDirectoryError(const QString& dir) {
-    const int fd =
-        ::open(platform::EncodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    ::close(fd);
-    return 0;
 }
 
 DirTree::DirTree(QWidget* parent) : QTreeWidget(parent) {
@@ -105,7 +92,7 @@ QTreeWidgetItem* DirTree::ItemFor(const QString& dir) {
 
 int DirTree::setPath(const QString& dir) {
     const QString wanted = NormalDirPath(dir);
-    if (const int err = OpenDirectoryError(wanted)) return err;
+    if (const int err = platform::OpenDirectoryError(wanted)) return err;
     QTreeWidgetItem* item = ItemFor(wanted);
     LoadChildren(item);
     item->setExpanded(true);

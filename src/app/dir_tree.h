@@ -34,6 +34,3 @@ class DirTree : public QTreeWidget {
 
 /// The path in the form DirTree keeps: absolute, cleaned, no trailing "/" except for "/".
 QString NormalDirPath(const QString& dir);
-
-/// 0 when `dir` is a directory that can be opened, else the error number.
-int OpenDirectoryError(const QString& dir);

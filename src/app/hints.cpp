@@ -11,6 +11,10 @@ struct Hint {
 // The hint line is a plain label: "&" shows as it is.
 constexpr Hint kHints[] = {
     {"chkDirRename", "Directory mode. Rename directories only.", nullptr},
+    {"chkRegex",
+     "Replace matches of a regular expression; in With, \\1 to \\9 put back its groups and \\0 "
+     "the whole match",
+     nullptr},
     {"cmdAbout", "Information about Quorvel", nullptr},
     {"cmdAttribute", "Set files' attribute(s)", nullptr},
     {"cmdBracket", "Rename title-artist.mp3 to (title)-artist.mp3",

@@ -1,16 +1,25 @@
 #include "app/log_tab.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/buddy_label.h"
+#include "app/tab_host.h"
+#include "app/window_front_end.h"
+#include "core/run/rename_log.h"
+#include "core/run/undo.h"
 
-LogTab::LogTab(QWidget* parent) : QWidget(parent) {
+LogTab::LogTab(TabHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     lstUndo = new QListWidget(this);
     lstUndo->setObjectName(QStringLiteral("lstUndo"));
     lstUndo->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -50,4 +59,68 @@ LogTab::LogTab(QWidget* parent) : QWidget(parent) {
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
     grid->setRowStretch(4, 1);
+
+    connect(cmdUndo, &QPushButton::clicked, this, &LogTab::cmdUndo_Click);
+    connect(cmdViewLog, &QPushButton::clicked, this, &LogTab::cmdViewLog_Click);
+    connect(cmdClearFile, &QPushButton::clicked, this, &LogTab::cmdClearFile_Click);
+}
+
+Logging LogTab::LoggingChoice() const {
+    return chkLogging->isChecked() ? Logging::On : Logging::Off;
+}
+
+void LogTab::LoadUndoList() {
+    QString error;
+    const std::optional<QStringList> headers = ::LoadUndoList(LogFilePath(), &error);
+    if (!headers) {
+        if (!error.isEmpty()) {
+            ShowQuorvelMessage(
+                window(), MessageIcon::Exclamation,
+                QStringLiteral("The rename log %1 cannot be read: %2.").arg(LogFilePath(), error));
+        }
+        return;
+    }
+    lstUndo->clear();
+    lstUndo->addItems(*headers);
+}
+
+void LogTab::cmdUndo_Click() {
+    const int row = lstUndo->currentRow();
+    if (lstUndo->count() == 0 || row < 0 || !lstUndo->currentItem()->isSelected()) return;
+    UndoRequest request;
+    request.index = row;
+    request.header = lstUndo->currentItem()->text();
+    request.logging = LoggingChoice();
+    RunUndo(request, *host_.MakeFrontEnd());
+}
+
+void LogTab::cmdViewLog_Click() {
+    const QString path = LogFilePath();
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.open(QIODevice::Append)) {
+            ShowQuorvelMessage(window(), MessageIcon::Exclamation,
+                               QStringLiteral("The rename log %1 cannot be created: %2.")
+                                   .arg(path, file.errorString()));
+            return;
+        }
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        ShowQuorvelMessage(
+            window(), MessageIcon::Exclamation,
+            QStringLiteral("No program to open the rename log %1 was found.").arg(path));
+    }
+}
+
+void LogTab::cmdClearFile_Click() {
+    const std::unique_ptr<RunFrontEnd> frontEnd = host_.MakeFrontEnd();
+    const QString error =
+        ClearLog(LogFilePath(), [&frontEnd] { return frontEnd->WaitingForLog(); });
+    if (!error.isEmpty()) {
+        ShowQuorvelMessage(
+            window(), MessageIcon::Exclamation,
+            QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(LogFilePath(), error));
+    }
+    LoadUndoList();
 }

@@ -4,15 +4,24 @@
 
 #include <QWidget>
 
+#include "core/run/batch_run.h"
+
 class QCheckBox;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class TabHost;
 
 class LogTab : public QWidget {
     Q_OBJECT
   public:
-    explicit LogTab(QWidget* parent = nullptr);
+    explicit LogTab(TabHost& host, QWidget* parent = nullptr);
+
+    /// Whether renames are written to the rename log: "Log all renames" as checked.
+    Logging LoggingChoice() const;
+    /// Rebuilds the undo list from the rename log; a log that cannot be read leaves the list as
+    /// it was, after a message.
+    void LoadUndoList();
 
     QListWidget* lstUndo = nullptr;  // one entry per block header of the log, oldest first
     QPushButton* cmdUndo = nullptr;
@@ -20,4 +29,11 @@ class LogTab : public QWidget {
     QPushButton* cmdClearFile = nullptr;
     QCheckBox* chkLogging = nullptr;
     QPlainTextEdit* txtErrors = nullptr;  // the Errors box
+
+  private:
+    void cmdUndo_Click();
+    void cmdViewLog_Click();
+    void cmdClearFile_Click();
+
+    TabHost& host_;
 };

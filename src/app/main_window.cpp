@@ -4,26 +4,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
-#include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStorageInfo>
 #include <QStringListModel>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QUrl>
 
-#include "app/about_window.h"
 #include "app/adv2_tab.h"
 #include "app/advanced1_tab.h"
 #include "app/buddy_label.h"
@@ -35,15 +28,7 @@
 #include "app/registry.h"
 #include "app/rename_frame.h"
 #include "app/simple_tab.h"
-#include "app/update_check.h"
 #include "app/window_front_end.h"
-#include "core/manual/list_text_rename.h"
-#include "core/mp3/swap_bracket.h"
-#include "core/mp3/tag_operations.h"
-#include "core/names/name_parts.h"
-#include "core/run/rename_log.h"
-#include "core/run/undo.h"
-#include "core/transform/remove_spaces.h"
 #include "platform/dir_listing.h"
 
 namespace {
@@ -78,22 +63,51 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
+    QLayout* browser = BuildBrowser(central);
+    QLayout* files = BuildFileLists(central);
+    BuildTabs(central);
+    BuildHintLine(central);
+
+    auto* grid = new QGridLayout(central);
+    grid->addLayout(browser, 0, 0);
+    grid->addLayout(files, 0, 1);
+    grid->addWidget(SSTab, 0, 2);
+    grid->addWidget(lbMessage, 1, 0, 1, 3);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 4);
+    grid->setRowStretch(0, 1);
+    resize(1060, 560);
+
+    BuildDriveList();
+    ConnectControls();
+    InstallHints();
+}
+
+QLayout* Main::BuildBrowser(QWidget* central) {
     Drive1 = new QComboBox(central);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    QLabel* driveLabel = BuddyLabel(QStringLiteral("Drive"), Drive1, central);
-
     Dir1 = new DirTree(central);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    QLabel* dirLabel = BuddyLabel(QStringLiteral("Directory"), Dir1, central);
-
     cbFileMask = new QComboBox(central);
     cbFileMask->setObjectName(QStringLiteral("cbFileMask"));
     cbFileMask->setEditable(true);
     cbFileMask->setInsertPolicy(QComboBox::NoInsert);
     cbFileMask->addItems(MaskItems());
     cbFileMask->setCurrentText(QStringLiteral("*.*"));
-    QLabel* maskLabel = BuddyLabel(QStringLiteral("File Mask"), cbFileMask, central);
 
+    auto* left = new QGridLayout;
+    left->addWidget(BuddyLabel(QStringLiteral("Drive"), Drive1, central), 0, 0);
+    left->addWidget(Drive1, 1, 0);
+    left->addWidget(BuddyLabel(QStringLiteral("Directory"), Dir1, central), 2, 0);
+    left->addWidget(Dir1, 3, 0);
+    left->addWidget(BuddyLabel(QStringLiteral("File Mask"), cbFileMask, central), 4, 0);
+    left->addWidget(cbFileMask, 5, 0);
+    left->setRowStretch(3, 1);
+    return left;
+}
+
+QLayout* Main::BuildFileLists(QWidget* central) {
     lbMask = new QLabel(QStringLiteral("(*.txt)"), central);
     lbMask->setObjectName(QStringLiteral("lbMask"));
     oldNameLabel_ = new QLabel(QStringLiteral("Old Name"), central);
@@ -106,42 +120,6 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
     cmdDeselectAll = new QPushButton(QStringLiteral("&Clear Selection"), central);
     cmdDeselectAll->setObjectName(QStringLiteral("cmdDeselectAll"));
 
-    SSTab = new QTabWidget(central);
-    SSTab->setObjectName(QStringLiteral("SSTab"));
-    simpleTab = new SimpleTab;
-    advanced1Tab = new Advanced1Tab;
-    adv2Tab = new Adv2Tab;
-    mp3Tab = new Mp3Tab;
-    logTab = new LogTab;
-    SSTab->addTab(simpleTab, QStringLiteral("&Simple"));
-    SSTab->addTab(advanced1Tab, QStringLiteral("&Advanced 1"));
-    SSTab->addTab(adv2Tab, QStringLiteral("&Adv 2"));
-    SSTab->addTab(mp3Tab, QStringLiteral("&Mp3"));
-    SSTab->addTab(logTab, QStringLiteral("&Log/Undo"));
-    const RenameFrame* frames[3] = {advanced1Tab->renameFrame, adv2Tab->renameFrame,
-                                    mp3Tab->renameFrame};
-    for (int k = 0; k < 3; ++k) {
-        optRename[2 * k] = frames[k]->allFiles;
-        optRename[2 * k + 1] = frames[k]->selectedOnly;
-        chkSubdirs[k] = frames[k]->subdirs;
-    }
-
-    // The hint line shows what it was last given; no fixed accessible name, so that a screen
-    // reader reads its current text.
-    lbMessage = new QLabel(central);
-    lbMessage->setObjectName(QStringLiteral("lbMessage"));
-    lbMessage->setFrameShape(QFrame::StyledPanel);
-    lbMessage->setMinimumHeight(lbMessage->fontMetrics().height() + 8);
-
-    auto* left = new QGridLayout;
-    left->addWidget(driveLabel, 0, 0);
-    left->addWidget(Drive1, 1, 0);
-    left->addWidget(dirLabel, 2, 0);
-    left->addWidget(Dir1, 3, 0);
-    left->addWidget(maskLabel, 4, 0);
-    left->addWidget(cbFileMask, 5, 0);
-    left->setRowStretch(3, 1);
-
     auto* files = new QGridLayout;
     files->addWidget(oldNameLabel_, 0, 0);
     files->addWidget(lbMask, 0, 1, Qt::AlignRight);
@@ -149,53 +127,66 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
     files->addWidget(lstFile[1], 1, 0, 1, 2);
     files->addWidget(cmdDeselectAll, 2, 0, 1, 2);
     files->setRowStretch(1, 1);
+    return files;
+}
 
-    auto* grid = new QGridLayout(central);
-    grid->addLayout(left, 0, 0);
-    grid->addLayout(files, 0, 1);
-    grid->addWidget(SSTab, 0, 2);
-    grid->addWidget(lbMessage, 1, 0, 1, 3);
-    grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 4);
-    grid->setRowStretch(0, 1);
-    resize(1060, 560);
+void Main::BuildTabs(QWidget* central) {
+    SSTab = new QTabWidget(central);
+    SSTab->setObjectName(QStringLiteral("SSTab"));
+    TabHost& host = *this;
+    simpleTab = new SimpleTab(host);
+    advanced1Tab = new Advanced1Tab(host);
+    adv2Tab = new Adv2Tab(host);
+    mp3Tab = new Mp3Tab(host);
+    logTab = new LogTab(host);
+    SSTab->addTab(simpleTab, QStringLiteral("&Simple"));
+    SSTab->addTab(advanced1Tab, QStringLiteral("&Advanced 1"));
+    SSTab->addTab(adv2Tab, QStringLiteral("&Adv 2"));
+    SSTab->addTab(mp3Tab, QStringLiteral("&Mp3"));
+    SSTab->addTab(logTab, QStringLiteral("&Log/Undo"));
+    simpleTab->AttachFileList(lstFile[0]);
+    const RenameFrame* frames[3] = {advanced1Tab->renameFrame, adv2Tab->renameFrame,
+                                    mp3Tab->renameFrame};
+    for (int k = 0; k < 3; ++k) {
+        optRename[2 * k] = frames[k]->allFiles;
+        optRename[2 * k + 1] = frames[k]->selectedOnly;
+        chkSubdirs[k] = frames[k]->subdirs;
+    }
+}
 
-    BuildDriveList();
+void Main::BuildHintLine(QWidget* central) {
+    // The hint line shows what it was last given; no fixed accessible name, so that a screen
+    // reader reads its current text.
+    lbMessage = new QLabel(central);
+    lbMessage->setObjectName(QStringLiteral("lbMessage"));
+    lbMessage->setFrameShape(QFrame::StyledPanel);
+    lbMessage->setMinimumHeight(lbMessage->fontMetrics().height() + 8);
+}
 
+void Main::ConnectControls() {
     connect(Drive1, &QComboBox::currentIndexChanged, this, &Main::Drive1_Change);
     connect(Dir1, &DirTree::pathChanged, this, &Main::Dir1_Change);
     connect(cbFileMask, &QComboBox::activated, this, &Main::cbFileMask_Click);
+    // Enter applies the mask as it is typed, and leaving the box applies a changed one. The
+    // box's own handling of both would put a listed mask that differs only in letter case in
+    // place of the typed one and report it as a choice, applying it a second time.
+    QLineEdit* maskEdit = cbFileMask->lineEdit();
+    disconnect(maskEdit, &QLineEdit::returnPressed, cbFileMask, nullptr);
+    disconnect(maskEdit, &QLineEdit::editingFinished, cbFileMask, nullptr);
+    connect(maskEdit, &QLineEdit::returnPressed, this, &Main::ApplyMask);
     cbFileMask->installEventFilter(this);
-    cbFileMask->lineEdit()->installEventFilter(this);
     connect(advanced1Tab->chkDirRename, &QCheckBox::toggled, this, &Main::chkDirRename_Click);
     for (int k = 0; k < 3; ++k)
         connect(chkSubdirs[k], &QCheckBox::toggled, this, [this, k] { chkSubdirs_Click(k); });
     for (int i = 0; i < 6; ++i)
         connect(optRename[i], &QRadioButton::toggled, this, [this, i] { optRename_Click(i); });
     connect(cmdDeselectAll, &QPushButton::clicked, this, &Main::cmdDeselectAll_Click);
-    simpleTab->AttachFileList(lstFile[0]);
-    connect(simpleTab->cmdReload, &QPushButton::clicked, this, &Main::RefreshLists);
-    connect(simpleTab->cmdRename, &QPushButton::clicked, this, &Main::cmdRename_Click);
-    connect(simpleTab->cmdCheckVersion, &QPushButton::clicked, this, &Main::cmdCheckVersion_Click);
-    connect(simpleTab->cmdAbout, &QPushButton::clicked, this, &Main::cmdAbout_Click);
-    connect(mp3Tab->cmdSwap, &QPushButton::clicked, this, &Main::cmdSwap_Click);
-    for (int i = 0; i < 2; ++i) {
-        connect(mp3Tab->cmdBracket[i], &QPushButton::clicked, this,
-                [this, i] { cmdBracket_Click(i); });
-        connect(mp3Tab->cmdSetID3[i], &QPushButton::clicked, this,
-                [this, i] { cmdSetID3_Click(i); });
-        connect(mp3Tab->cmdID3Rename[i], &QPushButton::clicked, this,
-                [this, i] { cmdID3Rename_Click(i); });
-    }
     connect(SSTab, &QTabWidget::currentChanged, this, &Main::SSTab_Click);
-    connect(advanced1Tab->cmdRemSpace, &QPushButton::clicked, this, &Main::cmdRemSpace_Click);
-    connect(logTab->cmdUndo, &QPushButton::clicked, this, &Main::cmdUndo_Click);
-    connect(logTab->cmdViewLog, &QPushButton::clicked, this, &Main::cmdViewLog_Click);
-    connect(logTab->cmdClearFile, &QPushButton::clicked, this, &Main::cmdClearFile_Click);
+}
 
-    // The hint line: every control with a hint shows it when the pointer enters it; the bare
-    // surface of the tab strip empties it.
+void Main::InstallHints() {
+    // Every control with a hint shows it when the pointer enters it; the bare surface of the tab
+    // strip empties the hint line.
     for (QWidget* control : findChildren<QWidget*>()) {
         const QString hint = HintText(control->objectName());
         if (!hint.isEmpty()) SetHint(control, hint);
@@ -275,6 +266,8 @@ bool Main::Load(const QString& commandLine) {
     appliedMask_ = mask;
     lbMask->setText(QLatin1Char('(') + mask + QLatin1Char(')'));
 
+    advanced1Tab->chkRegex->setChecked(reg.GetValue(QStringLiteral("RegexReplace")) ==
+                                       QLatin1String("1"));
     const QString logging = reg.GetValue(QStringLiteral("Logging"));
     logTab->chkLogging->setChecked(logging.isEmpty() || logging == QLatin1String("1"));
     const QString subdirs = reg.GetValue(QStringLiteral("Subdirs"));
@@ -294,7 +287,7 @@ bool Main::Load(const QString& commandLine) {
     // The file list of the current tab; on "&Log/Undo" the list of "&Simple".
     const int listTab = tab == kLogTab ? 0 : tab;
     SSTab_Click(listTab);
-    LoadUndoList();
+    logTab->LoadUndoList();
     return true;
 }
 
@@ -307,6 +300,8 @@ void Main::Unload() {
     reg.SetValue(QStringLiteral("Logging"),
                  logTab->chkLogging->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     reg.SetValue(QStringLiteral("FileMask"), cbFileMask->currentText());
+    reg.SetValue(QStringLiteral("RegexReplace"),
+                 advanced1Tab->chkRegex->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     reg.SetValue(QStringLiteral("SSTab"), QString::number(SSTab->currentIndex()));
     reg.SetValue(QStringLiteral("optRename"),
                  optRename[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -438,139 +433,14 @@ std::optional<QStringList> Main::OperationTargets() {
     return targets;
 }
 
-std::unique_ptr<WindowFrontEnd> Main::MakeFrontEnd() {
+Logging Main::LoggingChoice() const {
+    return logTab->LoggingChoice();
+}
+
+std::unique_ptr<RunFrontEnd> Main::MakeFrontEnd() {
     return std::make_unique<WindowFrontEnd>(
         this, logTab->txtErrors,
-        WindowFrontEnd::Hooks{[this] { LoadUndoList(); }, [this] { RefreshLists(); }});
-}
-
-RunResult Main::RunRenameOperation(const NameTransform& transform, NothingToDo nothingToDo) {
-    RunResult result;
-    std::optional<QStringList> targets = OperationTargets();
-    if (!targets) {
-        result.status = RunStatus::NoTargets;
-        return result;
-    }
-    BatchRequest request;
-    request.dirPath = CurrentDirPath();
-    request.targets = std::move(*targets);
-    request.transform = transform;
-    request.logging = logTab->chkLogging->isChecked() ? Logging::On : Logging::Off;
-    request.nothingToDo = nothingToDo;
-    request.order = RenameOrderFor(OperationQuery());
-    return RunBatch(request, *MakeFrontEnd());
-}
-
-void Main::cmdRemSpace_Click() {
-    RunRenameOperation([](const QString& target) { return RemoveSpaces(GetNamePart(target)); });
-}
-
-void Main::cmdRename_Click() {
-    ListTextRequest request;
-    request.dirPath = CurrentDirPath();
-    request.entries = simpleTab->Entries();
-    request.lines = simpleTab->Lines();
-    request.logging = logTab->chkLogging->isChecked() ? Logging::On : Logging::Off;
-    RunListTextRename(request, *MakeFrontEnd());
-}
-
-void Main::cmdCheckVersion_Click() {
-    CheckForUpdate(this);
-}
-
-void Main::cmdAbout_Click() {
-    About about(this);
-    about.exec();
-}
-
-void Main::cmdSwap_Click() {
-    RunRenameOperation(SwapTransform(mp3Tab->Separator()));
-}
-
-void Main::cmdBracket_Click(int index) {
-    RunRenameOperation(
-        BracketTransform(mp3Tab->Separator(), index == 0 ? NameSide::Left : NameSide::Right));
-}
-
-void Main::cmdSetID3_Click(int index) {
-    // Tags belong to files: in directory mode the buttons do nothing.
-    if (advanced1Tab->chkDirRename->isChecked()) return;
-    const std::optional<QStringList> targets = OperationTargets();
-    if (!targets) return;
-    TagSetRequest request;
-    request.dirPath = CurrentDirPath();
-    request.targets = *targets;
-    request.order = index == 0 ? TagOrder::TitleArtist : TagOrder::ArtistTitle;
-    request.separator = mp3Tab->Separator();
-    const std::unique_ptr<WindowFrontEnd> frontEnd = MakeFrontEnd();
-    if (!request.targets.isEmpty()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    SetTagsFromNames(request, *frontEnd);
-    if (!request.targets.isEmpty()) QGuiApplication::restoreOverrideCursor();
-}
-
-void Main::cmdID3Rename_Click(int index) {
-    if (advanced1Tab->chkDirRename->isChecked()) return;
-    QPlainTextEdit* errors = logTab->txtErrors;
-    RunRenameOperation(TagRenameTransform(
-        CurrentDirPath(), index == 0 ? TagOrder::TitleArtist : TagOrder::ArtistTitle,
-        mp3Tab->Separator(), [errors](const QString& line) { AppendErrorsLine(errors, line); }));
-}
-
-void Main::LoadUndoList() {
-    QString error;
-    const std::optional<QStringList> headers = ::LoadUndoList(LogFilePath(), &error);
-    if (!headers) {
-        if (!error.isEmpty()) {
-            ShowQuorvelMessage(
-                this, MessageIcon::Exclamation,
-                QStringLiteral("The rename log %1 cannot be read: %2.").arg(LogFilePath(), error));
-        }
-        return;
-    }
-    logTab->lstUndo->clear();
-    logTab->lstUndo->addItems(*headers);
-}
-
-void Main::cmdUndo_Click() {
-    QListWidget* list = logTab->lstUndo;
-    const int row = list->currentRow();
-    if (list->count() == 0 || row < 0 || !list->currentItem()->isSelected()) return;
-    UndoRequest request;
-    request.index = row;
-    request.header = list->currentItem()->text();
-    request.logging = logTab->chkLogging->isChecked() ? Logging::On : Logging::Off;
-    RunUndo(request, *MakeFrontEnd());
-}
-
-void Main::cmdViewLog_Click() {
-    const QString path = LogFilePath();
-    if (!QFileInfo::exists(path)) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::Append)) {
-            ShowQuorvelMessage(this, MessageIcon::Exclamation,
-                               QStringLiteral("The rename log %1 cannot be created: %2.")
-                                   .arg(path, file.errorString()));
-            return;
-        }
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        ShowQuorvelMessage(
-            this, MessageIcon::Exclamation,
-            QStringLiteral("No program to open the rename log %1 was found.").arg(path));
-    }
-}
-
-void Main::cmdClearFile_Click() {
-    const std::unique_ptr<WindowFrontEnd> frontEnd = MakeFrontEnd();
-    const QString error =
-        ClearLog(LogFilePath(), [&frontEnd] { return frontEnd->WaitingForLog(); });
-    if (!error.isEmpty()) {
-        ShowQuorvelMessage(
-            this, MessageIcon::Exclamation,
-            QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(LogFilePath(), error));
-    }
-    LoadUndoList();
+        WindowFrontEnd::Hooks{[this] { logTab->LoadUndoList(); }, [this] { RefreshLists(); }});
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
@@ -586,15 +456,6 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
                 auto* surface = static_cast<QWidget*>(watched);
                 const auto* move = static_cast<QMouseEvent*>(event);
                 if (!surface->childAt(move->position().toPoint())) lbMessage->clear();
-            }
-            break;
-        case QEvent::KeyPress:
-            if (watched == cbFileMask->lineEdit()) {
-                const int key = static_cast<QKeyEvent*>(event)->key();
-                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                    ApplyMask();
-                    return true;
-                }
             }
             break;
         case QEvent::FocusOut:

@@ -1,7 +1,8 @@
 // The main window `Main`, caption "Quorvel 3.2": the directory browser and the file list on the
-// left, the five tabs of operations, and the hint line. It starts up from the saved settings,
-// saves them when it closes, and drives every rename through the one engine of core/run; it
-// never renames by itself.
+// left, the five tabs of operations, and the hint line. It starts up from the saved settings and
+// saves them when it closes. The tabs own their buttons and run their operations through the
+// window's TabHost side (targets, logging choice, front end); every rename goes through the one
+// engine of core/run, never through the window itself.
 #pragma once
 
 #include <QMainWindow>
@@ -9,8 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/tab_host.h"
 #include "core/browse/targets.h"
-#include "core/run/batch_run.h"
 
 class Adv2Tab;
 class Advanced1Tab;
@@ -19,23 +20,21 @@ class LogTab;
 class Mp3Tab;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QLayout;
 class QListView;
 class QPushButton;
 class QRadioButton;
 class QStringListModel;
 class QTabWidget;
 class SimpleTab;
-class WindowFrontEnd;
 
-class Main : public QMainWindow {
+class Main : public QMainWindow, public TabHost {
     Q_OBJECT
   public:
     explicit Main(QWidget* parent = nullptr);
     ~Main() override;
-
-    /// The window a tab or control stands on; none while it stands alone.
-    static Main* Of(const QWidget* widget) { return qobject_cast<Main*>(widget->window()); }
 
     /// Start-up: settings, start directory (`commandLine`, else "LastDir", else the program's
     /// directory), the desktop entry, the file list of the current tab and the undo list. Returns
@@ -43,29 +42,16 @@ class Main : public QMainWindow {
     /// then ends.
     bool Load(const QString& commandLine);
 
-    /// Reloads the file list in use from the current directory.
-    void RefreshLists();
-    /// The current directory, ending in "/".
-    QString CurrentDirPath() const;
+    // TabHost
+    QString CurrentDirPath() const override;
+    TargetQuery OperationQuery() const override;
+    std::optional<QStringList> OperationTargets() override;
+    Logging LoggingChoice() const override;
+    std::unique_ptr<RunFrontEnd> MakeFrontEnd() override;
+    void RefreshLists() override;
+
     /// 0 while "&Simple" is showing, 1 on the operation tabs; "&Log/Undo" leaves it as it was.
     int ListIdx() const { return listIdx_; }
-    /// False, after "No files selected.", when nothing is selected in lstFile(1).
-    bool AnySelected();
-    /// The mask, directory mode and subdirectory walk an operation collects its targets with.
-    TargetQuery OperationQuery() const;
-    /// The targets of an operation as the frame "Rename" chooses them; nothing when the
-    /// operation ends ("No files selected." was shown).
-    std::optional<QStringList> OperationTargets();
-    /// Runs a renaming operation through the batch run: targets, preview, renames, log, reload.
-    RunResult RunRenameOperation(const NameTransform& transform,
-                                 NothingToDo nothingToDo = NothingToDo::Report);
-    /// The front end a rename of this window goes through (preview, messages, Errors box,
-    /// progress, reloads).
-    std::unique_ptr<WindowFrontEnd> MakeFrontEnd();
-    /// Rebuilds the undo list from the rename log.
-    void LoadUndoList();
-    /// Shows `hint` on the hint line while the pointer is over `control`.
-    void SetHint(QWidget* control, const QString& hint);
 
     QComboBox* Drive1 = nullptr;
     DirTree* Dir1 = nullptr;
@@ -89,6 +75,18 @@ class Main : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The parts of the window, built in this order by the constructor.
+    QLayout* BuildBrowser(QWidget* central);
+    QLayout* BuildFileLists(QWidget* central);
+    void BuildTabs(QWidget* central);
+    void BuildHintLine(QWidget* central);
+    void ConnectControls();
+    void InstallHints();
+
+    /// Shows `hint` on the hint line while the pointer is over `control`.
+    void SetHint(QWidget* control, const QString& hint);
+    /// False, after "No files selected.", when nothing is selected in lstFile(1).
+    bool AnySelected();
     void BuildDriveList();
     void SelectDriveOf(const QString& path);
     void ApplyMask();
@@ -103,17 +101,6 @@ class Main : public QMainWindow {
     void optRename_Click(int index);
     void cmdDeselectAll_Click();
     void SSTab_Click(int index);
-    void cmdRemSpace_Click();
-    void cmdRename_Click();
-    void cmdCheckVersion_Click();
-    void cmdAbout_Click();
-    void cmdSwap_Click();
-    void cmdBracket_Click(int index);
-    void cmdSetID3_Click(int index);
-    void cmdID3Rename_Click(int index);
-    void cmdUndo_Click();
-    void cmdViewLog_Click();
-    void cmdClearFile_Click();
 
     QStringListModel* fileModel_[2] = {};
     QLabel* oldNameLabel_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,10 +10,31 @@
 #include "app/buddy_label.h"
 #include "app/name_box_filter.h"
 #include "app/named_button.h"
+#include "app/tab_host.h"
+#include "core/mp3/swap_bracket.h"
+#include "core/mp3/tag_operations.h"
 
-namespace {}  // namespace
+namespace {
 
-Mp3Tab::Mp3Tab(QWidget* parent) : OperationTab(2, parent) {
+TagOrder OrderOf(int index) {
+    return index == 0 ? TagOrder::TitleArtist : TagOrder::ArtistTitle;
+}
+
+}  // namespace
+
+Mp3Tab::Mp3Tab(TabHost& host, QWidget* parent) : OperationTab(2, host, parent) {
+    BuildSidesSection();
+    BuildTagSections();
+
+    connect(cmdSwap, &QPushButton::clicked, this, &Mp3Tab::cmdSwap_Click);
+    for (int i = 0; i < 2; ++i) {
+        connect(cmdBracket[i], &QPushButton::clicked, this, [this, i] { cmdBracket_Click(i); });
+        connect(cmdSetID3[i], &QPushButton::clicked, this, [this, i] { cmdSetID3_Click(i); });
+        connect(cmdID3Rename[i], &QPushButton::clicked, this, [this, i] { cmdID3Rename_Click(i); });
+    }
+}
+
+void Mp3Tab::BuildSidesSection() {
     QBoxLayout* sides = AddSection(QString(), QStringLiteral("sectionSides"));
     auto* sidesGrid = new QGridLayout;
     sides->addLayout(sidesGrid);
@@ -33,7 +55,9 @@ Mp3Tab::Mp3Tab(QWidget* parent) : OperationTab(2, parent) {
     sidesGrid->addWidget(cmdBracket[0], 2, 0, 1, 2);
     sidesGrid->addWidget(cmdBracket[1], 3, 0, 1, 2);
     sidesGrid->setColumnStretch(1, 1);
+}
 
+void Mp3Tab::BuildTagSections() {
     QBoxLayout* setTag =
         AddSection(QStringLiteral("Set ID3v1 Tag From Filename"), QStringLiteral("fraSetID3"));
     cmdSetID3[0] =
@@ -64,4 +88,38 @@ Mp3Tab::Mp3Tab(QWidget* parent) : OperationTab(2, parent) {
 
 QString Mp3Tab::Separator() const {
     return txtSeparator->text();
+}
+
+void Mp3Tab::cmdSwap_Click() {
+    host_.RunRenameOperation(SwapTransform(Separator()));
+}
+
+void Mp3Tab::cmdBracket_Click(int index) {
+    host_.RunRenameOperation(
+        BracketTransform(Separator(), index == 0 ? NameSide::Left : NameSide::Right));
+}
+
+void Mp3Tab::cmdSetID3_Click(int index) {
+    // Tags belong to files: in directory mode the buttons do nothing.
+    if (host_.DirectoryMode()) return;
+    const std::optional<QStringList> targets = host_.OperationTargets();
+    if (!targets) return;
+    TagSetRequest request;
+    request.dirPath = host_.CurrentDirPath();
+    request.targets = *targets;
+    request.order = OrderOf(index);
+    request.separator = Separator();
+    const std::unique_ptr<RunFrontEnd> frontEnd = host_.MakeFrontEnd();
+    if (!request.targets.isEmpty()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    SetTagsFromNames(request, *frontEnd);
+    if (!request.targets.isEmpty()) QGuiApplication::restoreOverrideCursor();
+}
+
+void Mp3Tab::cmdID3Rename_Click(int index) {
+    if (host_.DirectoryMode()) return;
+    // A tag that cannot be read is a line in the Errors box, written while the names are made.
+    const std::shared_ptr<RunFrontEnd> errors = host_.MakeFrontEnd();
+    host_.RunRenameOperation(
+        TagRenameTransform(host_.CurrentDirPath(), OrderOf(index), Separator(),
+                           [errors](const QString& line) { errors->AppendErrorLine(line); }));
 }

@@ -15,7 +15,7 @@ inline constexpr int kSeparatorMaxLength = 15;
 class Mp3Tab : public OperationTab {
     Q_OBJECT
   public:
-    explicit Mp3Tab(QWidget* parent = nullptr);
+    explicit Mp3Tab(TabHost& host, QWidget* parent = nullptr);
 
     /// The separator as the user typed it, spaces included.
     QString Separator() const;
@@ -26,4 +26,13 @@ class Mp3Tab : public OperationTab {
     QPushButton* cmdSetID3[2] = {};     // "Set: Title - Artist", "Set: Artist - Title"
     QPushButton* cmdID3Rename[2] = {};  // "Rename to: Title - Artist", "Rename to: Artist - Title"
     QLabel* lbSkipNotice = nullptr;
+
+  private:
+    void BuildSidesSection();
+    void BuildTagSections();
+
+    void cmdSwap_Click();
+    void cmdBracket_Click(int index);
+    void cmdSetID3_Click(int index);
+    void cmdID3Rename_Click(int index);
 };

@@ -7,7 +7,8 @@
 
 #include "app/rename_frame.h"
 
-OperationTab::OperationTab(int copy, QWidget* parent) : QWidget(parent) {
+OperationTab::OperationTab(int copy, TabHost& host, QWidget* parent)
+    : QWidget(parent), host_(host) {
     renameFrame = new RenameFrame(copy, this);
     auto* grid = new QGridLayout(this);
     leftColumn = new QVBoxLayout;

@@ -10,12 +10,14 @@ class QBoxLayout;
 class QGridLayout;
 class QVBoxLayout;
 class RenameFrame;
+class TabHost;
 
 class OperationTab : public QWidget {
     Q_OBJECT
   public:
-    /// `copy` is the frame's copy number (0 on "&Advanced 1", 1 on "&Adv 2", 2 on "&Mp3").
-    OperationTab(int copy, QWidget* parent = nullptr);
+    /// `copy` is the frame's copy number (0 on "&Advanced 1", 1 on "&Adv 2", 2 on "&Mp3");
+    /// `host` is the window the operations run through.
+    OperationTab(int copy, TabHost& host, QWidget* parent = nullptr);
 
     RenameFrame* renameFrame = nullptr;
 
@@ -25,6 +27,7 @@ class OperationTab : public QWidget {
     QBoxLayout* AddSection(const QString& title, const QString& objectName = QString());
     /// The left column, below the frame "Rename".
     QVBoxLayout* leftColumn = nullptr;
+    TabHost& host_;
 
   private:
     QVBoxLayout* rightColumn_ = nullptr;

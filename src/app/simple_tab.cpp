@@ -11,10 +11,13 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "app/about_window.h"
 #include "app/buddy_label.h"
 #include "app/name_box_filter.h"
 #include "app/named_button.h"
 #include "app/select_text_line.h"
+#include "app/tab_host.h"
+#include "app/update_check.h"
 #include "core/manual/list_text_rename.h"
 
 namespace {
@@ -50,7 +53,7 @@ void ReplaceText(QPlainTextEdit* box, const QString& wanted) {
 
 }  // namespace
 
-SimpleTab::SimpleTab(QWidget* parent) : QWidget(parent) {
+SimpleTab::SimpleTab(TabHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     txtFile = new QPlainTextEdit(this);
     txtFile->setObjectName(QStringLiteral("txtFile"));
     txtFile->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -97,6 +100,24 @@ SimpleTab::SimpleTab(QWidget* parent) : QWidget(parent) {
     grid->setRowStretch(1, 1);
 
     connect(txtFile, &QPlainTextEdit::textChanged, this, &SimpleTab::txtFile_Change);
+    connect(cmdRename, &QPushButton::clicked, this, &SimpleTab::cmdRename_Click);
+    connect(cmdReload, &QPushButton::clicked, this, [this] { host_.RefreshLists(); });
+    connect(cmdCheckVersion, &QPushButton::clicked, this, [this] { CheckForUpdate(window()); });
+    connect(cmdAbout, &QPushButton::clicked, this, &SimpleTab::cmdAbout_Click);
+}
+
+void SimpleTab::cmdRename_Click() {
+    ListTextRequest request;
+    request.dirPath = host_.CurrentDirPath();
+    request.entries = Entries();
+    request.lines = Lines();
+    request.logging = host_.LoggingChoice();
+    RunListTextRename(request, *host_.MakeFrontEnd());
+}
+
+void SimpleTab::cmdAbout_Click() {
+    About about(window());
+    about.exec();
 }
 
 void SimpleTab::AttachFileList(QListView* list) {

@@ -14,11 +14,12 @@ class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
+class TabHost;
 
 class SimpleTab : public QWidget {
     Q_OBJECT
   public:
-    explicit SimpleTab(QWidget* parent = nullptr);
+    explicit SimpleTab(TabHost& host, QWidget* parent = nullptr);
 
     /// The file list whose entries the lines belong to (lstFile(0)).
     void AttachFileList(QListView* list);
@@ -47,7 +48,10 @@ class SimpleTab : public QWidget {
     void txtFile_Change();
     void txtFile_Click();
     void lstFile_Click();
+    void cmdRename_Click();
+    void cmdAbout_Click();
 
+    TabHost& host_;
     QListView* list_ = nullptr;
     bool correcting_ = false;  // KeepLineCount is putting the text right
 };

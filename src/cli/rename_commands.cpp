@@ -1,5 +1,4 @@
 #include "cli/cli.h"
-#include "core/names/name_parts.h"
 #include "core/transform/remove_spaces.h"
 
 namespace cli {
@@ -11,12 +10,8 @@ std::vector<Command> RenameCommands() {
          .summary = QStringLiteral("remove every space from the names: \"My ugly file.zip\" -> "
                                    "\"Myuglyfile.zip\""),
          .options = {},
-         .run =
-             [](const Context& context, const CommandArgs&) {
-                 return RunRename(context, [](const QString& target) {
-                     return RemoveSpaces(GetNamePart(target));
-                 });
-             }},
+         .run = [](const Context& context,
+                   const CommandArgs&) { return RunRename(context, RemoveSpacesTransform()); }},
     };
 }
 

@@ -60,4 +60,11 @@ bool EntryExists(const QString& path) {
     return ::lstat(EncodeName(path).constData(), &st) == 0;
 }
 
+int OpenDirectoryError(const QString& path) {
+    const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return 0;
+}
+
 }  // namespace platform

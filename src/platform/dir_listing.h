@@ -25,4 +25,8 @@ bool IsDirectory(const QString& path);
 /// True when an entry of that name exists (a dangling symbolic link counts).
 bool EntryExists(const QString& path);
 
+/// 0 when `path` is a directory this process can open, else the error number (ENOTDIR for a
+/// file, EACCES for a closed one).
+int OpenDirectoryError(const QString& path);
+
 }  // namespace platform

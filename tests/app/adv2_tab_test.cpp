@@ -9,7 +9,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -628,11 +627,7 @@ class Adv2TabTest : public QObject {
         TempTree tree;
         Main* w = Start(tree);
         QVERIFY(w);
-        w->show();
-        auto* widget = Find<QWidget>(control);
-        QVERIFY(widget);
-        QVERIFY(widget->isVisible());
-        testing::CheckNameAndHint(w, widget, name, hint);
+        testing::CheckNameAndHint(w, control, name, hint);
     }
 };
 

@@ -3,7 +3,6 @@
 // through the preview, and the hints and accessible names of the tab's controls.
 #include "app/advanced1_tab.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -117,25 +116,66 @@ class Advanced1TabTest : public QObject {
         QCOMPARE(edit->text(), QStringLiteral("ab. ,x|y"));
     }
 
-    void startingNumberTakesTypedDigitsOnly() {
+    // Typed and pasted text alike keep their digits only, ten at most: of a text that would
+    // make the box longer, the digits just entered are cut.
+    void startingNumberKeepsDigitsOnly_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("typed") << "" << 0 << false << "1a2 -:3"
+                               << "123";
+        QTest::newRow("pasted") << "" << 0 << true << "a1b2"
+                                << "12";
+        QTest::newRow("pasted, nothing to keep") << "12" << 1 << true << "x-y"
+                                                 << "12";
+        QTest::newRow("pasted in the middle") << "19" << 1 << true << "#2/3"
+                                              << "1239";
+        QTest::newRow("typed past ten") << "1" << 1 << false << "234567890123"
+                                        << "1234567890";
+        QTest::newRow("pasted past ten") << "12" << 1 << true << "x3456789012345"
+                                         << "1345678902";
+    }
+    void startingNumberKeepsDigitsOnly() {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(bool, pasted);
+        QFETCH(QString, input);
+        QFETCH(QString, after);
         TempTree tree;
         QVERIFY(Start(tree));
         QLineEdit* start = Box("txtComNum");
-        start->selectAll();
-        QTest::keyClicks(start, "1a2 -:3");
-        QCOMPARE(start->text(), QStringLiteral("123"));
-        QTest::keyClick(start, Qt::Key_Backspace);
-        QCOMPARE(start->text(), QStringLiteral("12"));
-        // The clipboard chord is a control code: dropped too.
-        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        start->setText(before);
+        start->setCursorPosition(caret);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(start, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(start, input);
+        }
+        QCOMPARE(start->text(), after);
+    }
+
+    // The box edits like every other box: the clipboard chords work, and emptying it disables
+    // "&Rename".
+    void startingNumberTakesTheEditingChords() {
+        TempTree tree;
+        QVERIFY(Start(tree));
+        QLineEdit* start = Box("txtComNum");
+        QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(start->selectedText(), QStringLiteral("001"));
+        QTest::keyClick(start, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("001"));
+        QTest::keyClick(start, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(start->text(), QString());
+        QVERIFY(!Button("cmdCommonRename")->isEnabled());
         QTest::keyClick(start, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(start->text(), QStringLiteral("12"));
-        // Editing keys that type nothing still work.
+        QCOMPARE(start->text(), QStringLiteral("001"));
+        QVERIFY(Button("cmdCommonRename")->isEnabled());
         QTest::keyClick(start, Qt::Key_Left);
-        QTest::keyClick(start, Qt::Key_Delete);
-        QCOMPARE(start->text(), QStringLiteral("1"));
-        QTest::keyClicks(start, "234567890123");
-        QCOMPARE(start->text(), QStringLiteral("1234567890"));  // ten characters at most
+        QTest::keyClick(start, Qt::Key_Backspace);
+        QCOMPARE(start->text(), QStringLiteral("01"));
     }
 
     void replaceThroughThePreview_data() {
@@ -187,6 +227,77 @@ class Advanced1TabTest : public QObject {
         QCOMPARE(shown.count, 1);
         QCOMPARE(shown.text, QStringLiteral("None of the file(s) required rename."));
         QCOMPARE(tree.Entries(), QStringList{"Photo PHOTO.jpg"});
+    }
+
+    // While "Regular expression" is checked, Replace takes every character and With takes "\"
+    // for the groups; the other characters a name cannot hold stay out of With.
+    void regexBoxesLetPatternsThrough() {
+        TempTree tree;
+        QVERIFY(Start(tree));
+        QLineEdit* search = Box("txtReplace(0)");
+        QLineEdit* with = Box("txtReplace(1)");
+        QTest::keyClicks(search, "a*\\");
+        QTest::keyClicks(with, "\\:");
+        QCOMPARE(search->text(), QStringLiteral("a"));
+        QCOMPARE(with->text(), QString());
+        Find<QCheckBox>("chkRegex")->setChecked(true);
+        QTest::keyClicks(search, "*\\d|/?:");
+        QTest::keyClicks(with, "\\1:*/");
+        QCOMPARE(search->text(), QStringLiteral("a*\\d|/?:"));
+        QCOMPARE(with->text(), QStringLiteral("\\1"));
+    }
+
+    void regexReplaceThroughThePreview() {
+        TempTree tree;
+        tree.Create({"Artist - Title.mp3", "notes.txt"});
+        Main* w = Start(tree);
+        QVERIFY(w);
+        Find<QCheckBox>("chkRegex")->setChecked(true);
+        QTest::keyClicks(Box("txtReplace(0)"), "^(.+) - (.+)(\\.MP3)$");
+        QTest::keyClicks(Box("txtReplace(1)"), "\\2 - \\1\\3");
+        Previewed seen;
+        ContinuePreview(w, &seen);
+        Button("cmdReplace")->click();
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.oldNames, QStringList{"Artist - Title.mp3"});
+        QCOMPARE(seen.newNames, QStringList{"Title - Artist.mp3"});
+        QCOMPARE(tree.Entries(), (QStringList{"Title - Artist.mp3", "notes.txt"}));
+    }
+
+    // A pattern or a replacement that cannot run is refused before anything is renamed.
+    void regexRefusedWithAMessage_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad pattern")
+            << "a(b"
+            << "x"
+            << "The regular expression \"a(b\" is not valid: missing closing parenthesis at "
+               "offset 3.";
+        QTest::newRow("pasted slash")
+            << "a"
+            << "x/y"
+            << "The replacement \"x/y\" would put \"/\" into a name; a new name is one name, "
+               "not a path.";
+    }
+    void regexRefusedWithAMessage() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, replacement);
+        QFETCH(QString, message);
+        TempTree tree;
+        tree.Create({"ab.txt"});
+        Main* w = Start(tree);
+        QVERIFY(w);
+        Find<QCheckBox>("chkRegex")->setChecked(true);
+        Box("txtReplace(0)")->setText(pattern);
+        Box("txtReplace(1)")->setText(replacement);  // as pasted: not examined
+        Shown shown;
+        testing::AnswerMessage(w, &shown);
+        Button("cmdReplace")->click();
+        QCOMPARE(shown.count, 1);
+        QCOMPARE(shown.text, message);
+        QCOMPARE(int(shown.icon), int(QMessageBox::Warning));
+        QCOMPARE(tree.Entries(), QStringList{"ab.txt"});
     }
 
     void insertTakesEveryTarget_data() {
@@ -316,6 +427,10 @@ class Advanced1TabTest : public QObject {
         QTest::newRow("chkCaseSen") << "chkCaseSen"
                                     << "Case Sensitive"
                                     << "";
+        QTest::newRow("chkRegex") << "chkRegex"
+                                  << "Regular expression"
+                                  << "Replace matches of a regular expression; in With, \\1 to "
+                                     "\\9 put back its groups and \\0 the whole match";
         QTest::newRow("cmdReplace") << "cmdReplace"
                                     << "Replace"
                                     << "Replace part of a filename with a specified text";
@@ -336,11 +451,7 @@ class Advanced1TabTest : public QObject {
         TempTree tree;
         Main* w = Start(tree);
         QVERIFY(w);
-        w->show();
-        auto* widget = Find<QWidget>(control);
-        QVERIFY(widget);
-        QVERIFY(widget->isVisible());
-        testing::CheckNameAndHint(w, widget, name, hint);
+        testing::CheckNameAndHint(w, control, name, hint);
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "app/advanced1_tab.h"
 #include "app/desktop_entry.h"
 #include "app/dir_tree.h"
 #include "app/log_tab.h"
@@ -148,6 +149,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(w->optRename[5], Qt::LeftButton);
         w->cbFileMask->setCurrentText(QStringLiteral("*.mp3"));
         w->logTab->chkLogging->setChecked(false);
+        w->advanced1Tab->chkRegex->setChecked(true);
         Stop();
 
         QSettings stored(SettingsFile(), QSettings::IniFormat);
@@ -156,6 +158,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(stored.value("Subdirs").toString(), QStringLiteral("0"));
         QCOMPARE(stored.value("Logging").toString(), QStringLiteral("0"));
         QCOMPARE(stored.value("FileMask").toString(), QStringLiteral("*.mp3"));
+        QCOMPARE(stored.value("RegexReplace").toString(), QStringLiteral("1"));
         QCOMPARE(stored.value("LastDir").toString(), NormalDirPath(tree.path()));
 
         w = Start(QString());
@@ -168,6 +171,7 @@ class MainWindowTest : public QObject {
         QVERIFY(w->lstFile[0]->isHidden());
         QCOMPARE(w->lbMask->text(), QStringLiteral("(*.mp3)"));
         QVERIFY(!w->logTab->chkLogging->isChecked());
+        QVERIFY(w->advanced1Tab->chkRegex->isChecked());
         QCOMPARE(w->Dir1->path(), NormalDirPath(tree.path()));
     }
 
@@ -194,6 +198,12 @@ class MainWindowTest : public QObject {
         QTest::newRow("Logging empty") << "Logging"
                                        << ""
                                        << "checked";
+        QTest::newRow("RegexReplace 1") << "RegexReplace"
+                                        << "1"
+                                        << "checked";
+        QTest::newRow("RegexReplace empty") << "RegexReplace"
+                                            << ""
+                                            << "unchecked";
         QTest::newRow("Subdirs 1") << "Subdirs"
                                    << "1"
                                    << "checked";
@@ -237,6 +247,8 @@ class MainWindowTest : public QObject {
         if (name == "FileMask") actual = w->cbFileMask->currentText();
         if (name == "Logging")
             actual = w->logTab->chkLogging->isChecked() ? "checked" : "unchecked";
+        if (name == "RegexReplace")
+            actual = w->advanced1Tab->chkRegex->isChecked() ? "checked" : "unchecked";
         if (name == "Subdirs") actual = w->chkSubdirs[2]->isChecked() ? "checked" : "unchecked";
         if (name == "optRename") actual = w->optRename[5]->isChecked() ? "selected" : "all";
         if (name == "SSTab") actual = QString::number(w->SSTab->currentIndex());
@@ -379,6 +391,12 @@ class MainWindowTest : public QObject {
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(w->lbMask->text(), QStringLiteral("(*.htm*)"));
         QCOMPARE(Listed(0), (QStringList{"a.htm", "b.html"}));
+        // The mask stays as typed, also where a listed one differs only in case.
+        edit->selectAll();
+        QTest::keyClicks(edit, "*.TXT");
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QCOMPARE(w->cbFileMask->currentText(), QStringLiteral("*.TXT"));
+        QCOMPARE(w->lbMask->text(), QStringLiteral("(*.TXT)"));
 
         // Choosing an item of the list reloads at once.
         const int txt = w->cbFileMask->findText("*.txt");

@@ -3,7 +3,6 @@
 // and hints of the tab's controls.
 #include "app/mp3_tab.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -279,10 +278,7 @@ class Mp3TabTest : public QObject {
         QFETCH(QString, hint);
         TempTree tree;
         QVERIFY(Start(tree));
-        window_->show();
-        auto* widget = window_->findChild<QWidget*>(control);
-        QVERIFY(widget);
-        testing::CheckNameAndHint(window_.get(), widget, name, hint);
+        testing::CheckNameAndHint(window_.get(), control, name, hint);
     }
 
     void tabCaptions() {

@@ -3,7 +3,6 @@
 // inherited extension, Errors lines and log block.
 #include "app/simple_tab.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
@@ -277,9 +276,7 @@ class SimpleTabTest : public QObject {
         TempTree tree;
         Main* w = StartShown(tree);
         QVERIFY(w);
-        auto* widget = w->findChild<QWidget*>(control);
-        QVERIFY(widget);
-        testing::CheckNameAndHint(w, widget, name, hint);
+        testing::CheckNameAndHint(w, control, name, hint);
     }
 
     void ruleLabels() {

@@ -131,9 +131,15 @@ inline Main* StartWindow(std::unique_ptr<Main>* window, const QString& dir, int 
     return window->get();
 }
 
-/// Checks the accessible name of `widget` and the hint the message line of `w` shows when the
-/// pointer enters it; an empty `hint` means the message line keeps its text.
-inline void CheckNameAndHint(Main* w, QWidget* widget, const QString& name, const QString& hint) {
+/// Shows `w` and checks its control named `objectName`: visible, its accessible name, and the
+/// hint the message line shows when the pointer enters it; an empty `hint` means the message line
+/// keeps its text.
+inline void CheckNameAndHint(Main* w, const QString& objectName, const QString& name,
+                             const QString& hint) {
+    w->show();
+    auto* widget = w->findChild<QWidget*>(objectName);
+    QVERIFY2(widget, qPrintable(objectName));
+    QVERIFY(widget->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
     w->lbMessage->setText(QStringLiteral("before"));
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));

@@ -12,8 +12,11 @@ std::optional<StartingNumber> ParseStartingNumber(const QString& text) {
     return start;
 }
 
-bool IsStartingNumberKey(char32_t code) {
-    return (code >= U'0' && code <= U'9') || code == 8;
+QString StartingNumberDigits(QStringView text) {
+    QString digits;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits += c;
+    return digits;
 }
 
 QString PadNumber(qint64 number, int width) {

@@ -23,8 +23,8 @@ struct StartingNumber {
 /// none) and its length. Nothing when the text is empty or longer than kStartingNumberMaxLength.
 std::optional<StartingNumber> ParseStartingNumber(const QString& text);
 
-/// True for the keys the "Starting #" box accepts: the digits 0 to 9 and backspace (8).
-bool IsStartingNumberKey(char32_t code);
+/// The characters of `text` that the "Starting #" box keeps, in order: the ASCII digits 0 to 9.
+QString StartingNumberDigits(QStringView text);
 
 /// `number` in decimal with leading zeros up to `width` digits; a wider number is written in full.
 QString PadNumber(qint64 number, int width);

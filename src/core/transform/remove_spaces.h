@@ -5,4 +5,9 @@
 #include <QString>
 #include <optional>
 
+#include "core/run/batch_run.h"
+
 std::optional<QString> RemoveSpaces(const QString& name);
+
+/// RemoveSpaces on each target's name part, for the run.
+NameTransform RemoveSpacesTransform();

@@ -2,8 +2,13 @@
 // replacement. Matches are found from left to right and never overlap; the inserted text is never
 // searched again. Without regard to case, the characters outside the matches keep their case and
 // the replacement goes in exactly as given.
+//
+// The search can also be a Perl-compatible regular expression, matched against the whole name
+// the same way: every match is replaced, and in the replacement \0 stands for the match, \1 to
+// \9 for its groups and \\ for one backslash. A pattern is checked once, before any target.
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 #include <optional>
 
@@ -18,3 +23,19 @@ std::optional<QString> ReplaceText(const QString& name, const QString& search,
 /// ReplaceText on each target's name part, for the run.
 NameTransform ReplaceTransform(const QString& search, const QString& replacement,
                                Qt::CaseSensitivity caseMode);
+
+/// Why a regular-expression replace cannot run, as a sentence for the user; empty when it can.
+/// It cannot when the pattern does not compile (the message names the error and its offset),
+/// when the replacement refers to a group the pattern does not have, or when the replacement
+/// would put "/" into a name.
+QString RegexReplaceError(const QString& pattern, const QString& replacement);
+
+/// The name with every match of `pattern` replaced by `replacement` (see above), or nothing when
+/// the pattern does not match. As with plain text, a name that matches is always renamed. The
+/// pattern and the replacement must have passed RegexReplaceError.
+std::optional<QString> ReplaceRegex(const QString& name, const QString& pattern,
+                                    const QString& replacement, Qt::CaseSensitivity caseMode);
+
+/// ReplaceRegex on each target's name part, for the run; the pattern is compiled once.
+NameTransform RegexReplaceTransform(const QString& pattern, const QString& replacement,
+                                    Qt::CaseSensitivity caseMode);

@@ -93,11 +93,24 @@ class CommonNameTest : public QObject {
         QCOMPARE(start->width, width);
     }
 
-    void startingNumberKeys() {
-        for (char32_t c = U'0'; c <= U'9'; ++c) QVERIFY(IsStartingNumberKey(c));
-        QVERIFY(IsStartingNumberKey(8));  // backspace
-        for (char32_t c : {U'a', U'-', U'+', U' ', U'.', U'\r', char32_t(22), U'٣'})
-            QVERIFY2(!IsStartingNumberKey(c), qPrintable(QString::number(uint(c))));
+    void startingNumberDigits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("every digit") << "0123456789"
+                                     << "0123456789";
+        QTest::newRow("signs and letters go") << "a1-b+2 .3\r"
+                                              << "123";
+        QTest::newRow("control codes go") << QString(QChar(8)) + QChar(22) + "7"
+                                          << "7";
+        QTest::newRow("other scripts' digits go") << "٣4"
+                                                  << "4";
+        QTest::newRow("nothing left") << "x"
+                                      << "";
+    }
+    void startingNumberDigits() {
+        QFETCH(QString, text);
+        QFETCH(QString, digits);
+        QCOMPARE(StartingNumberDigits(text), digits);
     }
 
     // Every target is a pair, also one whose name stays; a name taken by a later target makes

@@ -75,6 +75,122 @@ class ReplaceTextTest : public QObject {
         QCOMPARE(result.has_value(), !expected.isNull());
         if (result) QCOMPARE(*result, expected);
     }
+
+    void regex_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QString>("expected");  // a null text: needs no rename
+
+        QTest::newRow("groups swap") << "Artist - Title.mp3"
+                                     << "^(.+) - (.+)\\.mp3$"
+                                     << "\\2 - \\1.mp3" << false << "Title - Artist.mp3";
+        QTest::newRow("\\0 is the whole match") << "img12.jpg"
+                                                << "\\d+"
+                                                << "[\\0]" << false << "img[12].jpg";
+        QTest::newRow("every match") << "a1b22c333"
+                                     << "[0-9]+"
+                                     << "#" << false << "a#b#c#";
+        QTest::newRow("without case") << "IMG_1.JPG"
+                                      << "img_"
+                                      << "" << false << "1.JPG";
+        QTest::newRow("with case, no match") << "IMG_1.JPG"
+                                             << "img_"
+                                             << "" << true << QString();
+        QTest::newRow("with case, the exact match") << "img_IMG_"
+                                                    << "IMG_"
+                                                    << "x" << true << "img_x";
+        QTest::newRow("no match") << "notes.txt"
+                                  << "\\d"
+                                  << "x" << false << QString();
+        QTest::newRow("anchored at the start") << "aaa"
+                                               << "^a"
+                                               << "b" << false << "baa";
+        QTest::newRow("anchored at the end") << "a.txt.txt"
+                                             << "\\.txt$"
+                                             << "" << false << "a.txt";
+        QTest::newRow("empty match between characters") << "abc"
+                                                        << "x*"
+                                                        << "-" << false << "-a-b-c-";
+        QTest::newRow("empty match at the start") << "song.mp3"
+                                                  << "^"
+                                                  << "01 " << false << "01 song.mp3";
+        QTest::newRow("\\\\ is one backslash") << "a-b"
+                                               << "-"
+                                               << "\\\\" << false << "a\\b";
+        QTest::newRow("other backslashes stay") << "a-b"
+                                                << "-"
+                                                << "\\n"
+                                                << false << "a\\nb";
+        QTest::newRow("group that took no part") << "ab"
+                                                 << "(x)?b"
+                                                 << "[\\1]" << false << "a[]";
+        QTest::newRow("\\1 then a digit") << "ab"
+                                          << "(a)"
+                                          << "\\10" << false << "a0b";
+        QTest::newRow("same name back is still a rename") << "a.txt"
+                                                          << "a"
+                                                          << "a" << false << "a.txt";
+        QTest::newRow("letters of every script") << "été_2.txt"
+                                                 << "^\\w+"
+                                                 << "x" << false << "x.txt";
+        QTest::newRow("accented letters without case") << "ÉTÉ.txt"
+                                                       << "été"
+                                                       << "s" << false << "s.txt";
+        QTest::newRow("a byte that is not UTF-8 stays") << "caf" + kRawByte + "-1.txt"
+                                                        << "-\\d"
+                                                        << "" << false << "caf" + kRawByte + ".txt";
+        QTest::newRow("a byte that is not UTF-8 is one character") << "caf" + kRawByte + ".txt"
+                                                                   << "f.\\."
+                                                                   << "fe." << false << "cafe.txt";
+    }
+    void regex() {
+        QFETCH(QString, name);
+        QFETCH(QString, pattern);
+        QFETCH(QString, replacement);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QString, expected);
+        QCOMPARE(RegexReplaceError(pattern, replacement), QString());
+        const Qt::CaseSensitivity caseMode =
+            caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        const std::optional<QString> result = ReplaceRegex(name, pattern, replacement, caseMode);
+        QCOMPARE(result.has_value(), !expected.isNull());
+        if (result) QCOMPARE(*result, expected);
+        // The run's transform compiles once and gives the same, on the name part of a target.
+        QCOMPARE(RegexReplaceTransform(pattern, replacement, caseMode)("sub/" + name), result);
+    }
+
+    void regexRefused_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pattern that does not compile")
+            << "a(b"
+            << "x"
+            << "The regular expression \"a(b\" is not valid: missing closing parenthesis at "
+               "offset 3.";
+        QTest::newRow("bad repeat")
+            << "*a"
+            << "x"
+            << "The regular expression \"*a\" is not valid: quantifier does not follow a "
+               "repeatable item at offset 0.";
+        QTest::newRow("group the pattern lacks")
+            << "(a)"
+            << "\\2"
+            << "The replacement \"\\2\" refers to group 2, but the regular expression has 1.";
+        QTest::newRow("slash from the replacement")
+            << "a"
+            << "x/y"
+            << "The replacement \"x/y\" would put \"/\" into a name; a new name is one name, "
+               "not a path.";
+    }
+    void regexRefused() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, replacement);
+        QFETCH(QString, message);
+        QCOMPARE(RegexReplaceError(pattern, replacement), message);
+    }
 };
 
 QTEST_APPLESS_MAIN(ReplaceTextTest)
