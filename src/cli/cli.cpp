@@ -123,14 +123,32 @@ bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
 }
 
 void TerminalFrontEnd::ShowMessage(MessageIcon, const QString& text) {
+    progress_.Clear();
     PrintError(text);
 }
 
 void TerminalFrontEnd::AppendErrorLine(const QString& line) {
+    progress_.Clear();
     PrintError(line);
 }
 
+bool TerminalFrontEnd::ReportProgress(qsizetype done, qsizetype total) {
+    return progress_.Report(done, total);
+}
+
+void TerminalFrontEnd::SayStopped(Logging logging) {
+    QString text = QStringLiteral("Stopped by Ctrl+C: %1 of %2 entries done.")
+                       .arg(progress_.done())
+                       .arg(progress_.total());
+    if (logging == Logging::On) {
+        text += QStringLiteral(
+            " The batch is in the rename log and can be undone ('quorvel-cli undo list').");
+    }
+    ShowMessage(MessageIcon::Exclamation, text);
+}
+
 bool TerminalFrontEnd::WaitingForLog() {
+    progress_.Clear();
     if (!saidWaiting_) {
         PrintError(
             QStringLiteral("Waiting for another Quorvel to finish writing the rename "
@@ -166,7 +184,9 @@ int RunRename(const Context& context, const NameTransform& transform, NothingToD
     request.logging = context.logging;
     request.nothingToDo = nothingToDo;
     request.order = RenameOrderFor(context.query);
-    return StatusOf(RunBatch(request, frontEnd), frontEnd);
+    const RunResult result = RunBatch(request, frontEnd);
+    if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
+    return StatusOf(result, frontEnd);
 }
 
 int NoArguments(const QString& command, const QString& word) {

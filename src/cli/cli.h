@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/terminal_progress.h"
 #include "core/browse/targets.h"
 #include "core/run/batch_run.h"
 
@@ -91,17 +92,31 @@ int RunRename(const Context& context, const NameTransform& transform,
               NothingToDo nothingToDo = NothingToDo::Report);
 
 /// The front end of the runs: preview to standard output, confirmation on the terminal.
+/// The progress line and Ctrl+C of a long batch: see TerminalProgress.
 class TerminalFrontEnd : public RunFrontEnd {
   public:
-    explicit TerminalFrontEnd(Confirm confirm) : confirm_(confirm) {}
+    /// `action` names the work on the progress line ("Renaming", "Setting attributes").
+    explicit TerminalFrontEnd(Confirm confirm, const QString& action = QStringLiteral("Renaming"))
+        : confirm_(confirm), progress_(action) {}
     bool ConfirmPreview(const PreviewRequest& request) override;
     void ShowMessage(MessageIcon icon, const QString& text) override;
     void AppendErrorLine(const QString& line) override;
+    bool ReportProgress(qsizetype done, qsizetype total) override;
     bool WaitingForLog() override;
     bool notConfirmed() const { return notConfirmed_; }
 
+    /// ReportProgress for the batches that rename nothing (their requests take a function).
+    std::function<bool(qsizetype, qsizetype)> ProgressHook() {
+        return [this](qsizetype done, qsizetype total) { return ReportProgress(done, total); };
+    }
+
+    /// The batch was stopped by Ctrl+C: says how far it went and, when it was logged, that it
+    /// can be undone.
+    void SayStopped(Logging logging);
+
   private:
     Confirm confirm_;
+    TerminalProgress progress_;
     bool notConfirmed_ = false;
     bool saidWaiting_ = false;
 };

@@ -49,14 +49,16 @@ int Attributes(const Context& context, const CommandArgs& args) {
         captions << QString::fromLatin1(a.caption);
     }
     const QStringList targets = CollectContextTargets(context);
-    TerminalFrontEnd frontEnd(context.confirm);
+    TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting attributes"));
     if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
         PrintPlan(targets, captions.isEmpty() ? QStringLiteral("no attribute")
                                               : captions.join(QLatin1String(", ")));
         return kDone;
     }
-    const AttributesResult result = ApplyAttributes({context.dirPath, targets, bits}, frontEnd);
-    return result.failed > 0 ? kFailed : kDone;
+    const AttributesResult result =
+        ApplyAttributes({context.dirPath, targets, bits, frontEnd.ProgressHook()}, frontEnd);
+    if (result.stopped) frontEnd.SayStopped(Logging::Off);
+    return result.failed > 0 || result.stopped ? kFailed : kDone;
 }
 
 int SetTime(const Context& context, const CommandArgs& args) {
@@ -66,26 +68,30 @@ int SetTime(const Context& context, const CommandArgs& args) {
     if (created == modified)
         return UsageError(QStringLiteral("%1 needs one of --created and --modified").arg(command));
     if (!args.isSet(QStringLiteral("date")) || !args.isSet(QStringLiteral("time"))) {
-        return UsageError(QStringLiteral("%1 needs --date MM/DD/YYYY and --time \"HH:MM:SS AM|PM\"")
+        return UsageError(QStringLiteral("%1 needs --date YYYY-MM-DD (or MM/DD/YYYY) and --time "
+                                         "HH:MM[:SS] (or \"HH:MM:SS AM|PM\")")
                               .arg(command));
     }
     const QString date = args.value(QStringLiteral("date"));
     const QString time = args.value(QStringLiteral("time"));
     QString refusal;
-    if (!ParseEnteredTime(date, time, &refusal)) return UsageError(refusal);
+    if (!ParseDateAndTime(date, time, &refusal)) return UsageError(refusal);
 
     const QStringList targets = CollectContextTargets(context);
-    TerminalFrontEnd frontEnd(context.confirm);
+    TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting times"));
     if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
         PrintPlan(targets, (created ? QStringLiteral("created ") : QStringLiteral("modified ")) +
                                date + QLatin1Char(' ') + time);
         return kDone;
     }
-    const FileTimesResult result =
-        SetFileTimes({context.dirPath, targets,
-                      created ? FileTimeKind::Created : FileTimeKind::Modified, date, time},
-                     frontEnd);
-    return result.status == FileTimesStatus::SomeNotSet ? kFailed : kDone;
+    const FileTimesResult result = SetFileTimes(
+        {context.dirPath, targets, created ? FileTimeKind::Created : FileTimeKind::Modified, date,
+         time, frontEnd.ProgressHook()},
+        frontEnd);
+    if (result.status == FileTimesStatus::Stopped) frontEnd.SayStopped(Logging::Off);
+    return result.status == FileTimesStatus::SomeNotSet || result.status == FileTimesStatus::Stopped
+               ? kFailed
+               : kDone;
 }
 
 // One line of standard input as bytes, without its line end; nothing at the end of the input.
@@ -140,13 +146,14 @@ std::vector<Command> FilePropsCommands() {
          .options = AttributeFlags(),
          .run = Attributes},
         {.name = QStringLiteral("set-time"),
-         .synopsis = QStringLiteral(
-             "set-time --created|--modified --date MM/DD/YYYY --time \"HH:MM:SS AM|PM\""),
+         .synopsis = QStringLiteral("set-time --created|--modified --date DATE --time TIME"),
          .summary = QStringLiteral(
              "set the last-modified time of every file to the local date and time given (the\n"
-             "      access time stays); Linux cannot set a creation time, so --created sets\n"
-             "      nothing and says so: set-time --modified --date 12/24/2025 --time \"06:30:00 "
-             "PM\""),
+             "      access time stays); DATE is YYYY-MM-DD or MM/DD/YYYY, TIME is HH:MM or\n"
+             "      HH:MM:SS on the 24-hour clock, or \"HH:MM:SS AM\" (or PM); Linux cannot set a\n"
+             "      creation time, so --created sets nothing and says so:\n"
+             "      set-time --modified --date 2025-12-24 --time 18:30, or\n"
+             "      set-time --modified --date 12/24/2025 --time \"06:30:00 PM\""),
          .options = {Flag(QStringLiteral("created")), Flag(QStringLiteral("modified")),
                      Valued(QStringLiteral("date"), QStringLiteral("DATE")),
                      Valued(QStringLiteral("time"), QStringLiteral("TIME"))},

@@ -45,6 +45,7 @@ int UndoNumber(const Context& context, const QString& number) {
     const RunResult result =
         RunUndo({n - 1, headers->at(n - 1), context.logging, QString()}, frontEnd);
     if (result.status == RunStatus::NothingToDo) return result.failed > 0 ? kFailed : kDone;
+    if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
     return StatusOf(result, frontEnd);
 }
 

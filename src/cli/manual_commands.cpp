@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <variant>
 
 #include "cli/cli.h"
 #include "core/manual/list_text_rename.h"
@@ -42,8 +43,8 @@ bool ReadBytes(const QString& path, QByteArray* bytes, QString* error) {
 
 // Opens `file` in $VISUAL, else $EDITOR, on the terminal, and waits for it. The editor setting may
 // hold arguments ("emacs -nw"); the shell splits it, and the path goes in as an argument of its
-// own, never as part of a command line.
-int RunEditor(const QString& path) {
+// own, never as part of a command line. A usage error when there is no editor or it fails.
+std::optional<int> RunEditor(const QString& path) {
     QString editor = qEnvironmentVariable("VISUAL");
     if (editor.trimmed().isEmpty()) editor = qEnvironmentVariable("EDITOR");
     if (editor.trimmed().isEmpty()) {
@@ -70,11 +71,11 @@ int RunEditor(const QString& path) {
                 .arg(editor)
                 .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1));
     }
-    return kDone;
+    return std::nullopt;
 }
 
-// The new names: from --from FILE, or from the text the user edits.
-int NewNameText(const QString& from, const QStringList& entries, QString* text) {
+// The new-name text: from --from FILE, or as the user edits it; a usage error otherwise.
+std::variant<QString, int> NewNameText(const QString& from, const QStringList& entries) {
     QByteArray bytes;
     QString error;
     if (!from.isEmpty()) {
@@ -88,21 +89,22 @@ int NewNameText(const QString& from, const QStringList& entries, QString* text) 
         }
         file.write(platform::EncodeName(FillNewNameText(entries) + QLatin1Char('\n')));
         file.close();
-        if (const int status = RunEditor(file.fileName()); status != kDone) return status;
+        if (const auto failed = RunEditor(file.fileName())) return *failed;
         if (!ReadBytes(file.fileName(), &bytes, &error))
             return UsageError(QStringLiteral("edit: %1: %2").arg(file.fileName(), error));
     }
-    *text = platform::DecodeName(bytes);
+    QString text = platform::DecodeName(bytes);
     // A file ends in a line break; it closes the last line and starts no new one.
-    if (text->endsWith(QLatin1Char('\n'))) text->chop(1);
-    if (text->endsWith(QLatin1Char('\r'))) text->chop(1);
-    return kDone;
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('\r'))) text.chop(1);
+    return text;
 }
 
 int Edit(const Context& context, const CommandArgs& args) {
-    if (!args.words.isEmpty())
+    if (!args.words.isEmpty()) {
         return UsageError(
-            QStringLiteral("edit takes only --from FILE, got '%1'").arg(args.words[0]));
+            QStringLiteral("edit takes only --from FILE, got '%1'").arg(args.words.first()));
+    }
     const QString from = args.value(QStringLiteral("from"));
     if (args.isSet(QStringLiteral("from")) && from.isEmpty())
         return UsageError(QStringLiteral("edit: the file name is empty"));
@@ -117,9 +119,9 @@ int Edit(const Context& context, const CommandArgs& args) {
         return kDone;
     }
 
-    QString text;
-    if (const int status = NewNameText(from, entries, &text); status != kDone) return status;
-    const QStringList lines = SplitNewNameText(text);
+    const auto text = NewNameText(from, entries);
+    if (const int* status = std::get_if<int>(&text)) return *status;
+    const QStringList lines = SplitNewNameText(std::get<QString>(text));
     // Line i renames entry i: a missing or extra line would give the following entries the names
     // meant for their neighbours.
     if (lines.size() != entries.size()) {
@@ -129,19 +131,7 @@ int Edit(const Context& context, const CommandArgs& args) {
                               .arg(lines.size())
                               .arg(entries.size()));
     }
-    const std::vector<RenamePair> pairs = ListTextPairs(entries, lines);
-    if (pairs.empty()) {
-        PrintError(QStringLiteral("None of the file(s) required rename."));
-        return kDone;
-    }
-    TerminalFrontEnd frontEnd(context.confirm);
-    if (!frontEnd.ConfirmPreview(
-            {PreviewCaption(qsizetype(pairs.size())), pairs, PreviewLimit::All})) {
-        return frontEnd.notConfirmed() ? kNotConfirmed : kDone;
-    }
-    const RunResult result =
-        RunListTextRename({context.dirPath, entries, lines, context.logging, QString()}, frontEnd);
-    return StatusOf(result, frontEnd);
+    return RunRename(context, ListTextTransform(entries, lines));
 }
 
 }  // namespace

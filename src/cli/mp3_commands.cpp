@@ -49,7 +49,7 @@ int TagWrite(const Context& context, const CommandArgs& args) {
     if (const auto refused = RefuseDirectoryMode(command, context)) return *refused;
     const TagOrder order = std::get<TagOrder>(chosen);
     const QStringList targets = CollectContextTargets(context);
-    TerminalFrontEnd frontEnd(context.confirm);
+    TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Writing tags"));
     if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
         // What would be written, one line a file that has the two sides.
         QString text;
@@ -65,9 +65,10 @@ int TagWrite(const Context& context, const CommandArgs& args) {
         PrintOut(text);
         return kDone;
     }
-    const TagSetResult result =
-        SetTagsFromNames({context.dirPath, targets, order, context.separator}, frontEnd);
-    return result.failed > 0 ? kFailed : kDone;
+    const TagSetResult result = SetTagsFromNames(
+        {context.dirPath, targets, order, context.separator, frontEnd.ProgressHook()}, frontEnd);
+    if (result.stopped) frontEnd.SayStopped(Logging::Off);
+    return result.failed > 0 || result.stopped ? kFailed : kDone;
 }
 
 }  // namespace

@@ -26,10 +26,7 @@ class CliTest : public QObject {
     void statuses_data() {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("out");
-        QTest::addColumn<QByteArray>("err");
-        QTest::addColumn<QStringList>("after");
+        testing::AddOutcomeColumns();
         const QStringList two{"a b.txt", "c d.txt"};
         QTest::newRow("done") << two << QStringList{"-y", "remove-spaces"} << 0
                               << QByteArray("a b.txt >> ab.txt\nc d.txt >> cd.txt\n")
@@ -82,18 +79,9 @@ class CliTest : public QObject {
     void statuses() {
         QFETCH(QStringList, files);
         QFETCH(QStringList, args);
-        QFETCH(int, status);
-        QFETCH(QByteArray, out);
-        QFETCH(QByteArray, err);
-        QFETCH(QStringList, after);
         testing::TempTree tree;
         tree.Create(files);
-        const Outcome r = Cli(QStringList{"-C", tree.path()} + args);
-        QCOMPARE(r.status, status);
-        QCOMPARE(r.out, out);
-        if (!err.isEmpty() || status == 0) QCOMPARE(r.err, err);
-        if (status == 2) QVERIFY(r.err.startsWith("quorvel-cli: "));
-        QCOMPARE(tree.Entries(), after);
+        testing::CompareOutcome(Cli(QStringList{"-C", tree.path()} + args), tree);
     }
 
     void missingDirectoryIsAUsageError() {

@@ -103,10 +103,31 @@ class FilePropsCliTest : public QObject {
                    "Try 'quorvel-cli --help' for more.\n")
             << untouched;
         QTest::newRow("neither AM nor PM")
-            << QStringList{"--modified", "--date", "02/28/2026", "--time", "03:04:05"} << 2
+            << QStringList{"--modified", "--date", "02/28/2026", "--time", "03:04:05 XM"} << 2
             << QByteArray(
-                   "quorvel-cli: The time 03:04:05 is not a time of the form hh:mm:ss AM "
+                   "quorvel-cli: The time 03:04:05 XM is not a time of the form hh:mm:ss AM "
                    "or PM.\nTry 'quorvel-cli --help' for more.\n")
+            << untouched;
+        QTest::newRow("ISO date, 24-hour time")
+            << QStringList{"--modified", "--date", "2026-07-15", "--time", "15:04:05"} << 0
+            << QByteArray("All files have been successfully set\n") << qint64(1784120645);
+        QTest::newRow("24-hour time without seconds")
+            << QStringList{"--modified", "--date=2026-01-15", "--time=15:04"} << 0
+            << QByteArray("All files have been successfully set\n") << qint64(1768485840);
+        QTest::newRow("24-hour time, the other date form")
+            << QStringList{"--modified", "--date", "02/28/2026", "--time", "03:04:05"} << 0
+            << QByteArray("All files have been successfully set\n") << qint64(1772244245);
+        QTest::newRow("an ISO date that does not exist")
+            << QStringList{"--modified", "--date", "2026-02-29", "--time", "15:04"} << 2
+            << QByteArray(
+                   "quorvel-cli: The date 2026-02-29 does not exist.\n"
+                   "Try 'quorvel-cli --help' for more.\n")
+            << untouched;
+        QTest::newRow("a 24-hour time that does not exist")
+            << QStringList{"--modified", "--date", "2026-02-28", "--time", "24:00"} << 2
+            << QByteArray(
+                   "quorvel-cli: The time 24:00 does not exist.\n"
+                   "Try 'quorvel-cli --help' for more.\n")
             << untouched;
         QTest::newRow("both kinds") << QStringList{"--created",  "--modified", "--date",
                                                    "02/28/2026", "--time",     "03:04:05 PM"}

@@ -34,10 +34,7 @@ class Mp3CliTest : public QObject {
 
     void tagRename_data() {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("out");
-        QTest::addColumn<QByteArray>("err");
-        QTest::addColumn<QStringList>("after");
+        testing::AddOutcomeColumns();
         const QStringList before{"Other - Group.mp3", "notag.mp3", "sub/", "sub/track02.mp3",
                                  "track01.mp3"};
         QTest::newRow("title-artist, dry run")
@@ -67,21 +64,13 @@ class Mp3CliTest : public QObject {
     }
     void tagRename() {
         QFETCH(QStringList, args);
-        QFETCH(int, status);
-        QFETCH(QByteArray, out);
-        QFETCH(QByteArray, err);
-        QFETCH(QStringList, after);
         testing::TempTree tree;
         tree.Create({"sub/"});
         WriteFile(tree.path() + "track01.mp3", Audio() + Tag("Song", "Band"));
         WriteFile(tree.path() + "Other - Group.mp3", Audio() + Tag("Other", "Group"));
         WriteFile(tree.path() + "notag.mp3", Audio() + Audio());
         WriteFile(tree.path() + "sub/track02.mp3", Audio() + Tag("Deep", "Band"));
-        const Outcome r = Cli(QStringList{"-C", tree.path()} + args);
-        QCOMPARE(r.status, status);
-        QCOMPARE(r.out, out);
-        if (!err.isEmpty() || status == 0) QCOMPARE(r.err, err);
-        QCOMPARE(tree.Entries(), after);
+        testing::CompareOutcome(Cli(QStringList{"-C", tree.path()} + args), tree);
     }
 
     void tagRenameReportsUnreadableFilesAndCanBeUndone() {

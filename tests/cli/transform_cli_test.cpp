@@ -105,10 +105,7 @@ class TransformCliTest : public QObject {
     void commands_data() {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("out");
-        QTest::addColumn<QByteArray>("err");
-        QTest::addColumn<QStringList>("after");
+        testing::AddOutcomeColumns();
         const QByteArray none("None of the file(s) required rename.\n");
 
         QTest::newRow("replace, case ignored")
@@ -224,20 +221,9 @@ class TransformCliTest : public QObject {
     void commands() {
         QFETCH(QStringList, files);
         QFETCH(QStringList, args);
-        QFETCH(int, status);
-        QFETCH(QByteArray, out);
-        QFETCH(QByteArray, err);
-        QFETCH(QStringList, after);
         testing::TempTree tree;
         tree.Create(files);
-        const Outcome r = Cli(QStringList{"-C", tree.path()} + args);
-        QCOMPARE(r.status, status);
-        QCOMPARE(r.out, out);
-        if (status == 2)
-            QVERIFY2(r.err.startsWith("quorvel-cli: "), r.err.constData());
-        else
-            QCOMPARE(r.err, err);
-        QCOMPARE(tree.Entries(), after);
+        testing::CompareOutcome(Cli(QStringList{"-C", tree.path()} + args), tree);
     }
 
     // Insert text and common name rename every target, also one whose name stays as it is; such
@@ -273,10 +259,7 @@ class TransformCliTest : public QObject {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("lines");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("out");
-        QTest::addColumn<QByteArray>("err");
-        QTest::addColumn<QStringList>("after");
+        testing::AddOutcomeColumns();
         const QStringList four{"a.txt", "b.txt", "c.txt", "d.txt"};
         QTest::newRow("inherited extension, skips, a failure")
             << four << QStringList{"-y"} << QByteArray("x\nb\n\nb\n") << 1
@@ -310,24 +293,14 @@ class TransformCliTest : public QObject {
         QFETCH(QStringList, files);
         QFETCH(QStringList, options);
         QFETCH(QByteArray, lines);
-        QFETCH(int, status);
-        QFETCH(QByteArray, out);
-        QFETCH(QByteArray, err);
-        QFETCH(QStringList, after);
         testing::TempTree tree;
         tree.Create(files);
         QTemporaryDir other;
         const QString from = other.path() + "/new names.txt";
         WriteFile(from, lines);
-        const Outcome r =
-            Cli(QStringList{"-C", tree.path()} + options + QStringList{"edit", "--from", from});
-        QCOMPARE(r.status, status);
-        QCOMPARE(r.out, out);
-        if (status == 2)
-            QVERIFY2(r.err.startsWith("quorvel-cli: "), r.err.constData());
-        else
-            QCOMPARE(r.err, err);
-        QCOMPARE(tree.Entries(), after);
+        testing::CompareOutcome(
+            Cli(QStringList{"-C", tree.path()} + options + QStringList{"edit", "--from", from}),
+            tree);
     }
 
     // The editor gets the file as one argument of its own, also in a directory with a space;

@@ -6,6 +6,9 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QtTest>
+
+#include "support/temp_tree.h"
 
 namespace testing {
 
@@ -34,6 +37,32 @@ inline CliOutcome Cli(const QStringList& args, const QByteArray& input = {},
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
+}
+
+/// The outcome columns of a table of runs, after the table's own input columns: the exit status,
+/// standard output, standard error and the entries of the tree after the run.
+inline void AddOutcomeColumns() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<QStringList>("after");
+}
+
+/// Compares a run with the outcome columns of the current row. Standard error is compared as it
+/// stands, except that an empty one for a usage error (status 2) only asks for the program's
+/// "quorvel-cli: " at its start.
+inline void CompareOutcome(const CliOutcome& r, const TempTree& tree) {
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(QStringList, after);
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.out, out);
+    if (status == 2 && err.isEmpty())
+        QVERIFY2(r.err.startsWith("quorvel-cli: "), r.err.constData());
+    else
+        QCOMPARE(r.err, err);
+    QCOMPARE(tree.Entries(), after);
 }
 
 }  // namespace testing

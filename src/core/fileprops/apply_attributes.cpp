@@ -7,7 +7,13 @@ AttributesResult ApplyAttributes(const AttributesRequest& request, RunFrontEnd& 
                              QStringLiteral("No file to set attribute(s)."));
         return result;
     }
-    for (const QString& target : request.targets) {
+    const qsizetype total = request.targets.size();
+    for (qsizetype i = 0; i < total; ++i) {
+        if (request.progress && !request.progress(i, total)) {
+            result.stopped = true;
+            break;
+        }
+        const QString& target = request.targets[i];
         const QString failure = platform::SetAttributes(request.dirPath + target, request.bits);
         if (failure.isEmpty()) {
             ++result.set;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "core/run/batch_run.h"
 #include "platform/attributes.h"
@@ -12,13 +13,17 @@
 struct AttributesRequest {
     QString dirPath;  // ending in "/"
     QStringList targets;
-    unsigned bits =
-        0;  // platform::AttributeBit values: read-only 1, hidden 2, system 4, archive 32
+    // platform::AttributeBit values: read-only 1, hidden 2, system 4, archive 32
+    unsigned bits = 0;
+    /// Called before each target with how many are done; false stops before the next one. None:
+    /// every target is set.
+    std::function<bool(qsizetype done, qsizetype total)> progress = {};
 };
 
 struct AttributesResult {
     qsizetype set = 0;
     qsizetype failed = 0;
+    bool stopped = false;  // through `progress`, before the last target
 };
 
 /// Shows "No file to set attribute(s)." when there are no targets; otherwise sets each target and

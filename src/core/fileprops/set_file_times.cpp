@@ -1,6 +1,7 @@
 #include "core/fileprops/set_file_times.h"
 
 #include <QDate>
+#include <QTime>
 
 namespace {
 
@@ -17,19 +18,69 @@ std::optional<int> Field(const QString& text, qsizetype minDigits, qsizetype max
     return value;
 }
 
-bool SetTime(FileTimeKind kind, const QString& path, const QString& timeText,
-             const QString& dateText, QString* error) {
-    QString failure;
-    if (const auto when = ParseEnteredTime(dateText, timeText, &failure)) {
-        if (const auto epoch = platform::LocalTimeToEpoch(*when)) {
-            failure = kind == FileTimeKind::Created ? platform::SetCreatedTime(path, *epoch)
-                                                    : platform::SetModifiedTime(path, *epoch);
-        } else {
-            failure = QStringLiteral("the time cannot be represented");
-        }
+const QString kUsDateForm = QStringLiteral("mm/dd/yyyy");
+const QString kIsoDateForm = QStringLiteral("yyyy-mm-dd");
+
+// The date's fields in the order of `form`; the year runs from 1980 to 2099 in both forms.
+std::optional<QDate> ParseDate(const QString& dateText, const QString& form, QString* error) {
+    const bool iso = form == kIsoDateForm;
+    const QStringList fields = dateText.split(iso ? QLatin1Char('-') : QLatin1Char('/'));
+    const auto month = Field(fields.value(iso ? 1 : 0), 1, 2, 1, 12);
+    const auto day = Field(fields.value(iso ? 2 : 1), 1, 2, 1, 31);
+    const auto year = Field(fields.value(iso ? 0 : 2), 4, 4, 1980, 2099);
+    if (fields.size() != 3 || !month || !day || !year) {
+        *error = QStringLiteral("The date %1 is not a date of the form %2 (years 1980 to 2099).")
+                     .arg(dateText, form);
+        return std::nullopt;
     }
-    if (error) *error = failure;
-    return failure.isEmpty();
+    const QDate date(*year, *month, *day);
+    if (!date.isValid()) {
+        *error = QStringLiteral("The date %1 does not exist.").arg(dateText);
+        return std::nullopt;
+    }
+    return date;
+}
+
+// "hh:mm:ss AM" or PM; 12 AM is midnight, 12 PM noon.
+std::optional<QTime> ParseTwelveHourTime(const QString& timeText, QString* error) {
+    const QStringList halves = timeText.split(QLatin1Char(' '));
+    const QStringList clock = halves.value(0).split(QLatin1Char(':'));
+    const QString amPm = halves.value(1).toUpper();
+    const auto hour = Field(clock.value(0), 1, 2, 1, 12);
+    const auto minute = Field(clock.value(1), 1, 2, 0, 59);
+    const auto second = Field(clock.value(2), 1, 2, 0, 59);
+    if (halves.size() != 2 || clock.size() != 3 || !hour || !minute || !second ||
+        (amPm != QLatin1String("AM") && amPm != QLatin1String("PM"))) {
+        *error = QStringLiteral("The time %1 is not a time of the form hh:mm:ss AM or PM.")
+                     .arg(timeText);
+        return std::nullopt;
+    }
+    return QTime(*hour % 12 + (amPm == QLatin1String("PM") ? 12 : 0), *minute, *second);
+}
+
+// "hh:mm" or "hh:mm:ss" of the 24-hour clock.
+std::optional<QTime> ParseTwentyFourHourTime(const QString& timeText, QString* error) {
+    const QStringList clock = timeText.split(QLatin1Char(':'));
+    std::optional<int> fields[3] = {Field(clock.value(0), 1, 2, 0, 99),
+                                    Field(clock.value(1), 2, 2, 0, 99),
+                                    clock.size() == 3 ? Field(clock.value(2), 2, 2, 0, 99) : 0};
+    if (clock.size() < 2 || clock.size() > 3 || !fields[0] || !fields[1] || !fields[2]) {
+        *error = QStringLiteral(
+                     "The time %1 is not a time of the form hh:mm or hh:mm:ss (24-hour clock) "
+                     "or hh:mm:ss AM or PM.")
+                     .arg(timeText);
+        return std::nullopt;
+    }
+    const QTime time(*fields[0], *fields[1], *fields[2]);
+    if (!time.isValid()) {
+        *error = QStringLiteral("The time %1 does not exist.").arg(timeText);
+        return std::nullopt;
+    }
+    return time;
+}
+
+platform::LocalTime LocalTimeOf(const QDate& date, const QTime& time) {
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
 }  // namespace
@@ -39,54 +90,33 @@ std::optional<platform::LocalTime> ParseEnteredTime(const QString& dateText,
     QString ignored;
     QString& message = error ? *error : ignored;
     message.clear();
-
-    const QStringList date = dateText.split(QLatin1Char('/'));
-    const auto month = Field(date.value(0), 1, 2, 1, 12);
-    const auto day = Field(date.value(1), 1, 2, 1, 31);
-    const auto year = Field(date.value(2), 4, 4, 1980, 2099);
-    if (date.size() != 3 || !month || !day || !year) {
-        message = QStringLiteral(
-                      "The date %1 is not a date of the form mm/dd/yyyy "
-                      "(years 1980 to 2099).")
-                      .arg(dateText);
-        return std::nullopt;
-    }
-    if (!QDate(*year, *month, *day).isValid()) {
-        message = QStringLiteral("The date %1 does not exist.").arg(dateText);
-        return std::nullopt;
-    }
-
-    const QStringList halves = timeText.split(QLatin1Char(' '));
-    const QStringList clock = halves.value(0).split(QLatin1Char(':'));
-    const QString amPm = halves.value(1).toUpper();
-    const auto hour = Field(clock.value(0), 1, 2, 1, 12);
-    const auto minute = Field(clock.value(1), 1, 2, 0, 59);
-    const auto second = Field(clock.value(2), 1, 2, 0, 59);
-    if (halves.size() != 2 || clock.size() != 3 || !hour || !minute || !second ||
-        (amPm != QLatin1String("AM") && amPm != QLatin1String("PM"))) {
-        message = QStringLiteral("The time %1 is not a time of the form hh:mm:ss AM or PM.")
-                      .arg(timeText);
-        return std::nullopt;
-    }
-    // 12 AM is midnight, 12 PM noon.
-    const int hour24 = *hour % 12 + (amPm == QLatin1String("PM") ? 12 : 0);
-    return platform::LocalTime{*year, *month, *day, hour24, *minute, *second};
+    const auto date = ParseDate(dateText, kUsDateForm, &message);
+    if (!date) return std::nullopt;
+    const auto time = ParseTwelveHourTime(timeText, &message);
+    if (!time) return std::nullopt;
+    return LocalTimeOf(*date, *time);
 }
 
-bool SetCreatedTime(const QString& path, const QString& timeText, const QString& dateText,
-                    QString* error) {
-    return SetTime(FileTimeKind::Created, path, timeText, dateText, error);
-}
-
-bool SetModifiedTime(const QString& path, const QString& timeText, const QString& dateText,
-                     QString* error) {
-    return SetTime(FileTimeKind::Modified, path, timeText, dateText, error);
+std::optional<platform::LocalTime> ParseDateAndTime(const QString& dateText,
+                                                    const QString& timeText, QString* error) {
+    QString ignored;
+    QString& message = error ? *error : ignored;
+    message.clear();
+    const bool isoDate = dateText.contains(QLatin1Char('-'));
+    const auto date = ParseDate(dateText, isoDate ? kIsoDateForm : kUsDateForm, &message);
+    if (!date) return std::nullopt;
+    const bool twelveHour = timeText.contains(QLatin1Char(' '));
+    const auto time = twelveHour ? ParseTwelveHourTime(timeText, &message)
+                                 : ParseTwentyFourHourTime(timeText, &message);
+    if (!time) return std::nullopt;
+    return LocalTimeOf(*date, *time);
 }
 
 FileTimesResult SetFileTimes(const FileTimesRequest& request, RunFrontEnd& frontEnd) {
     FileTimesResult result;
     QString refusal;
-    if (!ParseEnteredTime(request.dateText, request.timeText, &refusal)) {
+    const auto when = ParseDateAndTime(request.dateText, request.timeText, &refusal);
+    if (!when) {
         frontEnd.ShowMessage(MessageIcon::Exclamation, refusal);
         result.status = FileTimesStatus::Refused;
         return result;
@@ -96,10 +126,20 @@ FileTimesResult SetFileTimes(const FileTimesRequest& request, RunFrontEnd& front
         result.status = FileTimesStatus::NoTargets;
         return result;
     }
-    for (const QString& target : request.targets) {
-        QString failure;
-        if (SetTime(request.kind, request.dirPath + target, request.timeText, request.dateText,
-                    &failure)) {
+    const std::optional<std::time_t> epoch = platform::LocalTimeToEpoch(*when);
+    const qsizetype total = request.targets.size();
+    for (qsizetype i = 0; i < total; ++i) {
+        if (request.progress && !request.progress(i, total)) {
+            result.status = FileTimesStatus::Stopped;
+            return result;
+        }
+        const QString& target = request.targets[i];
+        const QString path = request.dirPath + target;
+        const QString failure = !epoch ? QStringLiteral("the time cannot be represented")
+                                : request.kind == FileTimeKind::Created
+                                    ? platform::SetCreatedTime(path, *epoch)
+                                    : platform::SetModifiedTime(path, *epoch);
+        if (failure.isEmpty()) {
             ++result.set;
         } else {
             ++result.failed;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "core/run/batch_run.h"
@@ -17,13 +18,11 @@
 std::optional<platform::LocalTime> ParseEnteredTime(const QString& dateText,
                                                     const QString& timeText, QString* error);
 
-/// Sets one time stamp of one file from the entered texts; false, with `error` set to the failure
-/// text, when it cannot be set. The creation time cannot be set on Linux: SetCreatedTime always
-/// fails and changes nothing.
-bool SetCreatedTime(const QString& path, const QString& timeText, const QString& dateText,
-                    QString* error = nullptr);
-bool SetModifiedTime(const QString& path, const QString& timeText, const QString& dateText,
-                     QString* error = nullptr);
+/// As ParseEnteredTime, and also an ISO date "yyyy-mm-dd" and a time of the 24-hour clock,
+/// "hh:mm" or "hh:mm:ss", as the command line takes them; the date and the time may each be in
+/// either form. A date holding "-" is read as ISO, a time without a space as 24-hour.
+std::optional<platform::LocalTime> ParseDateAndTime(const QString& dateText,
+                                                    const QString& timeText, QString* error);
 
 enum class FileTimeKind { Created, Modified };
 
@@ -31,8 +30,11 @@ struct FileTimesRequest {
     QString dirPath;  // ending in "/"
     QStringList targets;
     FileTimeKind kind = FileTimeKind::Modified;
-    QString dateText;  // mm/dd/yyyy
-    QString timeText;  // hh:mm:ss AM|PM
+    QString dateText;  // mm/dd/yyyy or yyyy-mm-dd, see ParseDateAndTime
+    QString timeText;  // hh:mm:ss AM|PM or hh:mm[:ss]
+    /// Called before each file with how many are done; false stops before the next one. None:
+    /// every file is set.
+    std::function<bool(qsizetype done, qsizetype total)> progress = {};
 };
 
 enum class FileTimesStatus {
@@ -40,6 +42,7 @@ enum class FileTimesStatus {
     NoTargets,   // "No file to set time/date" was shown
     AllSet,      // "All files have been successfully set"
     SomeNotSet,  // "Error(s) occurred" / "One or more files have not been set"
+    Stopped,     // stopped through `progress`: no final message
 };
 
 struct FileTimesResult {

@@ -1,5 +1,6 @@
 #include "core/manual/list_text_rename.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "core/names/display_line.h"
@@ -39,14 +40,20 @@ std::optional<QString> ListTextNewName(const QString& entry, const QString& line
     return GetExtension(line).isEmpty() ? line + GetExtension(entry) : line;
 }
 
-std::vector<RenamePair> ListTextPairs(const QStringList& entries, const QStringList& lines) {
-    std::vector<RenamePair> pairs;
+NameTransform ListTextTransform(const QStringList& entries, const QStringList& lines) {
+    QHash<QString, QString> lineOf;
     const qsizetype count = std::min(entries.size(), lines.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        if (std::optional<QString> newName = ListTextNewName(entries[i], lines[i]))
-            pairs.push_back({entries[i], std::move(*newName)});
-    }
-    return pairs;
+    lineOf.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) lineOf.insert(entries[i], lines[i]);
+    return [lineOf = std::move(lineOf)](const QString& target) -> std::optional<QString> {
+        const auto line = lineOf.constFind(target);
+        if (line == lineOf.cend()) return std::nullopt;
+        return ListTextNewName(target, *line);
+    };
+}
+
+std::vector<RenamePair> ListTextPairs(const QStringList& entries, const QStringList& lines) {
+    return BuildPairs(entries, ListTextTransform(entries, lines));
 }
 
 RunResult RunListTextRename(const ListTextRequest& request, RunFrontEnd& frontEnd) {

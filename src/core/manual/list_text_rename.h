@@ -32,6 +32,10 @@ std::optional<QString> ListTextNewName(const QString& entry, const QString& line
 /// beyond the last entry are ignored.
 std::vector<RenamePair> ListTextPairs(const QStringList& entries, const QStringList& lines);
 
+/// The same renames as a transformation for the batch run: a target that is entry i gets
+/// ListTextNewName(entry i, line i); any other target keeps its name.
+NameTransform ListTextTransform(const QStringList& entries, const QStringList& lines);
+
 struct ListTextRequest {
     QString dirPath;      // the working directory, ending in "/"
     QStringList entries;  // the file list, in its order

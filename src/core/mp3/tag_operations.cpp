@@ -23,7 +23,13 @@ TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEn
                              QStringLiteral("No file to set ID3v1 tags."));
         return result;
     }
-    for (const QString& target : request.targets) {
+    const qsizetype total = request.targets.size();
+    for (qsizetype i = 0; i < total; ++i) {
+        if (request.progress && !request.progress(i, total)) {
+            result.stopped = true;
+            break;
+        }
+        const QString& target = request.targets[i];
         const TagWriteResult outcome =
             WriteTagFromName(request.dirPath + target, request.order, request.separator);
         switch (outcome.status) {

@@ -26,12 +26,16 @@ struct TagSetRequest {
     QStringList targets;
     TagOrder order = TagOrder::TitleArtist;
     QString separator;
+    /// Called before each target with how many are done; false stops before the next one. None:
+    /// every target is written.
+    std::function<bool(qsizetype done, qsizetype total)> progress = {};
 };
 
 struct TagSetResult {
     qsizetype written = 0;  // existing tags rewritten and new tags appended
     qsizetype skipped = 0;  // no separator in the base name
     qsizetype failed = 0;
+    bool stopped = false;  // through `progress`, before the last target
 };
 
 /// "Set: Title - Artist" / "Set: Artist - Title": writes each target's tag from its name. With no

@@ -126,6 +126,70 @@ class SetFileTimesTest : public QObject {
         QCOMPARE(error, message);
     }
 
+    // The command line's forms as well; the window's forms keep their messages (see parse).
+    void parseBothForms_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("parsed");  // empty when refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ISO date, 24-hour time") << "2026-12-05"
+                                                << "19:05:09"
+                                                << "2026-12-5 19:5:9"
+                                                << "";
+        QTest::newRow("no seconds, single-digit hour") << "2026-1-5"
+                                                       << "7:05"
+                                                       << "2026-1-5 7:5:0"
+                                                       << "";
+        QTest::newRow("midnight") << "2000-01-01"
+                                  << "00:00"
+                                  << "2000-1-1 0:0:0"
+                                  << "";
+        QTest::newRow("ISO date, 12-hour time") << "2026-05-07"
+                                                << "1:02:03 pm"
+                                                << "2026-5-7 13:2:3"
+                                                << "";
+        QTest::newRow("US date, 24-hour time") << "05/07/2026"
+                                               << "23:59:59"
+                                               << "2026-5-7 23:59:59"
+                                               << "";
+        QTest::newRow("ISO leap day of a common year") << "2023-02-29"
+                                                       << "10:00"
+                                                       << ""
+                                                       << "The date 2023-02-29 does not exist.";
+        QTest::newRow("ISO year of two digits")
+            << "26-02-01"
+            << "10:00"
+            << ""
+            << "The date 26-02-01 is not a date of the form yyyy-mm-dd (years 1980 to 2099).";
+        QTest::newRow("hour 24") << "2026-02-01"
+                                 << "24:00"
+                                 << ""
+                                 << "The time 24:00 does not exist.";
+        QTest::newRow("minute 60") << "2026-02-01"
+                                   << "12:60:00"
+                                   << ""
+                                   << "The time 12:60:00 does not exist.";
+        QTest::newRow("one-digit minute") << "2026-02-01"
+                                          << "12:5"
+                                          << ""
+                                          << "The time 12:5 is not a time of the form hh:mm or "
+                                             "hh:mm:ss (24-hour clock) or hh:mm:ss AM or PM.";
+        QTest::newRow("US date refused as before") << "02/30/2026"
+                                                   << "10:00"
+                                                   << ""
+                                                   << "The date 02/30/2026 does not exist.";
+    }
+    void parseBothForms() {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, parsed);
+        QFETCH(QString, message);
+        QString error = "untouched";
+        const auto when = ParseDateAndTime(date, time, &error);
+        QCOMPARE(when ? Describe(*when) : QString(), parsed);
+        QCOMPARE(error, message);
+    }
+
     void modifiedTimeIsTheEnteredLocalTime_data() {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
