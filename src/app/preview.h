@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "core/run/batch_run.h"
+#include "core/run/front_end.h"
 
 class QListWidget;
 class QPlainTextEdit;

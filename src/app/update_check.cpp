@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/registry.h"
+#include "app/window_front_end.h"
 #include "core/update/version_check.h"
 
 // The update host is a build-time setting: a URL ending in "/" under which "quorvel.ver" and
@@ -28,18 +29,6 @@ bool IsWebUrl(const QUrl& url) {
 QUrl SettingOr(const cRegistry& reg, const QString& name, const QString& fallback) {
     const QString value = reg.GetValue(name);
     return QUrl(value.isEmpty() ? fallback : value);
-}
-
-QMessageBox::Icon IconOf(UpdateIcon icon) {
-    switch (icon) {
-        case UpdateIcon::Information:
-            return QMessageBox::Information;
-        case UpdateIcon::Exclamation:
-            return QMessageBox::Warning;
-        case UpdateIcon::Question:
-            return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
 }
 
 }  // namespace
@@ -101,7 +90,7 @@ void CheckForUpdate(QWidget* parent, std::chrono::milliseconds timeout) {
     QGuiApplication::restoreOverrideCursor();
 
     const UpdateMessage message = MessageFor(ParseVersionReply(reply));
-    QMessageBox box(IconOf(message.icon), message.title, message.text,
+    QMessageBox box(MessageBoxIcon(message.icon), message.title, message.text,
                     message.askToDownload ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     parent);
     box.setTextFormat(Qt::PlainText);

@@ -13,7 +13,12 @@
 
 namespace {
 
-QMessageBox::Icon IconOf(MessageIcon icon) {
+// How long the window may go unpainted during a long batch.
+constexpr qint64 kRepaintMs = 50;
+
+}  // namespace
+
+QMessageBox::Icon MessageBoxIcon(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Information:
             return QMessageBox::Information;
@@ -21,17 +26,14 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
             return QMessageBox::Warning;
         case MessageIcon::Critical:
             return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
-// How long the window may go unpainted during a long batch.
-constexpr qint64 kRepaintMs = 50;
-
-}  // namespace
-
 void ShowQuorvelMessage(QWidget* parent, MessageIcon icon, const QString& text) {
-    QMessageBox box(IconOf(icon), QStringLiteral("Quorvel"), text, QMessageBox::Ok, parent);
+    QMessageBox box(MessageBoxIcon(icon), QStringLiteral("Quorvel"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@ class QWidget;
 
 /// More renames than this show a progress dialog.
 inline constexpr qsizetype kProgressThreshold = 300;
+
+/// The message box icon for a message of the run or the update check.
+QMessageBox::Icon MessageBoxIcon(MessageIcon icon);
 
 /// A message box titled "Quorvel" with an OK button and the icon asked for.
 void ShowQuorvelMessage(QWidget* parent, MessageIcon icon, const QString& text);

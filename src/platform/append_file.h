@@ -33,8 +33,6 @@ class AppendFile {
     /// Flushes to the disk, unlocks and closes; returns 0 or the first error number.
     int Close();
 
-    bool isOpen() const { return fd_ >= 0; }
-
   private:
     int fd_ = -1;
 };

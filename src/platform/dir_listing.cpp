@@ -50,6 +50,26 @@ std::optional<std::vector<DirEntry>> ListDirectory(const QString& path, int* err
     return entries;
 }
 
+int VisitNames(const QString& path, const std::function<void(QByteArrayView name)>& visit) {
+    DIR* dir = ::opendir(EncodeName(path).constData());
+    if (!dir) return errno;
+    errno = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const char* name = e->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+        visit(QByteArrayView(name, qsizetype(std::strlen(name))));
+        errno = 0;
+    }
+    const int err = errno;
+    ::closedir(dir);
+    return err;
+}
+
+long NameMax(const QString& path) {
+    const long max = ::pathconf(EncodeName(path).constData(), _PC_NAME_MAX);
+    return max > 0 ? max : 255;
+}
+
 bool IsDirectory(const QString& path) {
     struct stat st;
     return ::stat(EncodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);

@@ -2,7 +2,9 @@
 // link is an entry like a file, whatever it points to, so a walk built on this never follows one.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,6 +20,15 @@ struct DirEntry {
 /// Lists the directory at `path` (a full path, with or without a trailing "/"). Returns nothing
 /// when the directory cannot be opened or read; `err` (when given) then holds the error number.
 std::optional<std::vector<DirEntry>> ListDirectory(const QString& path, int* err = nullptr);
+
+/// Calls `visit` with the exact bytes of every entry name of the directory at `path` but "." and
+/// "..", in the order the system lists them: cheaper than ListDirectory where only the names are
+/// looked at. Returns 0 or the error number.
+int VisitNames(const QString& path, const std::function<void(QByteArrayView name)>& visit);
+
+/// The longest name in bytes the file system of the directory at `path` takes (255 on the usual
+/// ones, also when the system cannot tell).
+long NameMax(const QString& path);
 
 /// True when `path` names an existing directory (symbolic links to directories count).
 bool IsDirectory(const QString& path);

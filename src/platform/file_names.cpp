@@ -93,17 +93,4 @@ QByteArray EncodeName(const QString& name, bool* ok) {
     return out;
 }
 
-bool HasRawBytes(const QString& name) {
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        const char16_t u = c.unicode();
-        if (u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF) return true;
-    }
-    return false;
-}
-
 }  // namespace platform

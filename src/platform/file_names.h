@@ -15,7 +15,4 @@ QString DecodeName(const QByteArray& bytes);
 /// U+DC80..U+DCFF cannot be stored; it is written as "?" and `ok` (when given) becomes false.
 QByteArray EncodeName(const QString& name, bool* ok = nullptr);
 
-/// True when the name holds a byte that is not valid UTF-8 (a lone surrogate after decoding).
-bool HasRawBytes(const QString& name);
-
 }  // namespace platform

@@ -111,8 +111,7 @@ RenameResult RenameAt(int dfd, const QString& from, const QString& to) {
         return {false, errno, ErrorText(errno)};
     }
     int err = RenameBytes(dfd, fromBytes, toBytes);
-    if (err == EEXIST && fromBytes != toBytes &&
-        QString::compare(from, to, Qt::CaseInsensitive) == 0 &&
+    if (err == EEXIST && QString::compare(from, to, Qt::CaseInsensitive) == 0 &&
         SameEntry(dfd, fromBytes, toBytes)) {
         err = RenameCaseOnly(dfd, fromBytes, toBytes);
     }

@@ -31,13 +31,6 @@ class FileNamesTest : public QObject {
         QVERIFY(ok);
     }
 
-    void rawBytesAreTold() {
-        QVERIFY(platform::HasRawBytes(platform::DecodeName("caf\xe9")));
-        QVERIFY(!platform::HasRawBytes(platform::DecodeName("caf\xc3\xa9")));
-        // U+10080 is a surrogate pair whose low half lies in the escape range.
-        QVERIFY(!platform::HasRawBytes(platform::DecodeName("\xf0\x90\x82\x80")));
-    }
-
     void validTextDecodesAsUtf8() {
         QCOMPARE(platform::DecodeName("na\xc3\xafve"), QStringLiteral(u"na\u00efve"));
     }

@@ -32,7 +32,7 @@ class FakeFrontEnd : public RunFrontEnd {
         return answer;
     }
     void ShowMessage(MessageIcon icon, const QString& text) override {
-        static const char* const kinds[] = {"information", "exclamation", "critical"};
+        static const char* const kinds[] = {"information", "exclamation", "critical", "question"};
         messages.append(QString::fromLatin1(kinds[int(icon)]) + QLatin1String(": ") + text);
     }
     void AppendErrorLine(const QString& line) override { errors.append(line); }

@@ -7,54 +7,14 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/browse/targets.h"
+#include "core/run/front_end.h"
 #include "core/run/rename_log.h"
+#include "core/transform/name_transform.h"
 #include "platform/rename.h"
-
-struct RenamePair {
-    QString oldPath;  // relative to the working directory, as the target list holds it
-    QString newName;  // a name part only: the entry stays in its directory
-};
-
-enum class MessageIcon { Information, Exclamation, Critical };
-enum class PreviewLimit { FirstHundred, All };
-
-struct PreviewRequest {
-    QString caption;  // "Preview (N item(s) to rename)", or "Preview" for an undo
-    const std::vector<RenamePair>& pairs;  // every pair; the window shows what `limit` allows
-    PreviewLimit limit;
-};
-
-class RunFrontEnd {
-  public:
-    virtual ~RunFrontEnd() = default;
-    /// Shows the pairs and returns true when the user chose to continue.
-    virtual bool ConfirmPreview(const PreviewRequest& request) = 0;
-    virtual void ShowMessage(MessageIcon icon, const QString& text) = 0;
-    /// One line for the Errors box: the pair, " *" and the failure text.
-    virtual void AppendErrorLine(const QString& line) = 0;
-    /// Called before each rename with how many are done; false stops before the next one.
-    virtual bool ReportProgress(qsizetype done, qsizetype total) {
-        (void)done, (void)total;
-        return true;
-    }
-    /// A block was written: the undo list should be reloaded.
-    virtual void LogChanged() {}
-    /// The entries changed: the file list should be reloaded.
-    virtual void RefreshRequested() {}
-    /// Another program is writing the rename log: called about ten times a second while the
-    /// run waits for it. False gives up; nothing is renamed then.
-    virtual bool WaitingForLog() { return true; }
-    /// The wait for the rename log is over (the log is open, or the wait was given up).
-    virtual void WaitingForLogEnded() {}
-};
-
-/// Given a target's relative path, the new name part, or nothing when it needs no rename.
-using NameTransform = std::function<std::optional<QString>(const QString& target)>;
 
 enum class Logging { Off, On };
 enum class RenameOrder { Forward, Reverse };
@@ -91,7 +51,6 @@ struct RunResult {
 /// every directory is renamed after all of its subdirectories.
 RenameOrder RenameOrderFor(const TargetQuery& query);
 
-inline constexpr int kPreviewCap = 100;
 QString PreviewCaption(qsizetype count);
 
 /// Opens the rename log for a writer that reports to `frontEnd`: the front end hears of a wait

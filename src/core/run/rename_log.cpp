@@ -97,6 +97,18 @@ QString UnescapeLogName(const QString& text) {
     return platform::DecodeName(bytes);
 }
 
+std::optional<LogPairLine> ParsePairLine(QStringView line) {
+    static const QLatin1String mark(" >> ");
+    const qsizetype at = line.indexOf(mark);
+    if (at < 0) return std::nullopt;
+    QStringView to = line.mid(at + mark.size());
+    const qsizetype star = to.indexOf(QLatin1Char('*'));
+    const bool failed = star >= 0 || line.left(at).contains(QLatin1Char('*'));
+    if (star >= 0) to = to.left(star).chopped(to.left(star).endsWith(QLatin1Char(' ')) ? 1 : 0);
+    return LogPairLine{UnescapeLogName(line.left(at).toString()), UnescapeLogName(to.toString()),
+                       failed};
+}
+
 QString BlockHeader(const QString& dirPath, const QDateTime& when) {
     const QLocale locale = QLocale::system();
     return QLatin1Char('<') + EscapeLogName(dirPath) + QLatin1String("> ") +
@@ -179,11 +191,6 @@ QString LogWriter::EndPair(const QString& failure) {
         return {};
     }
     return Write((QLatin1String(" *") + WithoutHeaderMarks(failure) + kCrLf).toUtf8());
-}
-
-QString LogWriter::AddPair(const QString& oldPath, const QString& newName, const QString& failure) {
-    const QString error = BeginPair(oldPath, newName);
-    return error.isEmpty() ? EndPair(failure) : error;
 }
 
 QString LogWriter::EndBlock() {

@@ -21,6 +21,17 @@ QString LogFilePath();
 QString EscapeLogName(const QString& name);
 QString UnescapeLogName(const QString& text);
 
+/// A pair line of a block, its names unescaped: "FROM >> TO", with " *FAILURE" behind when the
+/// rename failed (a name never holds "*": it is escaped).
+struct LogPairLine {
+    QString from;  // the path relative to the block's directory
+    QString to;    // the new name part
+    bool failed = false;
+};
+
+/// Nothing when the line holds no " >> ".
+std::optional<LogPairLine> ParsePairLine(QStringView line);
+
 /// "<" + escaped dirPath + "> " + the locale's short date + " " + its long time.
 QString BlockHeader(const QString& dirPath, const QDateTime& when);
 
@@ -58,8 +69,6 @@ class LogWriter {
     QString BeginBlock(const QString& dirPath, const QDateTime& when);
     QString BeginPair(const QString& oldPath, const QString& newName);
     QString EndPair(const QString& failure);  // `failure` empty: the rename succeeded
-    /// A pair whose rename was already attempted, in one line.
-    QString AddPair(const QString& oldPath, const QString& newName, const QString& failure);
     /// Writes the end line, flushes the log to disk and closes it.
     QString EndBlock();
 

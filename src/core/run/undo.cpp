@@ -8,7 +8,6 @@
 
 namespace {
 
-const QLatin1String kPairMark(" >> ");
 const QLatin1String kCrLf("\r\n");
 
 // Start of the `index`-th header (the index-th "<"), or -1.
@@ -31,13 +30,6 @@ QString PathProblem(const QString& restore, const QString& currentName) {
 }
 
 }  // namespace
-
-QString UndoPairPart(const QString& pairLine, const QString& which) {
-    const qsizetype mark = pairLine.indexOf(kPairMark);
-    if (mark < 0) return which == QLatin1String("old") ? QString() : pairLine;
-    return which == QLatin1String("old") ? pairLine.mid(mark + kPairMark.size())
-                                         : pairLine.left(mark);
-}
 
 UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString& header,
                          UndoBlock* block) {
@@ -67,11 +59,11 @@ UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString&
     const QList<QStringView> lines = body.split(QStringView(u"\r\n"), Qt::SkipEmptyParts);
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QStringView rawLine = lines[n];
-        if (rawLine.contains(QLatin1Char('*'))) continue;  // failed pairs
+        const std::optional<LogPairLine> pair = ParsePairLine(rawLine);
+        if (!pair || pair->failed) continue;
         const QString line = rawLine.toString();
-        if (!line.contains(kPairMark)) continue;
-        const QString restore = UnescapeLogName(UndoPairPart(line, QStringLiteral("new")));
-        const QString currentName = UnescapeLogName(UndoPairPart(line, QStringLiteral("old")));
+        const QString& restore = pair->from;
+        const QString& currentName = pair->to;
         const QString problem = PathProblem(restore, currentName);
         if (!problem.isEmpty()) {
             block->refusedLines.append(line + QLatin1String(" *") + problem);

@@ -20,10 +20,6 @@ struct UndoBlock {
 
 enum class UndoLookup { Found, HeaderNotFound, NothingToUndo };
 
-/// One side of a pair line: "old" gives the text after the first " >> " (the name the entry
-/// carries now), anything else the text before it (the path to return to).
-QString UndoPairPart(const QString& pairLine, const QString& which);
-
 /// Finds the block of the `index`-th header of the undo list in `logText`. When that header is no
 /// longer the `index`-th (the log changed), the first block with the header's text, compared
 /// without regard to case, is taken. A block without its end line runs to the next header or the

@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "core/run/batch_run.h"
+#include "core/transform/name_transform.h"
 
 /// The "Starting #" box holds at most this many characters.
 inline constexpr int kStartingNumberMaxLength = 10;

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "core/run/batch_run.h"
+#include "core/transform/name_transform.h"
 
 enum class InsertAt { Begin, End };
 

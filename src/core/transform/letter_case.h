@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/run/batch_run.h"
+#include "core/transform/name_transform.h"
 
 enum class LetterCase { Upper, Lower };
 

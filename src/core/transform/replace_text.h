@@ -12,7 +12,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/run/batch_run.h"
+#include "core/transform/name_transform.h"
 
 /// The name with every occurrence of `search` replaced, or nothing when `search` does not occur
 /// (an empty search text never occurs). A name that holds the search text is always renamed, even

@@ -35,16 +35,16 @@ UpdateMessage MessageFor(const UpdateCheck& check) {
     const QString title = QStringLiteral("Quorvel");
     switch (check.answer) {
         case UpdateAnswer::Latest:
-            return {UpdateIcon::Information, false, title,
+            return {MessageIcon::Information, false, title,
                     QStringLiteral("You have the latest version of Quorvel")};
         case UpdateAnswer::Available:
-            return {UpdateIcon::Question, true, QStringLiteral("New Quorvel"),
+            return {MessageIcon::Question, true, QStringLiteral("New Quorvel"),
                     QStringLiteral("Quorvel %1 is available.\nDo you want to download it now?")
                         .arg(check.version)};
         case UpdateAnswer::CheckFailed:
             break;
     }
-    return {UpdateIcon::Exclamation, false, title,
+    return {MessageIcon::Exclamation, false, title,
             QStringLiteral("Quorvel was unable to check for a new version.\n"
                            "Please try again later.")};
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/run/message_icon.h"
+
 enum class UpdateAnswer {
     CheckFailed,  // no reply, no "ver" marker, or no number after it
     Latest,       // the published version is the running one
@@ -23,10 +25,8 @@ struct UpdateCheck {
 UpdateCheck ParseVersionReply(const std::optional<QByteArray>& body,
                               const QString& runningVersion = QStringLiteral(QUORVEL_VERSION));
 
-enum class UpdateIcon { Information, Exclamation, Question };
-
 struct UpdateMessage {
-    UpdateIcon icon = UpdateIcon::Information;
+    MessageIcon icon = MessageIcon::Information;
     bool askToDownload = false;  // Yes and No buttons; Yes opens the download
     QString title;
     QString text;

@@ -271,7 +271,8 @@ class LogSafetyTest : public QObject {
                     {"--write-blocks", LogFilePath(), "C", "1"});
         QVERIFY(other.waitForStarted());
         QVERIFY(!other.waitForFinished(300));
-        writer->AddPair("x y", "xy", {});
+        writer->BeginPair("x y", "xy");
+        writer->EndPair({});
         QVERIFY(writer->EndBlock().isEmpty());
         QVERIFY(other.waitForFinished(10000));
         QVERIFY(LogWithoutTimes().startsWith("</w/> TIME\r\nx y >> xy\r\n|\r\n</C/> TIME\r\n"));

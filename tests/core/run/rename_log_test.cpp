@@ -131,9 +131,14 @@ class RenameLogTest : public QObject {
         if (lookup == int(UndoLookup::Found)) QCOMPARE(block.dirPath.right(1), QStringLiteral("/"));
     }
 
-    void undoPairPart() {
-        QCOMPARE(UndoPairPart("sub/a b.txt >> ab.txt", "old"), QStringLiteral("ab.txt"));
-        QCOMPARE(UndoPairPart("sub/a b.txt >> ab.txt", "new"), QStringLiteral("sub/a b.txt"));
+    void pairLineSides() {
+        const std::optional<LogPairLine> line = ParsePairLine(u"sub/a%25 b.txt >> ab.txt");
+        QVERIFY(line);
+        QCOMPARE(line->from, QStringLiteral("sub/a% b.txt"));
+        QCOMPARE(line->to, QStringLiteral("ab.txt"));
+        QVERIFY(!line->failed);
+        QVERIFY(ParsePairLine(u"a >> b *file exists")->failed);
+        QVERIFY(!ParsePairLine(u"no mark"));
     }
 };
 

@@ -1,0 +1,46 @@
+// The run's only way to the user: a front end (the window, the terminal, a test) shows the
+// preview, messages and Errors lines and hears of progress. The run knows no widget.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "core/run/message_icon.h"
+
+struct RenamePair {
+    QString oldPath;  // relative to the working directory, as the target list holds it
+    QString newName;  // a name part only: the entry stays in its directory
+};
+
+enum class PreviewLimit { FirstHundred, All };
+inline constexpr int kPreviewCap = 100;  // the pairs FirstHundred shows
+
+struct PreviewRequest {
+    QString caption;  // "Preview (N item(s) to rename)", or "Preview" for an undo
+    const std::vector<RenamePair>& pairs;  // every pair; the window shows what `limit` allows
+    PreviewLimit limit;
+};
+
+class RunFrontEnd {
+  public:
+    virtual ~RunFrontEnd() = default;
+    /// Shows the pairs and returns true when the user chose to continue.
+    virtual bool ConfirmPreview(const PreviewRequest& request) = 0;
+    virtual void ShowMessage(MessageIcon icon, const QString& text) = 0;
+    /// One line for the Errors box: the pair, " *" and the failure text.
+    virtual void AppendErrorLine(const QString& line) = 0;
+    /// Called before each rename with how many are done; false stops before the next one.
+    virtual bool ReportProgress(qsizetype done, qsizetype total) {
+        (void)done, (void)total;
+        return true;
+    }
+    /// A block was written: the undo list should be reloaded.
+    virtual void LogChanged() {}
+    /// The entries changed: the file list should be reloaded.
+    virtual void RefreshRequested() {}
+    /// Another program is writing the rename log: called about ten times a second while the
+    /// run waits for it. False gives up; nothing is renamed then.
+    virtual bool WaitingForLog() { return true; }
+    /// The wait for the rename log is over (the log is open, or the wait was given up).
+    virtual void WaitingForLogEnded() {}
+};
