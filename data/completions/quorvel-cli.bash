@@ -46,7 +46,7 @@ _quorvel_cli() {
                 mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$cur")
                 return
             fi ;;
-        replace) own="--case-sensitive" ;;
+        replace) own="--case-sensitive --regex" ;;
         insert) own="--at" ;;
         number) own="--name --start" ;;
         edit) own="--from" ;;

@@ -43,6 +43,7 @@ complete -c quorvel-cli -n $no_command -a log -d 'The rename log'
 
 # The commands' own options and words.
 complete -c quorvel-cli -n '__fish_seen_subcommand_from replace' -l case-sensitive -d 'Regard letter case'
+complete -c quorvel-cli -n '__fish_seen_subcommand_from replace' -l regex -d 'SEARCH is a regular expression'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from insert' -l at -x -a 'begin end' -d 'Where the text goes'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from number' -l name -x -d 'The common name'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from number' -l start -x -d 'The first number and its digits'

@@ -40,10 +40,20 @@ int Replace(const Context& context, const CommandArgs& args) {
     const QString search = words[0];
     const QString replacement = words.value(1);
     if (search.isEmpty()) return UsageError(QStringLiteral("replace: the search text is empty"));
-    if (const auto refused = RefuseSlash(replacement, QStringLiteral("replace: the replacement")))
-        return *refused;
     const Qt::CaseSensitivity caseMode =
         args.isSet(QStringLiteral("case-sensitive")) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (args.isSet(QStringLiteral("regex"))) {
+        // The window's sentence, written as the other messages of this program are.
+        QString error = RegexReplaceError(search, replacement);
+        if (!error.isEmpty()) {
+            error[0] = error[0].toLower();
+            error.chop(1);  // the full stop
+            return UsageError(QStringLiteral("replace: %1").arg(error));
+        }
+        return RunRename(context, RegexReplaceTransform(search, replacement, caseMode));
+    }
+    if (const auto refused = RefuseSlash(replacement, QStringLiteral("replace: the replacement")))
+        return *refused;
     return RunRename(context, ReplaceTransform(search, replacement, caseMode));
 }
 
@@ -87,12 +97,16 @@ int Number(const Context& context, const CommandArgs& args) {
 std::vector<Command> TransformCommands() {
     return {
         {.name = QStringLiteral("replace"),
-         .synopsis = QStringLiteral("replace SEARCH [REPLACEMENT] [--case-sensitive]"),
+         .synopsis = QStringLiteral("replace SEARCH [REPLACEMENT] [--case-sensitive] [--regex]"),
          .summary = QStringLiteral(
              "replace every SEARCH in the names, extension included, with REPLACEMENT (none:\n"
              "      remove it); letter case is ignored unless --case-sensitive is given:\n"
-             "      replace photo pic turns \"Photo PHOTO.jpg\" into \"pic pic.jpg\""),
-         .options = {Flag(QStringLiteral("case-sensitive"))},
+             "      replace photo pic turns \"Photo PHOTO.jpg\" into \"pic pic.jpg\". With\n"
+             "      --regex, SEARCH is a Perl-compatible regular expression and every match is\n"
+             "      replaced; in REPLACEMENT \\1 to \\9 are its groups, \\0 the whole match and\n"
+             "      \\\\ a backslash: replace --regex '^(.+) - (.+)\\.mp3$' '\\2 - \\1.mp3'\n"
+             "      turns \"artist - title.mp3\" into \"title - artist.mp3\""),
+         .options = {Flag(QStringLiteral("case-sensitive")), Flag(QStringLiteral("regex"))},
          .arguments = Arguments::Allowed,
          .run = Replace},
         {.name = QStringLiteral("insert"),

@@ -131,6 +131,25 @@ class TransformCliTest : public QObject {
         QTest::newRow("replace, a slash in the replacement")
             << QStringList{"a.txt"} << QStringList{"-y", "replace", "a", "b/c"} << 2 << QByteArray()
             << QByteArray() << QStringList{"a.txt"};
+        QTest::newRow("replace --regex, groups swap the sides")
+            << QStringList{"Artist - Title.mp3", "notes.txt"}
+            << QStringList{"-y", "replace", "--regex", "^(.+) - (.+)(\\.MP3)$", "\\2 - \\1\\3"} << 0
+            << QByteArray("Artist - Title.mp3 >> Title - Artist.mp3\n") << QByteArray()
+            << QStringList{"Title - Artist.mp3", "notes.txt"};
+        QTest::newRow("replace --regex, every match, \\0")
+            << QStringList{"a1b22.txt"} << QStringList{"-y", "replace", "--regex", "\\d+", "<\\0>"}
+            << 0 << QByteArray("a1b22.txt >> a<1>b<22>.txt\n") << QByteArray()
+            << QStringList{"a<1>b<22>.txt"};
+        QTest::newRow("replace --regex --case-sensitive: nothing to do")
+            << QStringList{"IMG_1.jpg"}
+            << QStringList{"-y", "replace", "--regex", "--case-sensitive", "^img_", ""} << 0
+            << QByteArray() << none << QStringList{"IMG_1.jpg"};
+        QTest::newRow("replace --regex, a pattern that does not compile")
+            << QStringList{"a.txt"} << QStringList{"-y", "replace", "--regex", "a(", "b"} << 2
+            << QByteArray() << QByteArray() << QStringList{"a.txt"};
+        QTest::newRow("replace --regex, a slash in the replacement")
+            << QStringList{"a.txt"} << QStringList{"-y", "replace", "--regex", "a", "\\0/"} << 2
+            << QByteArray() << QByteArray() << QStringList{"a.txt"};
         QTest::newRow("replace, unknown option")
             << QStringList{"a.txt"} << QStringList{"-y", "replace", "a", "b", "--whole-word"} << 2
             << QByteArray() << QByteArray() << QStringList{"a.txt"};
@@ -224,6 +243,19 @@ class TransformCliTest : public QObject {
         testing::TempTree tree;
         tree.Create(files);
         testing::CompareOutcome(Cli(QStringList{"-C", tree.path()} + args), tree);
+    }
+
+    // A pattern that does not compile is refused with what is wrong and where, before anything
+    // is renamed.
+    void regexRefusalNamesTheError() {
+        testing::TempTree tree;
+        tree.Create({"ab.txt"});
+        const Outcome r = Cli({"-C", tree.path(), "-y", "replace", "--regex", "a(b", "x"});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.startsWith("quorvel-cli: replace: the regular expression \"a(b\" is not "
+                                  "valid: missing closing parenthesis at offset 3\n"),
+                 r.err.constData());
+        QCOMPARE(tree.Entries(), QStringList{"ab.txt"});
     }
 
     // Insert text and common name rename every target, also one whose name stays as it is; such
