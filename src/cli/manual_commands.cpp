@@ -1,44 +1,26 @@
 // "edit": the "Simple" tab in a terminal. The entries of the directory become one line each,
 // without their extensions, in the user's editor (or the lines are read from a file); every changed
 // line then renames its entry by the tab's rules.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryFile>
-#include <cerrno>
 #include <variant>
 
 #include "cli/cli.h"
 #include "core/manual/list_text_rename.h"
+#include "platform/file_io.h"
 #include "platform/file_names.h"
 #include "platform/sys_error.h"
 
 namespace cli {
 namespace {
 
-// Reads a whole file named by decoded bytes, so that any path can be given.
-bool ReadBytes(const QString& path, QByteArray* bytes, QString* error) {
-    const int fd = ::open(platform::EncodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        *error = platform::ErrorText(errno);
-        return false;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            *error = platform::ErrorText(errno);
-            ::close(fd);
-            return false;
-        }
-        bytes->append(buffer, qsizetype(n));
-    }
-    ::close(fd);
-    return true;
+// The whole content of a file; a usage error when it cannot be read.
+std::variant<QByteArray, int> ReadNames(const QString& path) {
+    QByteArray bytes;
+    if (const int err = platform::ReadWholeFile(path, &bytes))
+        return UsageError(QStringLiteral("edit: %1: %2").arg(path, platform::ErrorText(err)));
+    return bytes;
 }
 
 // Opens `file` in $VISUAL, else $EDITOR, on the terminal, and waits for it. The editor setting may
@@ -76,11 +58,9 @@ std::optional<int> RunEditor(const QString& path) {
 
 // The new-name text: from --from FILE, or as the user edits it; a usage error otherwise.
 std::variant<QString, int> NewNameText(const QString& from, const QStringList& entries) {
-    QByteArray bytes;
-    QString error;
+    std::variant<QByteArray, int> bytes;
     if (!from.isEmpty()) {
-        if (!ReadBytes(from, &bytes, &error))
-            return UsageError(QStringLiteral("edit: %1: %2").arg(from, error));
+        bytes = ReadNames(from);
     } else {
         QTemporaryFile file(QDir::tempPath() + QLatin1String("/quorvel-edit-XXXXXX.txt"));
         if (!file.open()) {
@@ -90,10 +70,10 @@ std::variant<QString, int> NewNameText(const QString& from, const QStringList& e
         file.write(platform::EncodeName(FillNewNameText(entries) + QLatin1Char('\n')));
         file.close();
         if (const auto failed = RunEditor(file.fileName())) return *failed;
-        if (!ReadBytes(file.fileName(), &bytes, &error))
-            return UsageError(QStringLiteral("edit: %1: %2").arg(file.fileName(), error));
+        bytes = ReadNames(file.fileName());
     }
-    QString text = platform::DecodeName(bytes);
+    if (const int* status = std::get_if<int>(&bytes)) return *status;
+    QString text = platform::DecodeName(std::get<QByteArray>(bytes));
     // A file ends in a line break; it closes the last line and starts no new one.
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     if (text.endsWith(QLatin1Char('\r'))) text.chop(1);

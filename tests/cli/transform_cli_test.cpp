@@ -5,8 +5,10 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "cli/cli.h"
 #include "core/run/rename_log.h"
 #include "platform/dir_listing.h"
+#include "platform/faults.h"
 #include "platform/file_names.h"
 #include "support/cli_runner.h"
 #include "support/temp_tree.h"
@@ -364,6 +366,21 @@ class TransformCliTest : public QObject {
         const Outcome undo = Cli({"-y", "undo", "1"});
         QCOMPARE(undo.status, 0);
         QCOMPARE(tree.Entries(), (QStringList{"a.txt", "b.txt", "c.doc"}));
+    }
+
+    // The new names are read through the platform layer: a read that fails is a usage error and
+    // renames nothing.
+    void editFromAFileThatCannotBeRead() {
+        testing::TempTree tree;
+        tree.Create({"a.txt"});
+        QTemporaryDir other;
+        const QString from = other.path() + "/names.txt";
+        WriteFile(from, "x\n");
+        platform::faults::Arm(platform::faults::Call::FileRead, 1, EIO);
+        const int status = cli::Main({"-C", tree.path(), "-y", "edit", "--from", from});
+        platform::faults::Clear();
+        QCOMPARE(status, 2);
+        QCOMPARE(tree.Entries(), QStringList{"a.txt"});
     }
 
     void editWithoutAnEditor() {

@@ -33,10 +33,6 @@ QString TwoDigits(int value) {
 
 }  // namespace
 
-int MaxLength(DateTimeBox box) {
-    return box == DateTimeBox::Year ? 4 : 2;
-}
-
 double BoxValue(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;

@@ -16,9 +16,6 @@ enum class DateTimeBox { Month, Day, Year, Hour, Minute, Second, AmPm };
 inline constexpr int kSpinMinimum = -1;
 inline constexpr int kSpinMaximum = 3000;
 
-/// The most characters a box takes (2, the year 4).
-int MaxLength(DateTimeBox box);
-
 /// A box's text read as a decimal number from its start: leading blanks skipped, reading stops at
 /// the first character that cannot continue the number; 0 for an empty or non-numeric text.
 double BoxValue(const QString& text);
