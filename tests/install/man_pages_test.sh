@@ -11,6 +11,16 @@ check_page() {
     help=$("$program" --help) || fail "$program --help failed"
     same_words "command" "$(basename "$program") --help" "$(help_commands <<<"$help")" \
         "$(basename "$page")" "$(man_commands "$page")"
+    # The whole line of each command, so that a changed argument shows too.
+    local left right line
+    left=$(help_synopses <<<"$help")
+    right=$(man_tags "$page" COMMANDS | sort -u)
+    while IFS= read -r line; do
+        [ -n "$line" ] && fail "'$line' is in --help but not in $(basename "$page")"
+    done < <(comm -23 <(echo "$left") <(echo "$right"))
+    while IFS= read -r line; do
+        [ -n "$line" ] && fail "'$line' is in $(basename "$page") but not in --help"
+    done < <(comm -13 <(echo "$left") <(echo "$right"))
     same_words "option" "$(basename "$program") --help" "$(help_long <<<"$help")" \
         "$(basename "$page")" "$(man_long "$page")"
     same_words "option" "$(basename "$program") --help" "$(help_short <<<"$help")" \

@@ -36,11 +36,41 @@ man_short() {
         awk '/^\.SH/ { on = ($2 == "OPTIONS") } on && prev == ".TP" { print } { prev = $0 }' |
         grep -oE -- '^\.B[IR]? +-[A-Za-z]( |$)' | grep -oE -- '-[A-Za-z]' | sort -u
 }
+# The tag lines (the line after .TP) of a section as plain text: a font macro's arguments
+# joined (.B and .I with spaces, the alternating ones such as .BR without), escapes undone.
+man_tags() {
+    awk -v section="$2" '
+        function flatten(line,    macro, rest, n, i, c, tok, have, inq, out, sep, args) {
+            macro = line
+            sub(/ .*/, "", macro)
+            rest = substr(line, length(macro) + 2)
+            n = 0; tok = ""; have = 0; inq = 0
+            for (i = 1; i <= length(rest); i++) {
+                c = substr(rest, i, 1)
+                if (c == "\"") { inq = !inq; have = 1; continue }
+                if (c == " " && !inq) {
+                    if (have) { args[++n] = tok; tok = ""; have = 0 }
+                    continue
+                }
+                tok = tok c; have = 1
+            }
+            if (have) args[++n] = tok
+            sep = (macro == ".B" || macro == ".I") ? " " : ""
+            out = ""
+            for (i = 1; i <= n; i++) out = out (i > 1 ? sep : "") args[i]
+            return out
+        }
+        /^\.SH/ { on = ($2 == section) }
+        on && prev == ".TP" { print (/^\./ ? flatten($0) : $0) }
+        { prev = $0 }' "$1" |
+        sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' -e 's/\\(aq/'"'"'/g' -e 's/\\(dq/"/g'
+}
 # The first word of each tag line under COMMANDS.
-man_commands() {
-    man_plain "$1" |
-        awk '/^\.SH/ { on = ($2 == "COMMANDS") } on && prev == ".TP" { print } { prev = $0 }' |
-        sed -E -e 's/^\.[A-Z]+ +//' -e 's/^"//' | awk '{ print $1 }' | tr -d '"' | sort -u
+man_commands() { man_tags "$1" COMMANDS | awk '{ print $1 }' | sort -u; }
+# Each command's line under "Commands:" ("  insert TEXT --at begin|end").
+help_synopses() {
+    awk '/^Commands:/ { on = 1; next } on && /^$/ { on = 0 } on && /^  [a-z]/' | sed 's/^  //' |
+        sort -u
 }
 
 # Compares two lists of words both ways: same_words WHAT LEFT-NAME LEFT RIGHT-NAME RIGHT.
