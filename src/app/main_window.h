@@ -20,7 +20,6 @@ class LogTab;
 class Mp3Tab;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QLayout;
 class QListView;

@@ -1,6 +1,7 @@
 // The tab "&Advanced 1" through the window: the enabling rules of "&Replace" and "&Rename", the
-// filters of the name boxes and of "Starting #", replace, insert and common name with number run
-// through the preview, and the hints and accessible names of the tab's controls.
+// filters of the name boxes and of "Starting #", replace (text and regular expression), insert
+// and common name with number run through the preview, a refused pattern's message, and the
+// hints and accessible names of the tab's controls.
 #include "app/advanced1_tab.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/run/batch_run.h"
+#include "core/transform/name_transform.h"
 
 std::optional<QString> RemoveSpaces(const QString& name);
 

@@ -1,5 +1,6 @@
 #include "core/transform/replace_text.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <memory>
 #include <utility>

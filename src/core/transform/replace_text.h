@@ -8,7 +8,6 @@
 // \9 for its groups and \\ for one backslash. A pattern is checked once, before any target.
 #pragma once
 
-#include <QRegularExpression>
 #include <QString>
 #include <optional>
 
