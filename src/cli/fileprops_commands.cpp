@@ -75,7 +75,7 @@ int SetTime(const Context& context, const CommandArgs& args) {
     const QString date = args.value(QStringLiteral("date"));
     const QString time = args.value(QStringLiteral("time"));
     QString refusal;
-    if (!ParseDateAndTime(date, time, &refusal)) return UsageError(refusal);
+    if (!ParseEnteredTime(date, time, &refusal)) return UsageError(refusal);
 
     const QStringList targets = CollectContextTargets(context);
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting times"));

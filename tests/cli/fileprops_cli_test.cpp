@@ -129,6 +129,12 @@ class FilePropsCliTest : public QObject {
                    "quorvel-cli: The time 24:00 does not exist.\n"
                    "Try 'quorvel-cli --help' for more.\n")
             << untouched;
+        QTest::newRow("a time the change to summer time skips")
+            << QStringList{"--modified", "--date", "2026-03-29", "--time", "02:30"} << 2
+            << QByteArray(
+                   "quorvel-cli: The time 02:30 does not exist on 2026-03-29 in this time zone.\n"
+                   "Try 'quorvel-cli --help' for more.\n")
+            << untouched;
         QTest::newRow("both kinds") << QStringList{"--created",  "--modified", "--date",
                                                    "02/28/2026", "--time",     "03:04:05 PM"}
                                     << 2 << QByteArray() << untouched;

@@ -1,6 +1,7 @@
 #include "core/fileprops/set_file_times.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 
 namespace {
@@ -90,18 +91,6 @@ std::optional<platform::LocalTime> ParseEnteredTime(const QString& dateText,
     QString ignored;
     QString& message = error ? *error : ignored;
     message.clear();
-    const auto date = ParseDate(dateText, kUsDateForm, &message);
-    if (!date) return std::nullopt;
-    const auto time = ParseTwelveHourTime(timeText, &message);
-    if (!time) return std::nullopt;
-    return LocalTimeOf(*date, *time);
-}
-
-std::optional<platform::LocalTime> ParseDateAndTime(const QString& dateText,
-                                                    const QString& timeText, QString* error) {
-    QString ignored;
-    QString& message = error ? *error : ignored;
-    message.clear();
     const bool isoDate = dateText.contains(QLatin1Char('-'));
     const auto date = ParseDate(dateText, isoDate ? kIsoDateForm : kUsDateForm, &message);
     if (!date) return std::nullopt;
@@ -109,13 +98,21 @@ std::optional<platform::LocalTime> ParseDateAndTime(const QString& dateText,
     const auto time = twelveHour ? ParseTwelveHourTime(timeText, &message)
                                  : ParseTwentyFourHourTime(timeText, &message);
     if (!time) return std::nullopt;
+    // A local time that the change to summer time skips would be set an hour later than
+    // entered. Qt either refuses such a time or moves it, depending on its version.
+    const QDateTime local(*date, *time);
+    if (!local.isValid() || local.date() != *date || local.time() != *time) {
+        message = QStringLiteral("The time %1 does not exist on %2 in this time zone.")
+                      .arg(timeText, dateText);
+        return std::nullopt;
+    }
     return LocalTimeOf(*date, *time);
 }
 
 FileTimesResult SetFileTimes(const FileTimesRequest& request, RunFrontEnd& frontEnd) {
     FileTimesResult result;
     QString refusal;
-    const auto when = ParseDateAndTime(request.dateText, request.timeText, &refusal);
+    const auto when = ParseEnteredTime(request.dateText, request.timeText, &refusal);
     if (!when) {
         frontEnd.ShowMessage(MessageIcon::Exclamation, refusal);
         result.status = FileTimesStatus::Refused;

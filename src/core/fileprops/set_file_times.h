@@ -11,17 +11,14 @@
 #include "core/run/batch_run.h"
 #include "platform/file_times.h"
 
-/// The entered date "mm/dd/yyyy" and time "hh:mm:ss AM" (or PM) as a local time. One- or
-/// two-digit month, day, hour, minute and second are taken; the year runs from 1980 to 2099.
-/// Nothing, with `error` holding the message to show, when the date does not exist or the time is
-/// not a time of the 12-hour clock.
+/// The entered date and time as a local time. The date is "mm/dd/yyyy" (the window's boxes) or
+/// "yyyy-mm-dd", the time "hh:mm:ss AM" (or PM) or, on the 24-hour clock, "hh:mm" or "hh:mm:ss"
+/// (both as the command line also takes them); a date holding "-" is read as the second form, a
+/// time without a space as 24-hour. Month, day and hour take one or two digits, as do minute and
+/// second of the 12-hour form; the year runs from 1980 to 2099. Nothing, with `error` holding the
+/// message to show, when the text has no such form, or the date or the time does not exist (a
+/// local time that the change to summer time skips included).
 std::optional<platform::LocalTime> ParseEnteredTime(const QString& dateText,
-                                                    const QString& timeText, QString* error);
-
-/// As ParseEnteredTime, and also an ISO date "yyyy-mm-dd" and a time of the 24-hour clock,
-/// "hh:mm" or "hh:mm:ss", as the command line takes them; the date and the time may each be in
-/// either form. A date holding "-" is read as ISO, a time without a space as 24-hour.
-std::optional<platform::LocalTime> ParseDateAndTime(const QString& dateText,
                                                     const QString& timeText, QString* error);
 
 enum class FileTimeKind { Created, Modified };
@@ -30,7 +27,7 @@ struct FileTimesRequest {
     QString dirPath;  // ending in "/"
     QStringList targets;
     FileTimeKind kind = FileTimeKind::Modified;
-    QString dateText;  // mm/dd/yyyy or yyyy-mm-dd, see ParseDateAndTime
+    QString dateText;  // mm/dd/yyyy or yyyy-mm-dd, see ParseEnteredTime
     QString timeText;  // hh:mm:ss AM|PM or hh:mm[:ss]
     /// Called before each file with how many are done; false stops before the next one. None:
     /// every file is set.

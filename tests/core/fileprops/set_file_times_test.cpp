@@ -109,10 +109,10 @@ class SetFileTimesTest : public QObject {
                                    << ""
                                    << "The date 01/01/1979 is not a date of the form mm/dd/yyyy "
                                       "(years 1980 to 2099).";
-        QTest::newRow("day first") << "2026-01-01"
+        QTest::newRow("day first") << "01-01-2026"
                                    << "01:00:00 AM"
                                    << ""
-                                   << "The date 2026-01-01 is not a date of the form mm/dd/yyyy "
+                                   << "The date 01-01-2026 is not a date of the form yyyy-mm-dd "
                                       "(years 1980 to 2099).";
     }
     void parse() {
@@ -126,8 +126,8 @@ class SetFileTimesTest : public QObject {
         QCOMPARE(error, message);
     }
 
-    // The command line's forms as well; the window's forms keep their messages (see parse).
-    void parseBothForms_data() {
+    // The forms the command line takes as well.
+    void parseOtherForms_data() {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("parsed");  // empty when refused
@@ -174,18 +174,27 @@ class SetFileTimesTest : public QObject {
                                           << ""
                                           << "The time 12:5 is not a time of the form hh:mm or "
                                              "hh:mm:ss (24-hour clock) or hh:mm:ss AM or PM.";
+        QTest::newRow("skipped by the change to summer time")
+            << "2026-03-29"
+            << "02:30"
+            << ""
+            << "The time 02:30 does not exist on 2026-03-29 in this time zone.";
+        QTest::newRow("repeated by the change to winter time") << "10/25/2026"
+                                                               << "02:30:00 AM"
+                                                               << "2026-10-25 2:30:0"
+                                                               << "";
         QTest::newRow("US date refused as before") << "02/30/2026"
                                                    << "10:00"
                                                    << ""
                                                    << "The date 02/30/2026 does not exist.";
     }
-    void parseBothForms() {
+    void parseOtherForms() {
         QFETCH(QString, date);
         QFETCH(QString, time);
         QFETCH(QString, parsed);
         QFETCH(QString, message);
         QString error = "untouched";
-        const auto when = ParseDateAndTime(date, time, &error);
+        const auto when = ParseEnteredTime(date, time, &error);
         QCOMPARE(when ? Describe(*when) : QString(), parsed);
         QCOMPARE(error, message);
     }
