@@ -5,7 +5,7 @@ _quorvel_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     local commands="remove-spaces replace insert upper lower cap-first cap-words number swap
-        bracket-left bracket-right edit tag-rename tag-write attributes set-time prompt undo log"
+        bracket-left bracket-right edit tag-rename tag-write tag-show attributes set-time prompt undo log"
     local options="-C --dir -m --mask -r --subdirs -D --dir-mode -s --select -n --dry-run -y --yes
         --no-log --separator -h --help --version"
     COMPREPLY=()

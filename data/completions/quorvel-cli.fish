@@ -2,7 +2,7 @@
 # for -C/--dir and files for --from.
 
 set -l commands remove-spaces replace insert upper lower cap-first cap-words number swap \
-    bracket-left bracket-right edit tag-rename tag-write attributes set-time prompt undo log
+    bracket-left bracket-right edit tag-rename tag-write tag-show attributes set-time prompt undo log
 set -l no_command "not __fish_seen_subcommand_from $commands"
 
 complete -c quorvel-cli -f
@@ -33,8 +33,9 @@ complete -c quorvel-cli -n $no_command -a swap -d 'Swap the two sides of the sep
 complete -c quorvel-cli -n $no_command -a bracket-left -d 'Brackets around the side before the separator'
 complete -c quorvel-cli -n $no_command -a bracket-right -d 'Brackets around the side after the separator'
 complete -c quorvel-cli -n $no_command -a edit -d 'Rename by editing the names'
-complete -c quorvel-cli -n $no_command -a tag-rename -d 'Rename from the ID3v1 tag'
-complete -c quorvel-cli -n $no_command -a tag-write -d 'Write the ID3v1 tag from the name'
+complete -c quorvel-cli -n $no_command -a tag-rename -d 'Rename from the tags'
+complete -c quorvel-cli -n $no_command -a tag-write -d 'Write the tags from the name'
+complete -c quorvel-cli -n $no_command -a tag-show -d 'Print title, artist and kind of tag'
 complete -c quorvel-cli -n $no_command -a attributes -d 'Set the attributes'
 complete -c quorvel-cli -n $no_command -a set-time -d 'Set the last-modified time'
 complete -c quorvel-cli -n $no_command -a prompt -d 'Ask for each new name in turn'

@@ -128,7 +128,7 @@ int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd);
 std::vector<Command> RenameCommands();     // rename_commands.cpp: remove spaces
 std::vector<Command> TransformCommands();  // transform_commands.cpp: replace, insert, case, ...
 std::vector<Command> ManualCommands();     // manual_commands.cpp: edit
-std::vector<Command> Mp3Commands();        // mp3_commands.cpp: tag-rename, tag-write
+std::vector<Command> Mp3Commands();        // mp3_commands.cpp: tag-rename, tag-write, tag-show
 std::vector<Command> FilePropsCommands();  // fileprops_commands.cpp: attributes, set-time, prompt
 std::vector<Command> LogCommands();        // log_commands.cpp: undo, log
 

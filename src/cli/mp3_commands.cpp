@@ -1,5 +1,5 @@
-// The ID3v1 commands of the "Mp3" tab: rename from the tag, set the tag from the name. Both work
-// on files only.
+// The tag commands of the "Mp3" tab: rename from the tags, set the tags from the name, and show
+// what the tags hold. All work on files only.
 #include <variant>
 
 #include "cli/cli.h"
@@ -71,6 +71,35 @@ int TagWrite(const Context& context, const CommandArgs& args) {
     return result.failed > 0 || result.stopped ? kFailed : kDone;
 }
 
+// A tag value on one line of its own column: a tab or a line break in it becomes a space.
+QString OneColumn(QString value) {
+    for (QChar& c : value) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return value;
+}
+
+int TagShow(const Context& context, const CommandArgs&) {
+    if (const auto refused = RefuseDirectoryMode(QStringLiteral("tag-show"), context))
+        return *refused;
+    int status = kDone;
+    for (const QString& target : CollectContextTargets(context)) {
+        QString error;
+        const std::optional<AudioTags> tags = ReadAudioTags(context.dirPath + target, &error);
+        if (!tags) {
+            PrintError(target + QLatin1String(" *") + error);
+            status = kFailed;
+            continue;
+        }
+        PrintOut(QStringList{target, OneColumn(tags->title), OneColumn(tags->artist),
+                             TagKindName(tags->kind)}
+                     .join(QLatin1Char('\t')) +
+                 QLatin1Char('\n'));
+    }
+    return status;
+}
+
 }  // namespace
 
 std::vector<Command> Mp3Commands() {
@@ -78,20 +107,31 @@ std::vector<Command> Mp3Commands() {
         {.name = QStringLiteral("tag-rename"),
          .synopsis = QStringLiteral("tag-rename --order title-artist|artist-title"),
          .summary = QStringLiteral(
-             "rename each file to the title and artist of its ID3v1 tag, joined by the separator\n"
-             "      (see --separator), keeping its extension; files without both fields keep\n"
-             "      their names: --order title-artist turns \"track01.mp3\" into \"Song - "
-             "Band.mp3\""),
+             "rename each file to the title and artist of its richest tag (ID3v2, APE or ID3v1\n"
+             "      of an MP3 file, the Vorbis comment of FLAC, Ogg and Opus, the MP4 items of\n"
+             "      M4A), joined by the separator (see --separator), keeping its extension;\n"
+             "      files without both fields keep their names: --order title-artist turns\n"
+             "      \"track01.mp3\" into \"Song - Band.mp3\""),
          .options = {Valued(QStringLiteral("order"), QStringLiteral("ORDER"))},
          .run = TagRename},
         {.name = QStringLiteral("tag-write"),
          .synopsis = QStringLiteral("tag-write --order title-artist|artist-title"),
          .summary = QStringLiteral(
-             "write the two sides of each file name around the separator into its ID3v1 tag as\n"
-             "      title and artist (each at most 30 characters); a file without a tag gets one,\n"
-             "      a name without the separator is passed over; nothing is renamed or logged"),
+             "write the two sides of each file name around the separator into every tag the\n"
+             "      file carries as title and artist (ID3v1 holds 30 characters of each); an MP3\n"
+             "      file without a tag gets an ID3v1 tag (and ID3v2.4 when that cannot hold the\n"
+             "      text), FLAC, Ogg, Opus and M4A files their own kind; a name without the\n"
+             "      separator is passed over; nothing is renamed or logged"),
          .options = {Valued(QStringLiteral("order"), QStringLiteral("ORDER"))},
          .run = TagWrite},
+        {.name = QStringLiteral("tag-show"),
+         .synopsis = QStringLiteral("tag-show"),
+         .summary = QStringLiteral(
+             "print one line per file: NAME, TITLE, ARTIST and KIND separated by tabs, KIND\n"
+             "      being the tag the values come from (id3v2.4, id3v2.3, id3v2.2, id3v1, vorbis,\n"
+             "      mp4, ape) or none; a tab or line break in a value is printed as a space"),
+         .options = {},
+         .run = TagShow},
     };
 }
 

@@ -9,9 +9,10 @@ enum class Call {
     Rename,
     LogOpen,
     LogWrite,
-    FileOpen,   // OpenFile::Open, ReadWholeFile
-    FileRead,   // OpenFile::ReadAt, ReadWholeFile
-    FileWrite,  // OpenFile::WriteAt
+    FileOpen,     // OpenFile::Open, ReadWholeFile
+    FileRead,     // OpenFile::ReadAt, ReadWholeFile
+    FileWrite,    // OpenFile::WriteAt, the copy of a ReplacementFile
+    FileReplace,  // the rename that commits a ReplacementFile
     kCount
 };
 

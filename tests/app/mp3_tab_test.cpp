@@ -20,6 +20,7 @@
 #include "app/log_tab.h"
 #include "app/preview.h"
 #include "core/run/rename_log.h"
+#include "support/mpeg_audio.h"
 #include "window_test_support.h"
 
 using testing::Shown;
@@ -30,9 +31,9 @@ namespace {
 using testing::ContinuePreview;
 using testing::Previewed;
 
-// 50 bytes of audio and a tag: "TAG", title and artist NUL-filled, then album to genre.
+// A little audio and a tag: "TAG", title and artist NUL-filled, then album to genre.
 QByteArray Tagged(const QByteArray& title, const QByteArray& artist) {
-    return QByteArray(50, 'a') + "TAG" + title.leftJustified(30, '\0') +
+    return testing::MpegFrames() + "TAG" + title.leftJustified(30, '\0') +
            artist.leftJustified(30, '\0') + QByteArray("Album").leftJustified(65, '\x07');
 }
 

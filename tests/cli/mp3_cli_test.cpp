@@ -3,6 +3,7 @@
 
 #include "core/run/rename_log.h"
 #include "support/cli_runner.h"
+#include "support/mpeg_audio.h"
 #include "support/temp_tree.h"
 
 namespace {
@@ -11,7 +12,7 @@ using Outcome = testing::CliOutcome;
 using testing::Cli;
 
 QByteArray Audio() {
-    return QByteArray(150, '\x55');
+    return testing::MpegFrames();
 }
 
 QByteArray Tag(const QByteArray& title, const QByteArray& artist) {
@@ -134,6 +135,31 @@ class Mp3CliTest : public QObject {
             Cli({"-C", tree.path(), "-m", "*.ogg", "tag-write", "--order", "artist-title"});
         QCOMPARE(none.status, 0);
         QCOMPARE(none.err, QByteArray("No file to set ID3v1 tags.\n"));
+    }
+
+    void tagShowPrintsOneLinePerFile() {
+        testing::TempTree tree;
+        tree.Create({"sub/"});
+        const QString data = QStringLiteral(QUORVEL_TEST_DATA_DIR);
+        WriteFile(tree.path() + "b.mp3", testing::ReadFile(data + "id3v2.3-utf16.mp3"));
+        WriteFile(tree.path() + "c.mp3", Audio() + Tag("Song\tone", "Band"));
+        WriteFile(tree.path() + "d.mp3", Audio());
+        WriteFile(tree.path() + "e.opus", testing::ReadFile(data + "tagged.opus"));
+        WriteFile(tree.path() + "f.flac", "not audio");
+        WriteFile(tree.path() + "sub/g.m4a", testing::ReadFile(data + "tagged.m4a"));
+        const Outcome r = Cli({"-C", tree.path(), "-r", "-m", "*.*", "tag-show"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QByteArray("b.mp3\tКино\tГруппа крови\tid3v2.3\n"
+                                   "c.mp3\tSong one\tBand\tid3v1\n"
+                                   "d.mp3\t\t\tnone\n"
+                                   "e.opus\tSong of Opus\tÆgir\tvorbis\n"
+                                   "sub/g.m4a\tSong of MP4\tКино\tmp4\n"));
+        QCOMPARE(r.err, QByteArray("f.flac *not a FLAC audio file\n"));
+        QCOMPARE(testing::ReadFile(tree.path() + "f.flac"), QByteArray("not audio"));
+
+        const Outcome directories = Cli({"-C", tree.path(), "-D", "tag-show"});
+        QCOMPARE(directories.status, 2);
+        QVERIFY(Cli({"--help"}).out.contains("\n  tag-show\n"));
     }
 };
 

@@ -2,8 +2,6 @@
 
 #include <QList>
 
-#include "core/mp3/separator.h"
-#include "core/names/name_parts.h"
 #include "platform/file_io.h"
 #include "platform/sys_error.h"
 
@@ -56,20 +54,6 @@ std::optional<ID3Tag> ReadID3Tag(const QString& path, QString* error) {
     return tag;
 }
 
-QString NameFromTag(const QString& path, TagOrder order, const QString& separator, QString* error) {
-    const std::optional<ID3Tag> tag = ReadID3Tag(path, error);
-    if (!tag || tag->Title.isEmpty() || tag->Artist.isEmpty()) return {};
-    return order == TagOrder::TitleArtist ? tag->Title + separator + tag->Artist
-                                          : tag->Artist + separator + tag->Title;
-}
-
-QString NewNameFromTag(const QString& path, TagOrder order, const QString& separator,
-                       QString* error) {
-    const QString name = GetNamePart(path);
-    const QString fromTag = NameFromTag(path, order, separator, error);
-    return fromTag.isEmpty() ? name : fromTag + GetExtension(name);
-}
-
 QByteArray EncodeTagField(const QString& text) {
     QByteArray field;
     field.reserve(kId3FieldWidth);
@@ -91,14 +75,9 @@ QByteArray EncodeTagField(const QString& text) {
     return field.leftJustified(kId3FieldWidth, ' ');
 }
 
-TagWriteResult WriteTagFromName(const QString& path, TagOrder order, const QString& separator) {
-    const auto sides = SplitAtSeparator(StripExtension(GetNamePart(path)), separator);
-    if (!sides) return {TagWriteStatus::NoSeparator, {}};
-
-    const QString& title = order == TagOrder::TitleArtist ? sides->left : sides->right;
-    const QString& artist = order == TagOrder::TitleArtist ? sides->right : sides->left;
+TagWriteResult WriteID3v1(const QString& path, const QString& title, const QString& artist,
+                          NewBlock newBlock) {
     const QByteArray run = "TAG" + EncodeTagField(title) + EncodeTagField(artist);
-
     OpenFile file;
     if (QString failure = OpenTagFile(path, OpenFile::Access::ReadWrite, &file); !failure.isEmpty())
         return {TagWriteStatus::Failed, failure};
@@ -113,11 +92,9 @@ TagWriteResult WriteTagFromName(const QString& path, TagOrder order, const QStri
         return {TagWriteStatus::Updated, {}};
     }
 
-    // No tag: only an MP3 file gains one; appended to a text or a picture the block would corrupt
-    // it. The new block goes after the last byte. Album, year and comment are left empty
+    // No tag: the new block goes after the last byte. Album, year and comment are left empty
     // (NUL-filled, as tag writers leave them) and the genre unset (255).
-    if (GetExtension(GetNamePart(path)).compare(QLatin1String(".mp3"), Qt::CaseInsensitive) != 0)
-        return {TagWriteStatus::Failed, NoTagText()};
+    if (newBlock == NewBlock::Refuse) return {TagWriteStatus::Failed, NoTagText()};
     QByteArray block = run;
     block.append(kId3BlockSize - kTagRun - 1, '\0');
     block.append('\xFF');

@@ -1,7 +1,7 @@
 // The ID3v1 tag at the end of an MP3 file: a 128-byte block that starts with "TAG", of which only
 // the title (bytes 3-32) and the artist (bytes 33-62) are read and written, one ISO-8859-1 byte a
-// character. Nothing else in the file is ever changed, no file is ever created or shortened, and
-// every call opens and closes the file itself.
+// character. Nothing else in the file is ever changed and no file is ever created or shortened.
+// The other tags a file carries are read and written in core/mp3/audio_tags.h.
 #pragma once
 
 #include <QString>
@@ -26,24 +26,13 @@ QString CutAtNull(const QString& text);
 /// is not a regular file, or is shorter than 128 bytes.
 std::optional<ID3Tag> ReadID3Tag(const QString& path, QString* error = nullptr);
 
-/// The base name the tag gives: title, separator, artist (or artist first). Empty when there is no
-/// tag, its title or artist is empty, or the file cannot be read (then `error` is set). The result
-/// is neither trimmed nor checked for characters a name cannot hold.
-QString NameFromTag(const QString& path, TagOrder order, const QString& separator,
-                    QString* error = nullptr);
-
-/// NameFromTag followed by the extension of the file's current name; the current name unchanged
-/// when the tag gives no name.
-QString NewNameFromTag(const QString& path, TagOrder order, const QString& separator,
-                       QString* error = nullptr);
-
 /// The 30 bytes of a field as written: ISO-8859-1, a character it cannot hold as "?", cut to 30
 /// characters or filled out with spaces. A byte of a name that is not UTF-8 (U+DC80..U+DCFF) is
 /// written as that byte. Never holds a NUL the text did not hold.
 QByteArray EncodeTagField(const QString& text);
 
 enum class TagWriteStatus {
-    Updated,      // the existing tag's title and artist were rewritten
+    Updated,      // the existing tags' title and artist were rewritten
     Appended,     // the MP3 file had no tag: a new block was added at its end
     NoSeparator,  // the base name lacks the separator: the file was not opened
     Failed,       // nothing was changed; see error
@@ -54,11 +43,13 @@ struct TagWriteResult {
     QString error;  // lower case, when Failed
 };
 
-/// Writes the two sides of the file's base name around the first separator into its tag: the left
-/// side is the title for TitleArtist, the artist otherwise. An existing tag is rewritten whatever
-/// the file's extension and keeps every byte but "TAG", title and artist. A file without one gains
-/// a new 128-byte block (album, year and comment empty, genre 255) when its extension is ".mp3"
-/// (any letter case); any other file without one fails with "no ID3v1 tag", since a block added
-/// to it would corrupt it. A file shorter than 128 bytes, or one that is not a regular file, is
-/// left unchanged and fails; a failed append leaves the file at its old length.
-TagWriteResult WriteTagFromName(const QString& path, TagOrder order, const QString& separator);
+/// What to do when the file has no ID3v1 block.
+enum class NewBlock { Refuse, Append };
+
+/// Writes title and artist into the ID3v1 block at the end of the file, in place: an existing
+/// block keeps every byte but "TAG", title and artist; a file without one gains a new 128-byte
+/// block (album, year and comment empty, genre 255) with NewBlock::Append and fails with "no
+/// ID3v1 tag" otherwise. A file shorter than 128 bytes, or one that is not a regular file, is left
+/// unchanged and fails; a failed append leaves the file at its old length.
+TagWriteResult WriteID3v1(const QString& path, const QString& title, const QString& artist,
+                          NewBlock newBlock);

@@ -1,6 +1,9 @@
 #include "core/mp3/tag_operations.h"
 
+#include <QSet>
+
 #include "core/names/name_parts.h"
+#include "platform/replace_file.h"
 
 NameTransform TagRenameTransform(const QString& dirPath, TagOrder order, const QString& separator,
                                  ErrorSink errors) {
@@ -24,12 +27,18 @@ TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEn
         return result;
     }
     const qsizetype total = request.targets.size();
+    QSet<QString> cleaned;
     for (qsizetype i = 0; i < total; ++i) {
         if (request.progress && !request.progress(i, total)) {
             result.stopped = true;
             break;
         }
         const QString& target = request.targets[i];
+        const QString dir = request.dirPath + GetDirPart(target);
+        if (!cleaned.contains(dir)) {
+            platform::RemoveLeftoverReplacements(dir);
+            cleaned.insert(dir);
+        }
         const TagWriteResult outcome =
             WriteTagFromName(request.dirPath + target, request.order, request.separator);
         switch (outcome.status) {

@@ -1,4 +1,4 @@
-// The two operations of the MP3 tab that read or write ID3v1 tags over a list of targets: rename
+// The two operations of the MP3 tab that read or write tags over a list of targets: rename
 // from the tag (a transformation for the batch run) and set the tag from the name (a per-file
 // action with no preview and no log). Neither applies in directory mode; the caller does nothing
 // then. A file that cannot be read or written is an Errors line and the run goes on.
@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "core/mp3/id3_tag.h"
+#include "core/mp3/audio_tags.h"
 #include "core/run/batch_run.h"
 
 /// Receives one line for the Errors box.
@@ -38,7 +38,8 @@ struct TagSetResult {
     bool stopped = false;  // through `progress`, before the last target
 };
 
-/// "Set: Title - Artist" / "Set: Artist - Title": writes each target's tag from its name. With no
+/// "Set: Title - Artist" / "Set: Artist - Title": writes each target's tags from its name. With no
 /// targets it shows "No file to set ID3v1 tags."; a failure is an Errors line (the target, " *" and
-/// the failure text); nothing else is reported and the file list is not reloaded.
+/// the failure text); nothing else is reported and the file list is not reloaded. Before the
+/// first write in a directory, the copies that interrupted writes left there are removed.
 TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEnd);

@@ -8,18 +8,18 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "core/mp3/audio_tags.h"
 #include "core/mp3/separator.h"
 #include "platform/faults.h"
 #include "platform/file_names.h"
+#include "support/mpeg_audio.h"
 #include "support/temp_tree.h"
 
 namespace {
 
-// Audio stand-in before the tag: 200 bytes that must never change.
+// The audio before the tag: bytes that must never change.
 QByteArray Audio() {
-    QByteArray audio;
-    for (int i = 0; i < 200; ++i) audio.append(char(i));
-    return audio;
+    return testing::MpegFrames();
 }
 
 // Album, year, comment and genre of a tag, all set, so that a write that touches them shows.
@@ -273,7 +273,7 @@ class Id3TagTest : public QObject {
         QCOMPARE(result.status, TagWriteStatus::Updated);
         QCOMPARE(result.error, QString());
         const QByteArray after = testing::ReadFile(path);
-        QCOMPARE(after.size(), 200 + 128);
+        QCOMPARE(after.size(), Audio().size() + 128);
         QCOMPARE(after, Audio() + "TAG" + title + artist + TagTail());
     }
 
@@ -291,7 +291,7 @@ class Id3TagTest : public QObject {
         // The new block is a tag like any other: a second write updates it in place.
         QCOMPARE(WriteTagFromName(path, TagOrder::ArtistTitle, " - ").status,
                  TagWriteStatus::Updated);
-        QCOMPARE(testing::ReadFile(path).size(), 200 + 128);
+        QCOMPARE(testing::ReadFile(path).size(), Audio().size() + 128);
     }
 
     void writeLeavesFilesItCannotUseUnchanged_data() {

@@ -6,12 +6,13 @@
 #include "core/browse/targets.h"
 #include "core/run/rename_log.h"
 #include "support/fake_front_end.h"
+#include "support/mpeg_audio.h"
 #include "support/temp_tree.h"
 
 namespace {
 
 QByteArray Tagged(const QByteArray& title, const QByteArray& artist) {
-    return QByteArray(50, 'a') + "TAG" + title.leftJustified(30, '\0') +
+    return testing::MpegFrames() + "TAG" + title.leftJustified(30, '\0') +
            artist.leftJustified(30, '\0') + QByteArray(65, '\0');
 }
 
@@ -96,7 +97,7 @@ class TagOperationsTest : public QObject {
         WriteFile(tree.path() + "Song - Band.mp3", Tagged("x", "y"));
         WriteFile(tree.path() + "Song.mp3", Tagged("x", "y"));
         WriteFile(tree.path() + "a - b.mp3", QByteArray(10, 'x'));
-        WriteFile(tree.path() + "sub/Deep - Cut.mp3", QByteArray(130, 'z'));
+        WriteFile(tree.path() + "sub/Deep - Cut.mp3", testing::MpegFrames());
 
         testing::FakeFrontEnd ui;
         const TagSetResult result =
@@ -112,10 +113,11 @@ class TagOperationsTest : public QObject {
         QCOMPARE(ui.messages, QStringList());
         QCOMPARE(ui.refreshes, 0);
         QCOMPARE(testing::ReadFile(tree.path() + "Song - Band.mp3"),
-                 QByteArray(50, 'a') + "TAG" + "Band                          " +
+                 testing::MpegFrames() + "TAG" + "Band                          " +
                      "Song                          " + QByteArray(65, '\0'));
         QCOMPARE(testing::ReadFile(tree.path() + "Song.mp3"), Tagged("x", "y"));
-        QCOMPARE(testing::ReadFile(tree.path() + "sub/Deep - Cut.mp3").size(), 130 + 128);
+        QCOMPARE(testing::ReadFile(tree.path() + "sub/Deep - Cut.mp3").size(),
+                 testing::MpegFrames().size() + 128);
     }
 
     // Regression: files of other kinds without a tag grew by a block; now they are Errors lines.
@@ -123,7 +125,7 @@ class TagOperationsTest : public QObject {
         testing::TempTree tree;
         WriteFile(tree.path() + "Notes - Todo.txt", QByteArray(200, 't'));
         WriteFile(tree.path() + "Band - Song.jpg", QByteArray(300, 'j'));
-        WriteFile(tree.path() + "Band - Song.MP3", QByteArray(150, 'm'));
+        WriteFile(tree.path() + "Band - Song.MP3", testing::MpegFrames());
 
         testing::FakeFrontEnd ui;
         const TagSetResult result =
@@ -138,7 +140,8 @@ class TagOperationsTest : public QObject {
                  (QStringList{"Band - Song.jpg *no ID3v1 tag", "Notes - Todo.txt *no ID3v1 tag"}));
         QCOMPARE(testing::ReadFile(tree.path() + "Notes - Todo.txt"), QByteArray(200, 't'));
         QCOMPARE(testing::ReadFile(tree.path() + "Band - Song.jpg"), QByteArray(300, 'j'));
-        QCOMPARE(testing::ReadFile(tree.path() + "Band - Song.MP3").size(), 150 + 128);
+        QCOMPARE(testing::ReadFile(tree.path() + "Band - Song.MP3").size(),
+                 testing::MpegFrames().size() + 128);
     }
 
     void setTagsWithoutTargets() {

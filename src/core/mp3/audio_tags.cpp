@@ -1,0 +1,440 @@
+#include "core/mp3/audio_tags.h"
+
+#include <taglib/apetag.h>
+#include <taglib/flacfile.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/id3v2frame.h>
+#include <taglib/id3v2framefactory.h>
+#include <taglib/id3v2header.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mp4file.h>
+#include <taglib/mpegfile.h>
+#include <taglib/opusfile.h>
+#include <taglib/tfilestream.h>
+#include <taglib/vorbisfile.h>
+#include <taglib/xiphcomment.h>
+
+#include <memory>
+
+#include "core/mp3/separator.h"
+#include "core/names/name_parts.h"
+#include "platform/file_io.h"
+#include "platform/file_names.h"
+#include "platform/replace_file.h"
+#include "platform/sys_error.h"
+
+namespace {
+
+enum class Container { Mpeg, Flac, OggVorbis, Opus, Mp4, Other };
+
+Container ContainerOf(const QString& path) {
+    const QString extension = GetExtension(GetNamePart(path)).toLower();
+    if (extension == QLatin1String(".mp3")) return Container::Mpeg;
+    if (extension == QLatin1String(".flac")) return Container::Flac;
+    if (extension == QLatin1String(".ogg") || extension == QLatin1String(".oga"))
+        return Container::OggVorbis;
+    if (extension == QLatin1String(".opus")) return Container::Opus;
+    if (extension == QLatin1String(".m4a") || extension == QLatin1String(".m4b") ||
+        extension == QLatin1String(".mp4"))
+        return Container::Mp4;
+    return Container::Other;
+}
+
+// The failure of a file that its extension calls audio but that is not.
+QString NotAudioText(Container container) {
+    switch (container) {
+        case Container::Mpeg:
+            return QStringLiteral("not an MP3 audio file");
+        case Container::Flac:
+            return QStringLiteral("not a FLAC audio file");
+        case Container::OggVorbis:
+            return QStringLiteral("not an Ogg Vorbis audio file");
+        case Container::Opus:
+            return QStringLiteral("not an Opus audio file");
+        case Container::Mp4:
+            return QStringLiteral("not an MP4 audio file");
+        case Container::Other:
+            break;
+    }
+    return QStringLiteral("not an audio file");
+}
+QString TruncatedText() {
+    return QStringLiteral("the file is truncated");
+}
+QString NotRegularText() {
+    return QStringLiteral("not a regular file");
+}
+QString NotWrittenText() {
+    return QStringLiteral("the tags could not be written");
+}
+
+// A byte of a name that is not UTF-8 (U+DC80..U+DCFF, see platform/file_names.h) goes into a tag
+// as the ISO-8859-1 character of that byte, as in the ID3v1 block.
+TagLib::String ToTagText(const QString& text) {
+    QString mapped = text;
+    for (QChar& c : mapped) {
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+            c = QChar(char16_t(c.unicode() - 0xDC00));
+    }
+    return TagLib::String(mapped.toStdWString());
+}
+
+QString FromTagText(const TagLib::String& text) {
+    return QString::fromStdWString(text.toWString());
+}
+
+// Whether the ID3v1 block holds the text as it is: at most 30 characters, each in ISO-8859-1.
+bool FitsId3v1(const QString& text) {
+    if (text.size() > kId3FieldWidth) return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF && !(u >= 0xDC80 && u <= 0xDCFF)) return false;
+    }
+    return true;
+}
+
+TagKind Id3v2Kind(TagLib::ID3v2::Tag* tag) {
+    switch (tag->header()->majorVersion()) {
+        case 2:
+            return TagKind::Id3v22;
+        case 3:
+            return TagKind::Id3v23;
+        default:
+            return TagKind::Id3v24;
+    }
+}
+
+// Tags in the order they are read from; the first holding a title or an artist gives both.
+class TagChoice {
+  public:
+    void Offer(const TagLib::Tag* tag, TagKind kind) {
+        if (!tag || chosen_) return;
+        if (result_.kind == TagKind::None) result_.kind = kind;
+        const QString title = FromTagText(tag->title());
+        const QString artist = FromTagText(tag->artist());
+        if (title.isEmpty() && artist.isEmpty()) return;
+        result_ = {title, artist, kind};
+        chosen_ = true;
+    }
+    void Offer(const ID3Tag& tag) {
+        if (chosen_) return;
+        if (result_.kind == TagKind::None) result_.kind = TagKind::Id3v1;
+        if (tag.Title.isEmpty() && tag.Artist.isEmpty()) return;
+        result_ = {tag.Title, tag.Artist, TagKind::Id3v1};
+        chosen_ = true;
+    }
+    bool chosen() const { return chosen_; }
+    const AudioTags& result() const { return result_; }
+
+  private:
+    AudioTags result_;
+    bool chosen_ = false;
+};
+
+// The ID3v2 header at the start of an MP3 file: the bytes the tag takes, or 0 without one.
+qint64 Id3v2Length(const platform::OpenFile& file) {
+    char header[10];
+    if (file.size() < 10 || file.ReadAt(0, header, 10) != 0) return 0;
+    if (QByteArray(header, 3) != "ID3") return 0;
+    qint64 size = 0;
+    for (int i = 6; i < 10; ++i) size = (size << 7) | (header[i] & 0x7F);
+    const bool footer = (header[5] & 0x10) != 0;
+    return 10 + size + (footer ? 10 : 0);
+}
+
+std::optional<AudioTags> ReadMpeg(const QByteArray& name, const QString& path, QString* error) {
+    // The ID3v1 block is read byte for byte: its fields keep the spaces that fill them out. Its
+    // failure (a file shorter than the block) counts only when no richer tag gives the values.
+    QString id3v1Failure;
+    const std::optional<ID3Tag> id3v1 = ReadID3Tag(path, &id3v1Failure);
+    TagChoice choice;
+    {
+        TagLib::FileStream stream(name.constData(), true);
+        TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+        if (file.isValid()) {
+            if (file.hasID3v2Tag()) choice.Offer(file.ID3v2Tag(), Id3v2Kind(file.ID3v2Tag()));
+            if (file.hasAPETag()) choice.Offer(file.APETag(), TagKind::Ape);
+        } else if (id3v1Failure.isEmpty()) {
+            id3v1Failure = NotAudioText(Container::Mpeg);
+        }
+    }
+    if (choice.chosen()) return choice.result();
+    if (!id3v1Failure.isEmpty()) {
+        *error = id3v1Failure;
+        return std::nullopt;
+    }
+    if (id3v1) choice.Offer(*id3v1);
+    return choice.result();
+}
+
+std::optional<AudioTags> ReadTagLib(Container container, const QByteArray& name, QString* error) {
+    TagLib::FileStream stream(name.constData(), true);
+    TagChoice choice;
+    bool valid = false;
+    switch (container) {
+        case Container::Flac: {
+            TagLib::FLAC::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+            valid = file.isValid();
+            if (valid && file.hasXiphComment()) choice.Offer(file.xiphComment(), TagKind::Vorbis);
+            if (valid && file.hasID3v2Tag())
+                choice.Offer(file.ID3v2Tag(), Id3v2Kind(file.ID3v2Tag()));
+            if (valid && file.hasID3v1Tag()) choice.Offer(file.ID3v1Tag(), TagKind::Id3v1);
+            break;
+        }
+        case Container::OggVorbis: {
+            TagLib::Ogg::Vorbis::File file(&stream, false);
+            valid = file.isValid();
+            if (valid) choice.Offer(file.tag(), TagKind::Vorbis);
+            break;
+        }
+        case Container::Opus: {
+            TagLib::Ogg::Opus::File file(&stream, false);
+            valid = file.isValid();
+            if (valid) choice.Offer(file.tag(), TagKind::Vorbis);
+            break;
+        }
+        case Container::Mp4: {
+            TagLib::MP4::File file(&stream, false);
+            valid = file.isValid();
+            if (valid && file.hasMP4Tag()) choice.Offer(file.tag(), TagKind::Mp4);
+            break;
+        }
+        case Container::Mpeg:
+        case Container::Other:
+            break;
+    }
+    if (!valid) {
+        *error = NotAudioText(container);
+        return std::nullopt;
+    }
+    return choice.result();
+}
+
+// Title and artist into each tag of the MP3 file at `copy`; a file without any tag gets an ID3v1
+// block (`appended`), and an ID3v2.4 tag when the block cannot hold the text.
+QString WriteMpeg(const QString& copy, const QString& title, const QString& artist,
+                  bool* appended) {
+    const QByteArray name = platform::EncodeName(copy);
+    bool hadId3v1 = false;
+    {
+        QString failure;
+        hadId3v1 = ReadID3Tag(copy, &failure).has_value();
+        if (!failure.isEmpty()) return failure;
+    }
+    bool tagless = false;
+    {
+        TagLib::MPEG::File file(name.constData(), TagLib::ID3v2::FrameFactory::instance(), false);
+        if (!file.isValid() || file.readOnly()) return NotWrittenText();
+        const bool hasId3v2 = file.hasID3v2Tag();
+        const bool hasApe = file.hasAPETag();
+        tagless = !hasId3v2 && !hasApe && !hadId3v1;
+        const bool newId3v2 = tagless && !(FitsId3v1(title) && FitsId3v1(artist));
+        int tags = TagLib::MPEG::File::NoTags;
+        auto version = TagLib::ID3v2::v4;
+        if (hasId3v2 || newId3v2) {
+            TagLib::ID3v2::Tag* tag = file.ID3v2Tag(true);
+            if (hasId3v2 && tag->header()->majorVersion() == 3) version = TagLib::ID3v2::v3;
+            tag->setTitle(ToTagText(title));
+            tag->setArtist(ToTagText(artist));
+            tags |= TagLib::MPEG::File::ID3v2;
+        }
+        if (hasApe) {
+            file.APETag()->setTitle(ToTagText(title));
+            file.APETag()->setArtist(ToTagText(artist));
+            tags |= TagLib::MPEG::File::APE;
+        }
+        // The ID3v1 block is left to the byte-exact code below.
+        if (tags != TagLib::MPEG::File::NoTags &&
+            !file.save(tags, TagLib::File::StripNone, version, TagLib::File::DoNotDuplicate))
+            return NotWrittenText();
+    }
+    if (hadId3v1 || tagless) {
+        const TagWriteResult id3v1 =
+            WriteID3v1(copy, title, artist, tagless ? NewBlock::Append : NewBlock::Refuse);
+        if (id3v1.status == TagWriteStatus::Failed) return id3v1.error;
+    }
+    *appended = tagless;
+    return {};
+}
+
+void SetTitleArtist(TagLib::Tag* tag, const QString& title, const QString& artist) {
+    tag->setTitle(ToTagText(title));
+    tag->setArtist(ToTagText(artist));
+}
+
+QString WriteTagLib(Container container, const QString& copy, const QString& title,
+                    const QString& artist) {
+    const QByteArray name = platform::EncodeName(copy);
+    bool saved = false;
+    switch (container) {
+        case Container::Flac: {
+            TagLib::FLAC::File file(name.constData(), TagLib::ID3v2::FrameFactory::instance(),
+                                    false);
+            if (!file.isValid() || file.readOnly()) break;
+            SetTitleArtist(file.xiphComment(true), title, artist);
+            if (file.hasID3v2Tag()) SetTitleArtist(file.ID3v2Tag(), title, artist);
+            if (file.hasID3v1Tag()) SetTitleArtist(file.ID3v1Tag(), title, artist);
+            saved = file.save();
+            break;
+        }
+        case Container::OggVorbis: {
+            TagLib::Ogg::Vorbis::File file(name.constData(), false);
+            if (!file.isValid() || file.readOnly()) break;
+            SetTitleArtist(file.tag(), title, artist);
+            saved = file.save();
+            break;
+        }
+        case Container::Opus: {
+            TagLib::Ogg::Opus::File file(name.constData(), false);
+            if (!file.isValid() || file.readOnly()) break;
+            SetTitleArtist(file.tag(), title, artist);
+            saved = file.save();
+            break;
+        }
+        case Container::Mp4: {
+            TagLib::MP4::File file(name.constData(), false);
+            if (!file.isValid() || file.readOnly()) break;
+            SetTitleArtist(file.tag(), title, artist);
+            saved = file.save();
+            break;
+        }
+        case Container::Mpeg:
+        case Container::Other:
+            break;
+    }
+    return saved ? QString() : NotWrittenText();
+}
+
+// Whether the original can take the tags: the failure text when it cannot.
+QString CheckWritable(Container container, const QString& path) {
+    platform::OpenFile file;
+    // Opened for writing, so that a file the user may not change is refused as it always was,
+    // though its copy could take its place.
+    if (const int err = file.Open(path, platform::OpenFile::Access::ReadWrite))
+        return platform::ErrorText(err);
+    if (!file.isRegular()) return NotRegularText();
+    const QByteArray name = platform::EncodeName(path);
+    switch (container) {
+        case Container::Mpeg: {
+            if (file.size() < kId3BlockSize)
+                return QStringLiteral("file is shorter than 128 bytes");
+            if (Id3v2Length(file) > file.size()) return TruncatedText();
+            TagLib::FileStream stream(name.constData(), true);
+            TagLib::MPEG::File mpeg(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+            // Without a frame of MPEG audio after its tags the file is not an MP3 file, or was
+            // cut short inside them: a tag written to it would be written to something else.
+            if (!mpeg.isValid() || mpeg.firstFrameOffset() < 0) return NotAudioText(container);
+            return {};
+        }
+        case Container::Other: {
+            QString failure;
+            if (!ReadID3Tag(path, &failure))
+                return failure.isEmpty() ? QStringLiteral("no ID3v1 tag") : failure;
+            return {};
+        }
+        default: {
+            QString failure;
+            if (!ReadTagLib(container, name, &failure)) return failure;
+            return {};
+        }
+    }
+}
+
+}  // namespace
+
+QString TagKindName(TagKind kind) {
+    switch (kind) {
+        case TagKind::Id3v24:
+            return QStringLiteral("id3v2.4");
+        case TagKind::Id3v23:
+            return QStringLiteral("id3v2.3");
+        case TagKind::Id3v22:
+            return QStringLiteral("id3v2.2");
+        case TagKind::Id3v1:
+            return QStringLiteral("id3v1");
+        case TagKind::Vorbis:
+            return QStringLiteral("vorbis");
+        case TagKind::Mp4:
+            return QStringLiteral("mp4");
+        case TagKind::Ape:
+            return QStringLiteral("ape");
+        case TagKind::None:
+            break;
+    }
+    return QStringLiteral("none");
+}
+
+std::optional<AudioTags> ReadAudioTags(const QString& path, QString* error) {
+    QString failure;
+    std::optional<AudioTags> tags;
+    const Container container = ContainerOf(path);
+    if (container == Container::Other) {
+        // Read through the ID3v1 block, which checks the file itself.
+        if (const auto id3v1 = ReadID3Tag(path, &failure)) {
+            TagChoice choice;
+            choice.Offer(*id3v1);
+            tags = choice.result();
+        } else if (failure.isEmpty()) {
+            tags = AudioTags{};
+        }
+    } else {
+        // The tag library is given only a regular file: a FIFO would block it.
+        platform::OpenFile file;
+        if (const int err = file.Open(path, platform::OpenFile::Access::Read)) {
+            failure = platform::ErrorText(err);
+        } else if (!file.isRegular()) {
+            failure = NotRegularText();
+        } else {
+            file.Close();
+            const QByteArray name = platform::EncodeName(path);
+            tags = container == Container::Mpeg ? ReadMpeg(name, path, &failure)
+                                                : ReadTagLib(container, name, &failure);
+        }
+    }
+    if (error) *error = failure;
+    return tags;
+}
+
+QString NameFromTag(const QString& path, TagOrder order, const QString& separator, QString* error) {
+    const std::optional<AudioTags> tags = ReadAudioTags(path, error);
+    if (!tags || tags->title.isEmpty() || tags->artist.isEmpty()) return {};
+    return order == TagOrder::TitleArtist ? tags->title + separator + tags->artist
+                                          : tags->artist + separator + tags->title;
+}
+
+QString NewNameFromTag(const QString& path, TagOrder order, const QString& separator,
+                       QString* error) {
+    const QString name = GetNamePart(path);
+    const QString fromTag = NameFromTag(path, order, separator, error);
+    return fromTag.isEmpty() ? name : fromTag + GetExtension(name);
+}
+
+TagWriteResult WriteAudioTags(const QString& path, const QString& title, const QString& artist) {
+    const Container container = ContainerOf(path);
+    if (const QString failure = CheckWritable(container, path); !failure.isEmpty())
+        return {TagWriteStatus::Failed, failure};
+
+    platform::ReplacementFile copy;
+    if (const int err = copy.Create(path))
+        return {TagWriteStatus::Failed, platform::ErrorText(err)};
+    QString failure;
+    bool appended = false;
+    if (container == Container::Mpeg) {
+        failure = WriteMpeg(copy.path(), title, artist, &appended);
+    } else if (container == Container::Other) {
+        failure = WriteID3v1(copy.path(), title, artist, NewBlock::Refuse).error;
+    } else {
+        failure = WriteTagLib(container, copy.path(), title, artist);
+    }
+    if (!failure.isEmpty()) return {TagWriteStatus::Failed, failure};
+    if (const int err = copy.Commit()) return {TagWriteStatus::Failed, platform::ErrorText(err)};
+    return {appended ? TagWriteStatus::Appended : TagWriteStatus::Updated, {}};
+}
+
+TagWriteResult WriteTagFromName(const QString& path, TagOrder order, const QString& separator) {
+    const auto sides = SplitAtSeparator(StripExtension(GetNamePart(path)), separator);
+    if (!sides) return {TagWriteStatus::NoSeparator, {}};
+    const QString& title = order == TagOrder::TitleArtist ? sides->left : sides->right;
+    const QString& artist = order == TagOrder::TitleArtist ? sides->right : sides->left;
+    return WriteAudioTags(path, title, artist);
+}
