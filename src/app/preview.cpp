@@ -34,6 +34,14 @@ Preview::Preview(QWidget* parent) : QDialog(parent) {
     Text1->viewport()->installEventFilter(this);
     Text1->installEventFilter(this);
 
+    failReasons = new QListWidget(this);
+    failReasons->setObjectName(QStringLiteral("failReasons"));
+    failReasons->setUniformItemSizes(true);
+    failReasons->setSelectionMode(QAbstractItemView::SingleSelection);
+    failSummary = new QLabel(this);
+    failSummary->setObjectName(QStringLiteral("failSummary"));
+    failSummary->setWordWrap(true);
+
     QLabel* oldLabel = BuddyLabel(QStringLiteral("Old Name"), List1, this);
     QLabel* newLabel = BuddyLabel(QStringLiteral("New Name"), Text1, this);
     auto* limitLabel = new QLabel(QStringLiteral("Shows up to the first 100 files"), this);
@@ -44,21 +52,30 @@ Preview::Preview(QWidget* parent) : QDialog(parent) {
     Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
 
+    failLabel_ = BuddyLabel(QStringLiteral("Will Fail"), failReasons, this);
+
     auto* grid = new QGridLayout(this);
-    grid->addWidget(oldLabel, 0, 0);
-    grid->addWidget(newLabel, 0, 1);
-    grid->addWidget(List1, 1, 0);
-    grid->addWidget(Text1, 1, 1);
+    grid->addWidget(failSummary, 0, 0, 1, 3);
+    grid->addWidget(oldLabel, 1, 0);
+    grid->addWidget(newLabel, 1, 1);
+    grid->addWidget(failLabel_, 1, 2);
+    grid->addWidget(List1, 2, 0);
+    grid->addWidget(Text1, 2, 1);
+    grid->addWidget(failReasons, 2, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(limitLabel);
     buttons->addStretch();
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addLayout(buttons, 3, 0, 1, 3);
 
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(List1, &QListWidget::itemClicked, this, [this] { SelectTextLine(Text1, List1); });
+    connect(List1, &QListWidget::currentRowChanged, failReasons,
+            [this](int row) { failReasons->setCurrentRow(row); });
+    connect(failReasons, &QListWidget::currentRowChanged, List1,
+            [this](int row) { List1->setCurrentRow(row); });
 }
 
 void Preview::Fill(const PreviewRequest& request) {
@@ -79,12 +96,43 @@ void Preview::Fill(const PreviewRequest& request) {
     List1->clear();
     List1->addItems(oldNames);
     Text1->setPlainText(newNames.join(QLatin1Char('\n')));
+
+    // The pairs that will fail, in words: a screen reader reads the summary, the reason beside
+    // each pair, and the reason with the old name's item.
+    failReasons->clear();
+    const qsizetype failing = qsizetype(request.failures.size());
+    failSummary->setVisible(failing > 0);
+    failLabel_->setVisible(failing > 0);
+    failReasons->setVisible(failing > 0);
+    if (failing == 0) return;
+    failSummary->setText(
+        QStringLiteral("%1 of %2 pair(s) will fail; the others will be renamed. Each failing "
+                       "pair says why under \"Will Fail\".")
+            .arg(failing)
+            .arg(request.pairs.size()));
+    QStringList reasons;
+    reasons.reserve(qsizetype(shown));
+    auto failure = request.failures.begin();
+    for (size_t i = 0; i < shown; ++i) {
+        while (failure != request.failures.end() && size_t(failure->pair) < i) ++failure;
+        const bool fails = failure != request.failures.end() && size_t(failure->pair) == i;
+        reasons.append(fails ? QStringLiteral("will fail: ") + failure->reason : QString());
+    }
+    failReasons->addItems(reasons);
+    for (size_t i = 0; i < shown; ++i) {
+        if (reasons[qsizetype(i)].isEmpty()) continue;
+        QListWidgetItem* item = List1->item(int(i));
+        const QString said = oldNames[qsizetype(i)] + QLatin1String(": ") + reasons[qsizetype(i)];
+        item->setData(Qt::AccessibleTextRole, said);
+        item->setToolTip(said);
+    }
 }
 
 bool Preview::Ask() {
     PreviewOK = exec() == QDialog::Accepted;
     List1->clear();
     Text1->clear();
+    failReasons->clear();
     return PreviewOK;
 }
 

@@ -1,6 +1,8 @@
 // The preview window: the pending renames, old names on the left and new names on the right, shown
-// modally before anything is renamed. Continue answers yes; Cancel, Escape and the window's close
-// box answer no. The window only shows: the run renames with its own pairs.
+// modally before anything is renamed. When some pairs will fail, a line above the lists says how
+// many, and a third column says beside each shown pair that fails why, in words. Continue answers
+// yes; Cancel, Escape and the window's close box answer no. The window only shows: the run renames
+// with its own pairs.
 #pragma once
 
 #include <QDialog>
@@ -8,6 +10,7 @@
 
 #include "core/run/front_end.h"
 
+class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,6 +29,8 @@ class Preview : public QDialog {
     QPlainTextEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
+    QLabel* failSummary = nullptr;       // "N of M pair(s) will fail: ..."; hidden when none will
+    QListWidget* failReasons = nullptr;  // per shown pair: empty, or "will fail: REASON"
     /// The answer of the last Ask(): true for Continue only.
     bool PreviewOK = false;
 
@@ -34,4 +39,6 @@ class Preview : public QDialog {
 
   private:
     void Text1_Click();
+
+    QLabel* failLabel_ = nullptr;
 };

@@ -98,6 +98,17 @@ bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
     for (const RenamePair& pair : request.pairs)
         text += pair.oldPath + QLatin1String(" >> ") + pair.newName + QLatin1Char('\n');
     PrintOut(text);
+    // The pairs the plan knows will fail, before the question (with --yes the run lists them
+    // as it goes).
+    QString failing;
+    for (const PairFailure& failure :
+         confirm_ == Confirm::Yes ? std::vector<PairFailure>{} : request.failures) {
+        const RenamePair& pair = request.pairs[size_t(failure.pair)];
+        failing += pair.oldPath + QLatin1String(" >> ") + pair.newName + QLatin1String(" *") +
+                   failure.reason + QLatin1Char('\n');
+    }
+    WriteBytes(stderr, failing);
+    willFail_ = !request.failures.empty();
     switch (confirm_) {
         case Confirm::Yes:
             return true;
@@ -161,7 +172,8 @@ bool TerminalFrontEnd::WaitingForLog() {
 int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd) {
     switch (result.status) {
         case RunStatus::Cancelled:
-            return frontEnd.notConfirmed() ? kNotConfirmed : kDone;
+            if (frontEnd.notConfirmed()) return kNotConfirmed;
+            return frontEnd.dryRunWillFail() ? kFailed : kDone;
         case RunStatus::LogFailed:
         case RunStatus::Stopped:
             return kFailed;

@@ -104,6 +104,8 @@ class TerminalFrontEnd : public RunFrontEnd {
     bool ReportProgress(qsizetype done, qsizetype total) override;
     bool WaitingForLog() override;
     bool notConfirmed() const { return notConfirmed_; }
+    /// A dry run's preview held pairs that will fail.
+    bool dryRunWillFail() const { return confirm_ == Confirm::DryRun && willFail_; }
 
     /// ReportProgress for the batches that rename nothing (their requests take a function).
     std::function<bool(qsizetype, qsizetype)> ProgressHook() {
@@ -118,6 +120,7 @@ class TerminalFrontEnd : public RunFrontEnd {
     Confirm confirm_;
     TerminalProgress progress_;
     bool notConfirmed_ = false;
+    bool willFail_ = false;
     bool saidWaiting_ = false;
 };
 

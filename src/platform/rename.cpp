@@ -10,7 +10,6 @@
 
 #include "platform/faults.h"
 #include "platform/file_names.h"
-#include "platform/sys_error.h"
 
 namespace platform {
 namespace {
@@ -96,32 +95,28 @@ int RenameCaseOnly(int dfd, const QByteArray& from, const QByteArray& to) {
     return EEXIST;
 }
 
-RenameResult RenameAt(int dfd, const QString& from, const QString& to) {
+int RenameAt(int dfd, const QString& from, const QString& to) {
     bool okFrom = true, okTo = true;
     const QByteArray fromBytes = EncodeName(from, &okFrom);
     const QByteArray toBytes = EncodeName(to, &okTo);
-    if (!okFrom || !okTo) return {false, EINVAL, QStringLiteral("invalid name")};
-    if (const int injected = faults::Next(faults::Call::Rename))
-        return {false, injected, ErrorText(injected)};
+    if (!okFrom || !okTo) return EINVAL;
+    if (const int injected = faults::Next(faults::Call::Rename)) return injected;
     if (fromBytes == toBytes) {
         // An entry keeps its own name: nothing to do, and no "file exists" about itself.
         struct stat st;
-        if (::fstatat(dfd, fromBytes.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-            return {true, 0, {}};
-        return {false, errno, ErrorText(errno)};
+        return ::fstatat(dfd, fromBytes.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
     }
     int err = RenameBytes(dfd, fromBytes, toBytes);
     if (err == EEXIST && QString::compare(from, to, Qt::CaseInsensitive) == 0 &&
         SameEntry(dfd, fromBytes, toBytes)) {
         err = RenameCaseOnly(dfd, fromBytes, toBytes);
     }
-    if (err != 0) return {false, err, ErrorText(err)};
-    return {true, 0, {}};
+    return err;
 }
 
 }  // namespace
 
-RenameResult RenameNoReplace(const QString& from, const QString& to) {
+int RenameNoReplace(const QString& from, const QString& to) {
     return RenameAt(AT_FDCWD, from, to);
 }
 
@@ -133,7 +128,7 @@ RenameDirectory::~RenameDirectory() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-RenameResult RenameDirectory::Rename(const QString& fromRel, const QString& toRel) const {
+int RenameDirectory::Rename(const QString& fromRel, const QString& toRel) const {
     if (fd_ < 0) return RenameNoReplace(dirPath_ + fromRel, dirPath_ + toRel);
     return RenameAt(fd_, fromRel, toRel);
 }

@@ -6,15 +6,10 @@
 
 namespace platform {
 
-struct RenameResult {
-    bool ok = false;
-    int err = 0;    // errno of the failure
-    QString error;  // the failure's text in lower case ("file exists"); empty on success
-};
-
-/// Renames the entry `from` to `to` (full paths). Fails with "file exists" when an entry named
-/// `to` exists, unless it is `from` itself under another letter case.
-RenameResult RenameNoReplace(const QString& from, const QString& to);
+/// Renames the entry `from` to `to` (full paths). Returns 0 or the error number: EEXIST when an
+/// entry named `to` exists, unless it is `from` itself under another letter case; EINVAL for a
+/// name that holds a character no byte stands for (see file_names.h).
+int RenameNoReplace(const QString& from, const QString& to);
 
 /// The same rename for many entries of one directory, which is resolved once: paths are
 /// relative to it. A directory that cannot be opened makes every rename fail with its reason.
@@ -25,7 +20,7 @@ class RenameDirectory {
     RenameDirectory(const RenameDirectory&) = delete;
     RenameDirectory& operator=(const RenameDirectory&) = delete;
 
-    RenameResult Rename(const QString& fromRel, const QString& toRel) const;
+    int Rename(const QString& fromRel, const QString& toRel) const;
 
   private:
     QString dirPath_;

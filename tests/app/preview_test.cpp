@@ -29,8 +29,10 @@ class PreviewTest : public QObject {
         Preview preview;
         const std::vector<RenamePair> pairs{
             {"a" + lineBreak + "b c.txt", "a" + lineBreak + "bc.txt"}, {"x y.txt", "xy.txt"}};
-        preview.Fill(
-            {QStringLiteral("Preview (2 item(s) to rename)"), pairs, PreviewLimit::FirstHundred});
+        preview.Fill({QStringLiteral("Preview (2 item(s) to rename)"),
+                      pairs,
+                      PreviewLimit::FirstHundred,
+                      {}});
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
 

@@ -302,8 +302,10 @@ class RemoveSpacesWindowTest : public QObject {
     void previewSelectsLinesBothWays() {
         Preview preview;
         const std::vector<RenamePair> pairs{{"a a", "aa"}, {"b b", "bb"}, {"c c", "cc"}};
-        preview.Fill(
-            {QStringLiteral("Preview (3 item(s) to rename)"), pairs, PreviewLimit::FirstHundred});
+        preview.Fill({QStringLiteral("Preview (3 item(s) to rename)"),
+                      pairs,
+                      PreviewLimit::FirstHundred,
+                      {}});
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
 

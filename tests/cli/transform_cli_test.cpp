@@ -210,11 +210,17 @@ class TransformCliTest : public QObject {
             << QStringList{"a", "b.txt"} << QStringList{"-y", "number", "--start", "32767"} << 0
             << QByteArray("a >> 32767\nb.txt >> 32768.txt\n") << QByteArray()
             << QStringList{"32767", "32768.txt"};
-        QTest::newRow("number, a name already taken")
+        // The holder of a new name moves first: a chain, not a failure.
+        QTest::newRow("number, a name held by a later target")
             << QStringList{"a.jpg", "n1.jpg"}
-            << QStringList{"-y", "number", "--name=n", "--start=1"} << 1
-            << QByteArray("a.jpg >> n1.jpg\nn1.jpg >> n2.jpg\n")
-            << QByteArray("a.jpg >> n1.jpg *file exists\n") << QStringList{"a.jpg", "n2.jpg"};
+            << QStringList{"-y", "number", "--name=n", "--start=1"} << 0
+            << QByteArray("a.jpg >> n1.jpg\nn1.jpg >> n2.jpg\n") << QByteArray()
+            << QStringList{"n1.jpg", "n2.jpg"};
+        QTest::newRow("number, a name held by an entry that stays")
+            << QStringList{"a.jpg", "n1.jpg"}
+            << QStringList{"-y", "-m", "a*", "number", "--name=n", "--start=1"} << 1
+            << QByteArray("a.jpg >> n1.jpg\n") << QByteArray("a.jpg >> n1.jpg *file exists\n")
+            << QStringList{"a.jpg", "n1.jpg"};
         QTest::newRow("number, --start not digits")
             << QStringList{"a.jpg"} << QStringList{"-y", "number", "--start", "1a"} << 2
             << QByteArray() << QByteArray() << QStringList{"a.jpg"};

@@ -7,9 +7,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
+#include <cerrno>
 
 #include "platform/dir_listing.h"
 #include "platform/file_names.h"
+#include "platform/sys_error.h"
 #include "support/temp_tree.h"
 
 class RenameTest : public QObject {
@@ -19,7 +21,7 @@ class RenameTest : public QObject {
         testing::TempTree tree;
         tree.Create({"a b.txt"});
         const auto r = platform::RenameNoReplace(tree.path() + "a b.txt", tree.path() + "ab.txt");
-        QVERIFY(r.ok);
+        QCOMPARE(r, 0);
         QCOMPARE(tree.Entries(), QStringList{"ab.txt"});
     }
 
@@ -27,24 +29,24 @@ class RenameTest : public QObject {
         testing::TempTree tree;
         tree.Create({"a b.txt", "ab.txt", "d/", "e/"});
         auto r = platform::RenameNoReplace(tree.path() + "a b.txt", tree.path() + "ab.txt");
-        QVERIFY(!r.ok);
-        QCOMPARE(r.error, QStringLiteral("file exists"));
+        QVERIFY(r != 0);
+        QCOMPARE(r, EEXIST);
         QCOMPARE(testing::ReadFile(tree.path() + "ab.txt"), QByteArray("ab.txt"));
         r = platform::RenameNoReplace(tree.path() + "d", tree.path() + "e");
-        QCOMPARE(r.error, QStringLiteral("file exists"));
+        QCOMPARE(r, EEXIST);
     }
 
     void failureTextIsTheSystemsInLowerCase() {
         testing::TempTree tree;
         const auto r = platform::RenameNoReplace(tree.path() + "missing", tree.path() + "x");
-        QVERIFY(!r.ok);
-        QCOMPARE(r.error, QStringLiteral("no such file or directory"));
+        QVERIFY(r != 0);
+        QCOMPARE(platform::ErrorText(r), QStringLiteral("no such file or directory"));
     }
 
     void caseOnlyRenameOnCaseSensitiveFileSystem() {
         testing::TempTree tree;
         tree.Create({"Song.MP3"});
-        QVERIFY(platform::RenameNoReplace(tree.path() + "Song.MP3", tree.path() + "song.mp3").ok);
+        QVERIFY(platform::RenameNoReplace(tree.path() + "Song.MP3", tree.path() + "song.mp3") == 0);
         QCOMPARE(tree.Entries(), QStringList{"song.mp3"});
     }
 
@@ -54,7 +56,7 @@ class RenameTest : public QObject {
         tree.Create({"A"});
         QCOMPARE(::link(tree.bytesPath() + "A", tree.bytesPath() + "a"), 0);
         const auto r = platform::RenameNoReplace(tree.path() + "A", tree.path() + "a");
-        QVERIFY(!r.ok);
+        QVERIFY(r != 0);
         QCOMPARE(tree.Entries(), (QStringList{"A", "a"}));
     }
 
@@ -66,7 +68,7 @@ class RenameTest : public QObject {
         ::close(fd);
         const auto r = platform::RenameNoReplace(
             platform::DecodeName(odd), platform::DecodeName(tree.bytesPath() + "caf\xe9x"));
-        QVERIFY(r.ok);
+        QCOMPARE(r, 0);
         struct stat st;
         QCOMPARE(::lstat((tree.bytesPath() + "caf\xe9x").constData(), &st), 0);
     }
@@ -96,7 +98,7 @@ class RenameTest : public QObject {
         song.close();
 
         const auto r = platform::RenameNoReplace(mount + "/Song.MP3", mount + "/song.mp3");
-        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY2(r == 0, qPrintable(platform::ErrorText(r)));
         const auto entries = platform::ListDirectory(mount);
         QVERIFY(entries);
         QStringList names;
@@ -106,8 +108,7 @@ class RenameTest : public QObject {
         QFile other(mount + "/other.txt");
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
-        QCOMPARE(platform::RenameNoReplace(mount + "/song.mp3", mount + "/OTHER.TXT").error,
-                 QStringLiteral("file exists"));
+        QCOMPARE(platform::RenameNoReplace(mount + "/song.mp3", mount + "/OTHER.TXT"), EEXIST);
     }
 };
 

@@ -15,6 +15,7 @@ class FakeFrontEnd : public RunFrontEnd {
     int previews = 0;
     QString caption;
     std::vector<RenamePair> previewed;  // the pairs of the last preview
+    QStringList previewFailures;        // its pairs that will fail: "OLD >> NEW *reason"
     PreviewLimit limit = PreviewLimit::All;
     QStringList messages;  // "information: text", "exclamation: text"
     QStringList errors;    // Errors lines
@@ -28,6 +29,12 @@ class FakeFrontEnd : public RunFrontEnd {
         ++previews;
         caption = request.caption;
         previewed = request.pairs;
+        previewFailures.clear();
+        for (const PairFailure& f : request.failures) {
+            const RenamePair& p = request.pairs[size_t(f.pair)];
+            previewFailures.append(p.oldPath + QLatin1String(" >> ") + p.newName +
+                                   QLatin1String(" *") + f.reason);
+        }
         limit = request.limit;
         return answer;
     }

@@ -1,11 +1,9 @@
 #include "core/manual/prompt_session.h"
 
-#include <QDateTime>
 #include <algorithm>
 
 #include "core/manual/list_text_rename.h"
 #include "core/names/name_parts.h"
-#include "platform/rename.h"
 
 std::unique_ptr<PromptSession> PromptSession::Start(const PromptRequest& request,
                                                     RunFrontEnd& frontEnd) {
@@ -15,14 +13,10 @@ std::unique_ptr<PromptSession> PromptSession::Start(const PromptRequest& request
     }
     std::unique_ptr<PromptSession> session(new PromptSession(request, frontEnd));
     if (request.logging == Logging::On) {
-        QString error;
-        session->log_ = OpenLogFor(session->logPath_, &error, frontEnd);
-        if (session->log_)
-            error = session->log_->BeginBlock(request.dirPath, QDateTime::currentDateTime());
-        if (!error.isEmpty()) {
-            session->log_.reset();
+        session->log_ = std::make_unique<LogBlock>(session->logPath_, frontEnd,
+                                                   QStringLiteral("The prompting stopped"));
+        if (!session->log_->Begin(request.dirPath)) {
             session->finished_ = true;  // nothing to write, nothing to reload
-            session->ReportLogFailure(error, QStringLiteral("Nothing was renamed."));
             return nullptr;
         }
     }
@@ -39,10 +33,6 @@ PromptSession::PromptSession(const PromptRequest& request, RunFrontEnd& frontEnd
 
 PromptSession::~PromptSession() {
     Finish();
-}
-
-void PromptSession::ReportLogFailure(const QString& error, const QString& consequence) {
-    frontEnd_.ShowMessage(MessageIcon::Exclamation, LogFailureText(logPath_, error, consequence));
 }
 
 QString PromptSession::CountText() const {
@@ -63,10 +53,7 @@ PromptOutcome PromptSession::Answer(const QString& newText) {
     // The answer follows the rules of the list-and-text rename, with the old name part as entry.
     const std::optional<QString> answered = ListTextNewName(GetNamePart(old), newText);
     if (!answered) return PromptOutcome::Skipped;
-    QString logError;
-    const platform::RenameDirectory directory(dirPath_);
-    switch (
-        RenameLogged(directory, {old, *answered}, log_ ? &*log_ : nullptr, frontEnd_, &logError)) {
+    switch (RenameLogged(dirPath_, {old, *answered}, log_.get(), frontEnd_)) {
         case PairOutcome::Renamed:
             ++renamed_;
             return PromptOutcome::Renamed;
@@ -76,11 +63,8 @@ PromptOutcome PromptSession::Answer(const QString& newText) {
         case PairOutcome::LogFailed:
             break;
     }
-    // A rename that cannot be logged could not be undone: the session stops before it.
-    ReportLogFailure(logError, QStringLiteral("The prompting stopped; the %1 entries renamed "
-                                              "before are in the log and can be undone.")
-                                   .arg(renamed_));
-    log_.reset();  // the block stays without its end line, as a cut-short block does
+    // A rename that cannot be logged could not be undone: the session stops before it (the log
+    // block told why).
     Finish();
     return PromptOutcome::Stopped;
 }
@@ -88,16 +72,6 @@ PromptOutcome PromptSession::Answer(const QString& newText) {
 void PromptSession::Finish() {
     if (finished_) return;
     finished_ = true;
-    if (log_) {
-        const QString error = log_->EndBlock();
-        log_.reset();
-        if (!error.isEmpty() && renamed_ + failed_ > 0) {
-            ReportLogFailure(error, QStringLiteral("Every rename is in the log, but its block has "
-                                                   "no end line."));
-        } else if (!error.isEmpty()) {
-            ReportLogFailure(error, QStringLiteral("Nothing was renamed."));
-        }
-        frontEnd_.LogChanged();
-    }
+    if (log_) log_->End();
     frontEnd_.RefreshRequested();
 }

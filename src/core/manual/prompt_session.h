@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/run/batch_run.h"
+#include "core/run/log_block.h"
 #include "core/run/rename_log.h"
 
 struct PromptRequest {
@@ -70,14 +71,13 @@ class PromptSession {
 
   private:
     PromptSession(const PromptRequest& request, RunFrontEnd& frontEnd);
-    void ReportLogFailure(const QString& error, const QString& consequence);
 
     RunFrontEnd& frontEnd_;
     QString dirPath_;
     QString logPath_;
     QStringList targets_;
     qsizetype index_ = 0;
-    std::optional<LogWriter> log_;
+    std::unique_ptr<LogBlock> log_;  // none: logging off
     bool finished_ = false;
     qsizetype renamed_ = 0;
     qsizetype failed_ = 0;

@@ -1,41 +1,198 @@
 #include "core/run/batch_run.h"
 
+#include <unistd.h>
+
+#include <atomic>
+
 #include "core/names/name_parts.h"
-#include "core/run/rename_log.h"
+#include "core/run/log_block.h"
+#include "platform/dir_listing.h"
 #include "platform/rename.h"
+#include "platform/sys_error.h"
 
 QString PreviewCaption(qsizetype count) {
     return QStringLiteral("Preview (%1 item(s) to rename)").arg(count);
 }
 
-std::optional<LogWriter> OpenLogFor(const QString& logPath, QString* error, RunFrontEnd& frontEnd) {
-    bool waited = false;
-    std::optional<LogWriter> log = LogWriter::Open(logPath, error, [&] {
-        waited = true;
-        return frontEnd.WaitingForLog();
-    });
-    if (waited) frontEnd.WaitingForLogEnded();
-    return log;
+namespace {
+
+QString ErrorLine(const RenamePair& pair, const QString& reason) {
+    return pair.oldPath + QLatin1String(" >> ") + pair.newName + QLatin1String(" *") + reason;
 }
 
-QString LogFailureText(const QString& logPath, const QString& error, const QString& consequence) {
-    return QStringLiteral("The rename log %1 cannot be written: %2.\n%3")
-        .arg(logPath, error, consequence);
+enum class Moved { Yes, No, LogFailed };
+
+// One rename inside the working directory, logged before it is attempted and after.
+Moved Move(const platform::RenameDirectory& directory, LogBlock* log, const QString& fromPath,
+           const QString& toName, QString* failure) {
+    if (log && !log->BeginPair(fromPath, toName)) return Moved::LogFailed;
+    const int err = directory.Rename(fromPath, GetDirPart(fromPath) + toName);
+    *failure = err == 0 ? QString() : platform::ErrorText(err);
+    if (log) log->EndPair(*failure);
+    return err == 0 ? Moved::Yes : Moved::No;
 }
 
-PairOutcome RenameLogged(const platform::RenameDirectory& directory, const RenamePair& pair,
-                         LogWriter* log, RunFrontEnd& frontEnd, QString* logError) {
-    if (log) {
-        *logError = log->BeginPair(pair.oldPath, pair.newName);
-        if (!logError->isEmpty()) return PairOutcome::LogFailed;
+// A hidden name that no entry of the directory has, unique to this program and this cycle.
+QString TempName(const QString& fullDir) {
+    static std::atomic<unsigned> counter{0};
+    for (;;) {
+        const QString name = QStringLiteral(".quorvel-cycle-%1-%2").arg(::getpid()).arg(++counter);
+        if (!platform::EntryExists(fullDir + name)) return name;
     }
+}
+
+class Executor {
+  public:
+    Executor(const ExecuteRequest& request, const RenamePlan& plan, LogBlock* log,
+             RunFrontEnd& frontEnd)
+        : request_(request),
+          plan_(plan),
+          log_(log),
+          frontEnd_(frontEnd),
+          directory_(request.dirPath) {}
+
+    RunResult Run() {
+        const std::vector<PlanStep>& steps = plan_.steps;
+        const qsizetype total = qsizetype(request_.pairs.size());
+        qsizetype done = 0;
+        for (size_t s = 0; s < steps.size();) {
+            if (!frontEnd_.ReportProgress(done, total)) {
+                result_.status = RunStatus::Stopped;
+                break;
+            }
+            const PlanStep step = steps[s];
+            const RenamePair& pair = PairOf(step);
+            Moved moved = Moved::Yes;
+            if (step.kind == PlanStep::Fail) {
+                moved = LogFailure(pair, FailureOf(plan_.failures, step.pair));
+                ++s, ++done;
+            } else if (step.kind == PlanStep::Rename) {
+                QString failure;
+                moved = Move(directory_, log_, pair.oldPath, pair.newName, &failure);
+                if (moved == Moved::Yes) ++result_.renamed;
+                if (moved == Moved::No) {
+                    frontEnd_.AppendErrorLine(ErrorLine(pair, failure));
+                    ++result_.failed;
+                }
+                ++s, ++done;
+            } else {
+                size_t end = s + 1;
+                while (steps[end].kind != PlanStep::FromTemp) ++end;
+                moved = RunCycle(s, end, &done, total);
+                s = end + 1;
+            }
+            if (moved == Moved::LogFailed) {
+                result_.status = RunStatus::LogFailed;
+                break;
+            }
+        }
+        return result_;
+    }
+
+  private:
+    const RenamePair& PairOf(PlanStep step) const { return request_.pairs[size_t(step.pair)]; }
+
+    Moved LogFailure(const RenamePair& pair, const QString& reason) {
+        if (log_) {
+            if (!log_->BeginPair(pair.oldPath, pair.newName)) return Moved::LogFailed;
+            log_->EndPair(reason);
+        }
+        frontEnd_.AppendErrorLine(ErrorLine(pair, reason));
+        ++result_.failed;
+        return Moved::No;
+    }
+
+    // The steps from..to (a ToTemp, the cycle's renames, a FromTemp). When one fails, the renames
+    // made are reversed, last first, so that every entry of the cycle keeps its old name. When
+    // the log fails, nothing more is renamed: the log tells what was done, and its undo
+    // restores it.
+    Moved RunCycle(size_t from, size_t to, qsizetype* done, qsizetype total) {
+        const std::vector<PlanStep>& steps = plan_.steps;
+        const RenamePair& first = PairOf(steps[from]);
+        const QString dirPart = GetDirPart(first.oldPath);
+        const QString temp = TempName(request_.dirPath + dirPart);
+        struct Made {
+            QString at;    // where the entry is now
+            QString back;  // its old name
+        };
+        std::vector<Made> made;
+        made.reserve(to - from);
+        QString failure;
+        size_t failedAt = to + 1;
+        const qsizetype doneBefore = *done;
+        for (size_t s = from; s <= to; ++s) {
+            const RenamePair& pair = PairOf(steps[s]);
+            QString fromPath = pair.oldPath;
+            QString toName = pair.newName;
+            if (steps[s].kind == PlanStep::ToTemp) toName = temp;
+            if (steps[s].kind == PlanStep::FromTemp) fromPath = dirPart + temp;
+            if (steps[s].kind != PlanStep::ToTemp) {
+                frontEnd_.ReportProgress(*done, total);  // a cycle is not stopped half way
+                ++*done;
+            }
+            const Moved moved = Move(directory_, log_, fromPath, toName, &failure);
+            if (moved == Moved::LogFailed) return moved;
+            if (moved == Moved::No) {
+                failedAt = s;
+                break;
+            }
+            made.push_back({dirPart + toName, GetNamePart(fromPath)});
+        }
+        const qsizetype members = qsizetype(to - from);
+        *done = doneBefore + members;
+        if (failedAt > to) {
+            result_.renamed += members;
+            return Moved::Yes;
+        }
+        QStringList notBack;
+        for (auto it = made.rbegin(); it != made.rend(); ++it) {
+            QString backFailure;
+            const Moved moved = Move(directory_, log_, it->at, it->back, &backFailure);
+            if (moved == Moved::LogFailed) return moved;
+            if (moved == Moved::No)
+                notBack << it->at + QLatin1String(" (") + backFailure + QLatin1Char(')');
+        }
+        const RenamePair& culprit = PairOf(steps[failedAt]);
+        for (size_t s = from; s < to; ++s) {
+            const RenamePair& pair = PairOf(steps[s]);
+            if (&pair == &culprit) {
+                frontEnd_.AppendErrorLine(ErrorLine(pair, failure));
+            } else {
+                frontEnd_.AppendErrorLine(ErrorLine(
+                    pair, QStringLiteral("not renamed: its cycle was rolled back because %1 "
+                                         "failed")
+                              .arg(culprit.oldPath)));
+            }
+        }
+        for (const QString& entry : notBack) {
+            frontEnd_.AppendErrorLine(QStringLiteral("%1 *could not be rolled back").arg(entry));
+        }
+        result_.failed += members;
+        return Moved::No;
+    }
+
+    const ExecuteRequest& request_;
+    const RenamePlan& plan_;
+    LogBlock* log_;
+    RunFrontEnd& frontEnd_;
+    const platform::RenameDirectory directory_;
+    RunResult result_;
+};
+
+}  // namespace
+
+PairOutcome RenameLogged(const QString& dirPath, const RenamePair& pair, LogBlock* log,
+                         RunFrontEnd& frontEnd) {
+    if (log && !log->BeginPair(pair.oldPath, pair.newName)) return PairOutcome::LogFailed;
     QString failure = InvalidNameReason(pair.newName);
-    if (failure.isEmpty())
-        failure = directory.Rename(pair.oldPath, GetDirPart(pair.oldPath) + pair.newName).error;
+    if (failure.isEmpty()) {
+        const int err = platform::RenameDirectory(dirPath).Rename(
+            pair.oldPath, GetDirPart(pair.oldPath) + pair.newName);
+        if (err != 0) failure = platform::ErrorText(err);
+    }
     if (log) log->EndPair(failure);
     if (failure.isEmpty()) return PairOutcome::Renamed;
-    frontEnd.AppendErrorLine(pair.oldPath + QLatin1String(" >> ") + pair.newName +
-                             QLatin1String(" *") + failure);
+    frontEnd.AppendErrorLine(ErrorLine(pair, failure));
     return PairOutcome::Failed;
 }
 
@@ -70,87 +227,49 @@ RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd) {
         result.status = RunStatus::NothingToDo;
         return result;
     }
-    if (!frontEnd.ConfirmPreview(
-            {PreviewCaption(qsizetype(pairs.size())), pairs, PreviewLimit::FirstHundred})) {
-        result.status = RunStatus::Cancelled;
-    } else {
-        result = ExecutePairs(
-            {request.dirPath, pairs, request.logging, request.order, request.logPath}, frontEnd);
-    }
+    const ExecuteRequest execute{request.dirPath, pairs,           request.logging,
+                                 request.order,   request.logPath, Nesting::ChildrenFirst,
+                                 nullptr};
+    result = PreviewAndExecute(execute, PreviewCaption(qsizetype(pairs.size())),
+                               PreviewLimit::FirstHundred, frontEnd);
     frontEnd.RefreshRequested();
     return result;
 }
 
-namespace {
-
-enum class LogFailurePoint { BeforeRenames, DuringRenames, AfterRenames };
-
-void ReportLogFailure(RunFrontEnd& frontEnd, const QString& logPath, const QString& error,
-                      LogFailurePoint point, qsizetype renamed) {
-    QString consequence;
-    switch (point) {
-        case LogFailurePoint::BeforeRenames:
-            consequence = QStringLiteral("Nothing was renamed.");
-            break;
-        case LogFailurePoint::DuringRenames:
-            consequence = QStringLiteral(
-                              "The batch stopped; the %1 entries renamed before are in "
-                              "the log and can be undone.")
-                              .arg(renamed);
-            break;
-        case LogFailurePoint::AfterRenames:
-            consequence =
-                QStringLiteral("Every rename is in the log, but its block has no end line.");
-            break;
+RunResult PreviewAndExecute(const ExecuteRequest& request, const QString& caption,
+                            PreviewLimit limit, RunFrontEnd& frontEnd) {
+    const RenamePlan plan =
+        PlanRenames(request.dirPath, request.pairs, request.order, request.nesting);
+    if (!frontEnd.ConfirmPreview({caption, request.pairs, limit, plan.failures})) {
+        RunResult result;
+        result.status = RunStatus::Cancelled;
+        return result;
     }
-    frontEnd.ShowMessage(MessageIcon::Exclamation, LogFailureText(logPath, error, consequence));
+    ExecuteRequest planned = request;
+    planned.plan = &plan;
+    return ExecutePairs(planned, frontEnd);
 }
 
-}  // namespace
-
 RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd) {
-    RunResult result;
+    std::optional<RenamePlan> ownPlan;
+    if (!request.plan)
+        ownPlan = PlanRenames(request.dirPath, request.pairs, request.order, request.nesting);
+    const RenamePlan& plan = request.plan ? *request.plan : *ownPlan;
+
     const QString logPath = request.logPath.isEmpty() ? LogFilePath() : request.logPath;
-    std::optional<LogWriter> log;
-    if (request.logging == Logging::On) {
-        // A rename that cannot be logged could not be undone, so none is made.
-        log = OpenLogFor(logPath, &result.logError, frontEnd);
-        if (log) result.logError = log->BeginBlock(request.dirPath, QDateTime::currentDateTime());
-        if (!result.logError.isEmpty()) {
-            ReportLogFailure(frontEnd, logPath, result.logError, LogFailurePoint::BeforeRenames, 0);
-            result.status = RunStatus::LogFailed;
-            return result;
-        }
+    LogBlock log(logPath, frontEnd);
+    // A rename that cannot be logged could not be undone, so none is made.
+    if (request.logging == Logging::On && !log.Begin(request.dirPath)) {
+        RunResult result;
+        result.status = RunStatus::LogFailed;
+        result.logError = log.error();
+        return result;
     }
-
-    const platform::RenameDirectory directory(request.dirPath);
-    const qsizetype total = qsizetype(request.pairs.size());
-    for (qsizetype k = 0; k < total; ++k) {
-        if (!frontEnd.ReportProgress(k, total)) {
-            result.status = RunStatus::Stopped;
-            break;
-        }
-        const qsizetype i = request.order == RenameOrder::Forward ? k : total - 1 - k;
-        const PairOutcome outcome = RenameLogged(directory, request.pairs[size_t(i)],
-                                                 log ? &*log : nullptr, frontEnd, &result.logError);
-        if (outcome == PairOutcome::LogFailed) {
-            result.status = RunStatus::LogFailed;
-            break;
-        }
-        ++(outcome == PairOutcome::Renamed ? result.renamed : result.failed);
-    }
-
-    if (log) {
-        const QString endError = log->EndBlock();
-        if (result.logError.isEmpty()) result.logError = endError;
-        if (!result.logError.isEmpty()) {
-            ReportLogFailure(frontEnd, logPath, result.logError,
-                             result.status == RunStatus::LogFailed ? LogFailurePoint::DuringRenames
-                                                                   : LogFailurePoint::AfterRenames,
-                             result.renamed);
-            if (result.status == RunStatus::Done) result.status = RunStatus::LogFailed;
-        }
-        frontEnd.LogChanged();
-    }
+    RunResult result =
+        Executor(request, plan, request.logging == Logging::On ? &log : nullptr, frontEnd).Run();
+    log.End();
+    result.logError = log.error();
+    if (!result.logError.isEmpty() && result.status == RunStatus::Done)
+        result.status = RunStatus::LogFailed;
     return result;
 }

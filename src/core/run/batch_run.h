@@ -1,8 +1,8 @@
 // The batch rename run that every renaming operation shares, whichever front end drives it: the
-// targets, the operation's new name per target, a preview the user confirms, the renames one by
-// one inside the working directory (never replacing an entry), an Errors line per failure, one
-// block in the rename log, and a request to reload the file list. The run knows no widget; the
-// front end answers through RunFrontEnd.
+// targets, the operation's new name per target, the plan (see rename_plan.h), a preview the user
+// confirms with the pairs that will fail and why, the renames inside the working directory (never
+// replacing an entry), an Errors line per failure, one block in the rename log, and a request to
+// reload the file list. The run knows no widget; the front end answers through RunFrontEnd.
 #pragma once
 
 #include <QString>
@@ -12,12 +12,12 @@
 
 #include "core/browse/targets.h"
 #include "core/run/front_end.h"
+#include "core/run/log_block.h"
 #include "core/run/rename_log.h"
+#include "core/run/rename_plan.h"
 #include "core/transform/name_transform.h"
-#include "platform/rename.h"
 
 enum class Logging { Off, On };
-enum class RenameOrder { Forward, Reverse };
 enum class NothingToDo { Report, Ignore };  // Ignore: every target is renamed, no message
 
 struct BatchRequest {
@@ -53,21 +53,14 @@ RenameOrder RenameOrderFor(const TargetQuery& query);
 
 QString PreviewCaption(qsizetype count);
 
-/// Opens the rename log for a writer that reports to `frontEnd`: the front end hears of a wait
-/// for another program and of its end. Nothing, with `error` set, when the log cannot be opened.
-std::optional<LogWriter> OpenLogFor(const QString& logPath, QString* error, RunFrontEnd& frontEnd);
-
 enum class PairOutcome { Renamed, Failed, LogFailed };
 
-/// One confirmed pair, as every writer of the log renames it: the pair goes into the log (when
-/// there is one) before its rename is attempted and its outcome after; a new name that is not a
-/// single path component fails as "invalid name"; a failure becomes an Errors line. LogFailed:
-/// the pair could not be logged, so it was not renamed; `logError` holds why.
-PairOutcome RenameLogged(const platform::RenameDirectory& directory, const RenamePair& pair,
-                         LogWriter* log, RunFrontEnd& frontEnd, QString* logError);
-
-/// "The rename log LOG cannot be written: ERROR." and, on its own line, what became of the batch.
-QString LogFailureText(const QString& logPath, const QString& error, const QString& consequence);
+/// One pair outside a batch (the prompt rename): the pair goes into the log (when there is one)
+/// before its rename is attempted and its outcome after; a new name that is not a single path
+/// component fails as "invalid name"; a failure becomes an Errors line. LogFailed: the pair could
+/// not be logged, so it was not renamed (the log block told the front end).
+PairOutcome RenameLogged(const QString& dirPath, const RenamePair& pair, LogBlock* log,
+                         RunFrontEnd& frontEnd);
 
 /// The pairs that need a rename, in target order.
 std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform);
@@ -81,8 +74,15 @@ struct ExecuteRequest {
     Logging logging;
     RenameOrder order;
     QString logPath;
+    Nesting nesting = Nesting::ChildrenFirst;
+    const RenamePlan* plan = nullptr;  // the plan the preview showed; none: planned here
 };
 
-/// Renames confirmed pairs and logs them (the part of the run after the preview; the undo uses
-/// it too). Failures become Errors lines; the batch goes on.
+/// Renames confirmed pairs as their plan says and logs every rename as it is made, temporary
+/// steps included (the part of the run after the preview). Failures become Errors lines; the
+/// batch goes on. A cycle whose rename fails is rolled back, so its entries keep their names.
 RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd);
+
+/// Plans the pairs, shows them with the pairs that will fail, and executes them when confirmed.
+RunResult PreviewAndExecute(const ExecuteRequest& request, const QString& caption,
+                            PreviewLimit limit, RunFrontEnd& frontEnd);

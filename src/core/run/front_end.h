@@ -12,6 +12,12 @@ struct RenamePair {
     QString newName;  // a name part only: the entry stays in its directory
 };
 
+/// A pair that the plan knows will fail, and why ("file exists").
+struct PairFailure {
+    qsizetype pair;  // index in the pairs
+    QString reason;
+};
+
 enum class PreviewLimit { FirstHundred, All };
 inline constexpr int kPreviewCap = 100;  // the pairs FirstHundred shows
 
@@ -19,6 +25,7 @@ struct PreviewRequest {
     QString caption;  // "Preview (N item(s) to rename)", or "Preview" for an undo
     const std::vector<RenamePair>& pairs;  // every pair; the window shows what `limit` allows
     PreviewLimit limit;
+    const std::vector<PairFailure>& failures;  // the pairs that will fail, by index
 };
 
 class RunFrontEnd {

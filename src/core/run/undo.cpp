@@ -1,6 +1,8 @@
 #include "core/run/undo.h"
 
 #include <QFile>
+#include <QHash>
+#include <algorithm>
 
 #include "core/names/name_parts.h"
 #include "core/run/rename_log.h"
@@ -31,6 +33,36 @@ QString PathProblem(const QString& restore, const QString& currentName) {
 
 }  // namespace
 
+std::vector<RenamePair> UndoPairs(const std::vector<RenamePair>& steps) {
+    struct Entry {
+        QString original;  // the path before the block
+        qsizetype last;    // the step that gave the entry its current path
+    };
+    QHash<QString, Entry> byCurrent;
+    byCurrent.reserve(qsizetype(steps.size()));
+    for (qsizetype i = 0; i < qsizetype(steps.size()); ++i) {
+        const RenamePair& step = steps[size_t(i)];
+        QString original = step.oldPath;
+        if (const auto found = byCurrent.constFind(step.oldPath); found != byCurrent.constEnd()) {
+            original = found->original;
+            byCurrent.erase(found);
+        }
+        byCurrent.insert(GetDirPart(step.oldPath) + step.newName, {std::move(original), i});
+    }
+    std::vector<std::pair<qsizetype, RenamePair>> ordered;
+    ordered.reserve(size_t(byCurrent.size()));
+    for (auto it = byCurrent.cbegin(); it != byCurrent.cend(); ++it) {
+        if (it.key() != it->original)
+            ordered.push_back({it->last, {it.key(), GetNamePart(it->original)}});
+    }
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<RenamePair> pairs;
+    pairs.reserve(ordered.size());
+    for (auto& [last, pair] : ordered) pairs.push_back(std::move(pair));
+    return pairs;
+}
+
 UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString& header,
                          UndoBlock* block) {
     qsizetype start = NthHeader(logText, index);
@@ -52,6 +84,7 @@ UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString&
     block->dirPath = UnescapeLogName(HeaderDirectory(header));
     if (!block->dirPath.startsWith(QLatin1Char('/'))) return UndoLookup::HeaderNotFound;
     if (!block->dirPath.endsWith(QLatin1Char('/'))) block->dirPath += QLatin1Char('/');
+    block->steps.clear();
     block->pairs.clear();
     block->refusedLines.clear();
     block->lastPairUncertain = false;
@@ -69,9 +102,10 @@ UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString&
             block->refusedLines.append(line + QLatin1String(" *") + problem);
             continue;
         }
-        block->pairs.push_back({GetDirPart(restore) + currentName, GetNamePart(restore)});
+        block->steps.push_back({restore, currentName});
         block->lastPairUncertain = !complete && n == lines.size() - 1;
     }
+    block->pairs = UndoPairs(block->steps);
     if (block->pairs.empty()) return UndoLookup::NothingToUndo;
     return UndoLookup::Found;
 }
@@ -98,8 +132,10 @@ RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
     UndoBlock block;
     UndoLookup found = FindUndoBlock(text, request.index, request.header, &block);
     if (found == UndoLookup::Found && block.lastPairUncertain &&
-        !platform::EntryExists(block.dirPath + block.pairs.back().oldPath)) {
-        block.pairs.pop_back();  // killed before that rename: nothing to undo, nothing to say
+        !platform::EntryExists(block.dirPath + GetDirPart(block.steps.back().oldPath) +
+                               block.steps.back().newName)) {
+        block.steps.pop_back();  // killed before that rename: nothing to undo, nothing to say
+        block.pairs = UndoPairs(block.steps);
         if (block.pairs.empty()) found = UndoLookup::NothingToUndo;
     }
     for (const QString& line : block.refusedLines) {
@@ -116,16 +152,14 @@ RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
                              QStringLiteral("Nothing in this operation can be undone."));
         return result;
     }
-    if (!frontEnd.ConfirmPreview({QStringLiteral("Preview"), block.pairs, PreviewLimit::All})) {
-        result.status = RunStatus::Cancelled;
-        return result;
-    }
     const qsizetype refused = result.failed;
     // Undone last first: the reverse of the order in which the renames were made, so that a
     // directory renamed after its subdirectories gets its old name back before they are reached
-    // through it, and a name freed by one rename and taken by a later one is free again in time.
-    result = ExecutePairs(
-        {block.dirPath, block.pairs, request.logging, RenameOrder::Reverse, logPath}, frontEnd);
+    // through it; the plan orders chains and cycles.
+    const ExecuteRequest execute{
+        block.dirPath, block.pairs,           request.logging, RenameOrder::Reverse,
+        logPath,       Nesting::ParentsFirst, nullptr};
+    result = PreviewAndExecute(execute, QStringLiteral("Preview"), PreviewLimit::All, frontEnd);
     result.failed += refused;
     return result;
 }

@@ -1,6 +1,9 @@
-// The undo of one logged operation: its block's pair lines are renamed back, last first, in the
-// directory its header names, after a preview of every pair. Failed pairs (marked "*") are
-// skipped; the undo writes a block of its own, which can be undone in turn.
+// The undo of one logged operation: the renames of its block (failed pairs, marked "*", are
+// skipped) are put together per entry, from the name it had before the block to the name it has
+// after it, and every entry is renamed back in the directory the header names, last first, after
+// a preview of every pair. The undo goes through the same plan as any batch, so a cycle the block
+// ran through a temporary name is run back through one, and a name taken since is told in the
+// preview. The undo writes a block of its own, which can be undone in turn.
 #pragma once
 
 #include <QString>
@@ -11,12 +14,18 @@
 
 struct UndoBlock {
     QString dirPath;                // from the header, ending in "/"
-    std::vector<RenamePair> pairs;  // current relative path >> the name to give back
+    std::vector<RenamePair> steps;  // the renames made, in log order: path >> new name
+    std::vector<RenamePair> pairs;  // per entry: current relative path >> the name to give back
     QStringList refusedLines;       // pair lines that would leave the directory, with the reason
-    // The block has no end line (its writer was killed) and its last pair may never have been
-    // renamed: it is undone only when its entry exists under the new name.
+    // The block has no end line (its writer was killed) and its last rename may never have been
+    // made: it is undone only when its entry exists under the new name.
     bool lastPairUncertain = false;
 };
+
+/// Puts the renames of a block together per entry: an entry renamed more than once (through a
+/// temporary name) gives one pair. The pairs come in the order of each entry's last rename, and
+/// an entry back under its own name gives none.
+std::vector<RenamePair> UndoPairs(const std::vector<RenamePair>& steps);
 
 enum class UndoLookup { Found, HeaderNotFound, NothingToUndo };
 

@@ -61,10 +61,11 @@ class TagOperationsTest : public QObject {
         QCOMPARE(Pairs(ui.previewed),
                  (QStringList{"Case - band.mp3 >> Case - Band.mp3", "case.mp3 >> Case - Band.mp3",
                               "track01.mp3 >> Song - Band.mp3", "sub/track02 >> Deep - Band"}));
-        // A tag that differs from the name only in letter case renames the file; "case.mp3" then
-        // finds its name taken and fails without replacing it.
-        QCOMPARE(ui.errors, (QStringList{"short.mp3 *file is shorter than 128 bytes",
-                                         "case.mp3 >> Case - Band.mp3 *file exists"}));
+        // A tag that differs from the name only in letter case renames the file; "case.mp3" wants
+        // the same new name after it and fails without replacing it.
+        QCOMPARE(ui.errors,
+                 (QStringList{"short.mp3 *file is shorter than 128 bytes",
+                              "case.mp3 >> Case - Band.mp3 *same new name as Case - band.mp3"}));
         QCOMPARE(result.renamed, 3);
         QCOMPARE(
             tree.Entries(),

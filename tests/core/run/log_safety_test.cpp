@@ -187,6 +187,63 @@ class LogSafetyTest : public QObject {
         QVERIFY2(partial >= 5, qPrintable(QStringLiteral("only %1 kills mid-batch").arg(partial)));
     }
 
+    // Every file takes the next one's name: one cycle through a temporary name. Killed at any
+    // moment, the undo of its block gives every file its own name back, and no temporary name
+    // is left.
+    void killedCycleIsUndoneWhole() {
+        const QString cli = QString::fromLocal8Bit(qgetenv("QUORVEL_CLI"));
+        if (!QFile::exists(cli)) QSKIP("quorvel-cli not built");
+        testing::TempTree tree;
+        testing::TempTree lists;
+        const int n = 20000;
+        QStringList files;
+        QByteArray next;
+        for (int i = 0; i < n; ++i) {
+            files << QStringLiteral("f%1").arg(i, 5, 10, QChar('0'));
+            next += QStringLiteral("f%1\n").arg((i + 1) % n, 5, 10, QChar('0')).toUtf8();
+        }
+        tree.Create(files);
+        testing::WriteFile(lists.path() + "next.txt", next);
+        const QStringList original = tree.Entries();
+        const QStringList run{"-C", tree.path(), "-y", "edit", "--from", lists.path() + "next.txt"};
+
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(QProcess::execute(cli, run), 0);
+        const int wholeRun = int(timer.elapsed());
+        QCOMPARE(testing::ReadFile(tree.path() + "f00001"), QByteArray("f00000"));
+        testing::FakeFrontEnd first;
+        RunUndo({0, Headers()[0], Logging::On, {}}, first);
+        QCOMPARE(first.errors, QStringList{});
+        QCOMPARE(tree.Entries(), original);
+
+        QRandomGenerator random(20261214);
+        int midCycle = 0;
+        for (int round = 0; round < 6; ++round) {
+            const int before = int(Headers().size());
+            QProcess child;
+            child.setStandardOutputFile(QProcess::nullDevice());
+            child.start(cli, run);
+            QVERIFY(child.waitForStarted());
+            QThread::msleep(random.bounded(1, wholeRun + 2));
+            ::kill(pid_t(child.processId()), SIGKILL);
+            child.waitForFinished();
+            if (!tree.Entries().filter(".quorvel-cycle-").isEmpty()) ++midCycle;
+            const QStringList headers = Headers();
+            if (headers.size() > before) {
+                testing::FakeFrontEnd ui;
+                RunUndo({headers.size() - 1, headers.last(), Logging::On, {}}, ui);
+                QCOMPARE(ui.errors, QStringList{});
+            }
+            QCOMPARE(tree.Entries(), original);
+            for (int i = 0; i < n; i += 997) {
+                QCOMPARE(testing::ReadFile(tree.path() + files[i]), files[i].toUtf8());
+            }
+        }
+        QVERIFY2(midCycle >= 2,
+                 qPrintable(QStringLiteral("only %1 kills mid-cycle").arg(midCycle)));
+    }
+
     void twoWritersNeverInterleave() {
         const QString log = LogFilePath();
         QProcess a, b;

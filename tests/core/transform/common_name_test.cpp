@@ -113,8 +113,8 @@ class CommonNameTest : public QObject {
         QCOMPARE(StartingNumberDigits(text), digits);
     }
 
-    // Every target is a pair, also one whose name stays; a name taken by a later target makes
-    // that pair fail, and the run goes on.
+    // Every target is a pair, also one whose name stays; a name held by a later target is
+    // freed first (the targets move up as a chain), so every rename succeeds.
     void runRenamesEveryTarget() {
         testing::TempTree tree;
         tree.Create({"a.jpg", "b.txt", "x001.jpg", "x002.jpg"});
@@ -127,9 +127,10 @@ class CommonNameTest : public QObject {
         testing::FakeFrontEnd ui;
         const RunResult result = RunBatch(request, ui);
         QCOMPARE(ui.caption, QStringLiteral("Preview (4 item(s) to rename)"));
-        QCOMPARE(ui.errors, QStringList{"a.jpg >> x001.jpg *file exists"});
-        QCOMPARE(result.renamed, 3);
-        QCOMPARE(tree.Entries(), (QStringList{"a.jpg", "x002.txt", "x003.jpg", "x004.jpg"}));
+        QVERIFY(ui.errors.isEmpty());
+        QVERIFY(ui.previewFailures.isEmpty());
+        QCOMPARE(result.renamed, 4);
+        QCOMPARE(tree.Entries(), (QStringList{"x001.jpg", "x002.txt", "x003.jpg", "x004.jpg"}));
         QVERIFY(ui.messages.isEmpty());
     }
 };

@@ -1,0 +1,64 @@
+#include "core/run/log_block.h"
+
+#include <QDateTime>
+
+LogBlock::LogBlock(const QString& logPath, RunFrontEnd& frontEnd, QString stopped)
+    : logPath_(logPath), frontEnd_(frontEnd), stopped_(std::move(stopped)) {}
+
+LogBlock::~LogBlock() {
+    End();
+}
+
+void LogBlock::Report(const QString& consequence) {
+    if (reported_) return;
+    reported_ = true;
+    frontEnd_.ShowMessage(MessageIcon::Exclamation,
+                          QStringLiteral("The rename log %1 cannot be written: %2.\n%3")
+                              .arg(logPath_, error_, consequence));
+}
+
+bool LogBlock::Begin(const QString& dirPath) {
+    bool waited = false;
+    writer_ = LogWriter::Open(logPath_, &error_, [&] {
+        waited = true;
+        return frontEnd_.WaitingForLog();
+    });
+    if (waited) frontEnd_.WaitingForLogEnded();
+    if (writer_) error_ = writer_->BeginBlock(dirPath, QDateTime::currentDateTime());
+    if (error_.isEmpty()) return true;
+    writer_.reset();  // a block that was never begun is not ended either
+    Report(QStringLiteral("Nothing was renamed."));
+    return false;
+}
+
+bool LogBlock::BeginPair(const QString& oldPath, const QString& newName) {
+    if (!writer_) return false;
+    const QString error = writer_->BeginPair(oldPath, newName);
+    if (error.isEmpty()) return true;
+    if (error_.isEmpty()) error_ = error;
+    Report(QStringLiteral("%1; the %2 entries renamed before are in the log and can be undone.")
+               .arg(stopped_)
+               .arg(renamed_));
+    return false;
+}
+
+void LogBlock::EndPair(const QString& failure) {
+    if (!writer_) return;
+    ++pairs_;
+    if (failure.isEmpty()) ++renamed_;
+    const QString error = writer_->EndPair(failure);
+    if (error_.isEmpty()) error_ = error;
+}
+
+void LogBlock::End() {
+    if (!writer_) return;
+    const QString error = writer_->EndBlock();
+    writer_.reset();
+    if (error_.isEmpty()) error_ = error;
+    if (!error_.isEmpty()) {
+        Report(pairs_ > 0 ? QStringLiteral("Every rename is in the log, but its block has no end "
+                                           "line.")
+                          : QStringLiteral("Nothing was renamed."));
+    }
+    frontEnd_.LogChanged();
+}

@@ -1,0 +1,393 @@
+#include "core/run/rename_plan.h"
+
+#include <QHash>
+#include <QStringView>
+#include <algorithm>
+#include <optional>
+
+#include "core/names/name_parts.h"
+#include "platform/dir_listing.h"
+#include "platform/file_names.h"
+
+namespace {
+
+// Names are keyed by a 64-bit hash of their UTF-8 bytes (FNV-1a), continued from the hash of
+// their directory part, so that the names a directory listing gives as bytes and the names the
+// pairs hold as text meet without decoding the listing. A key found is always checked against the
+// names themselves, or against the disk for a listed name.
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+std::uint64_t Feed(std::uint64_t h, QByteArrayView bytes) {
+    for (const char c : bytes) h = (h ^ std::uint8_t(c)) * kFnvPrime;
+    return h;
+}
+
+struct HashedName {
+    std::uint64_t hash = 0;
+    qsizetype bytes = 0;   // the length of the name in bytes
+    bool storable = true;  // false: a lone surrogate that no byte stands for
+};
+
+HashedName HashName(std::uint64_t h, QStringView name) {
+    bool ascii = true;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        for (const QChar c : name) h = (h ^ c.unicode()) * kFnvPrime;
+        return {h, name.size(), true};
+    }
+    bool ok = true;
+    const QByteArray bytes = platform::EncodeName(name.toString(), &ok);
+    return {Feed(h, bytes), bytes.size(), ok};
+}
+
+// Spreads a key over the slots of a table.
+std::uint64_t Mix(std::uint64_t k) {
+    k ^= k >> 33;
+    k *= 0xff51afd7ed558ccdull;
+    k ^= k >> 33;
+    return k;
+}
+
+// The listed names of every planned directory, as keys; grows as directories are listed.
+class KeySet {
+  public:
+    void Insert(std::uint64_t key) {
+        if (key == 0) key = 1;
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        if (Place(slots_, key)) ++count_;
+    }
+    bool Contains(std::uint64_t key) const {
+        if (key == 0) key = 1;
+        if (slots_.empty()) return false;
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == key) return true;
+            if (slots_[i] == 0) return false;
+        }
+    }
+
+  private:
+    static bool Place(std::vector<std::uint64_t>& table, std::uint64_t key) {
+        const size_t mask = table.size() - 1;
+        for (size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+            if (table[i] == key) return false;
+            if (table[i] == 0) {
+                table[i] = key;
+                return true;
+            }
+        }
+    }
+    void Grow() {
+        std::vector<std::uint64_t> bigger(std::max<size_t>(1024, slots_.size() * 2), 0);
+        for (const std::uint64_t key : slots_)
+            if (key != 0) Place(bigger, key);
+        slots_.swap(bigger);
+    }
+
+    std::vector<std::uint64_t> slots_;
+    size_t count_ = 0;
+};
+
+// Pair indices by key, for a fixed number of pairs; a lookup walks every index with that key.
+class IndexTable {
+  public:
+    explicit IndexTable(size_t n) {
+        size_t size = 1024;
+        while (size < n * 2) size *= 2;
+        slots_.assign(size, -1);
+    }
+    void Insert(std::uint64_t key, std::int32_t index) {
+        const size_t mask = slots_.size() - 1;
+        size_t i = Mix(key) & mask;
+        while (slots_[i] >= 0) i = (i + 1) & mask;
+        slots_[i] = index;
+    }
+    /// The first index with that key for which `match` holds, or -1.
+    template <typename Keys, typename Match>
+    std::int32_t Find(std::uint64_t key, const Keys& keys, Match match) const {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Mix(key) & mask; slots_[i] >= 0; i = (i + 1) & mask) {
+            const std::int32_t index = slots_[i];
+            if (keys[size_t(index)] == key && match(index)) return index;
+        }
+        return -1;
+    }
+
+  private:
+    std::vector<std::int32_t> slots_;
+};
+
+struct PlanDir {
+    QString path;  // relative, ending in "/" (empty for the working directory)
+    std::uint64_t seed = kFnvOffset;
+    bool foldCase = false;
+    long nameMax = 255;
+};
+
+QString SwapCase(QStringView name) {
+    QString swapped = name.toString();
+    for (QChar& c : swapped) c = c.isUpper() ? c.toLower() : c.toUpper();
+    return swapped;
+}
+
+// Lists the directory into `listed` and finds out whether it compares names without regard to
+// case: an entry found under the swapped case of a listed name that is not itself listed.
+PlanDir ListDir(const QString& dirPath, const QString& relPath, KeySet& listed) {
+    PlanDir dir;
+    dir.path = relPath;
+    dir.seed = HashName(kFnvOffset, relPath).hash;
+    const QString full = dirPath + relPath;
+    dir.nameMax = platform::NameMax(full);
+    QByteArray sample;  // a name with a letter, to ask the file system about case
+    platform::VisitNames(full, [&](QByteArrayView name) {
+        const std::uint64_t key = Feed(dir.seed, name);
+        listed.Insert(key);
+        if (sample.isEmpty()) {
+            for (const char c : name) {
+                if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+                    sample = name.toByteArray();
+                    break;
+                }
+            }
+        }
+    });
+    if (sample.isEmpty()) return dir;
+    const QString swapped = SwapCase(platform::DecodeName(sample));
+    if (listed.Contains(HashName(dir.seed, swapped).hash) ||
+        !platform::EntryExists(full + swapped)) {
+        return dir;
+    }
+    dir.foldCase = true;
+    platform::VisitNames(full, [&](QByteArrayView name) {
+        listed.Insert(
+            HashName(dir.seed, platform::DecodeName(name.toByteArray()).toCaseFolded()).hash);
+    });
+    return dir;
+}
+
+bool SameName(QStringView a, QStringView b, bool foldCase) {
+    if (a.size() == b.size() && a == b) return true;
+    return foldCase && a.toString().toCaseFolded() == b.toString().toCaseFolded();
+}
+
+class Planner {
+  public:
+    Planner(const QString& dirPath, const std::vector<RenamePair>& pairs, RenameOrder order,
+            Nesting nesting)
+        : dirPath_(dirPath),
+          pairs_(pairs),
+          n_(std::int32_t(pairs.size())),
+          reverse_(order == RenameOrder::Reverse),
+          nesting_(nesting) {}
+
+    RenamePlan Run() {
+        KeyPairs();
+        LinkHolders();
+        PropagateFailures();
+        BuildSteps();
+        std::sort(plan_.failures.begin(), plan_.failures.end(),
+                  [](const PairFailure& a, const PairFailure& b) { return a.pair < b.pair; });
+        return std::move(plan_);
+    }
+
+  private:
+    std::int32_t At(std::int32_t runPos) const { return reverse_ ? n_ - 1 - runPos : runPos; }
+    std::int32_t RunPos(std::int32_t pair) const { return reverse_ ? n_ - 1 - pair : pair; }
+    QStringView NameOf(std::int32_t i) const {
+        const QString& path = pairs_[size_t(i)].oldPath;
+        return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+    const PlanDir& DirOf(std::int32_t i) const { return dirs_[size_t(dirOf_[size_t(i)])]; }
+
+    void Fail(std::int32_t i, QString reason) {
+        failing_[size_t(i)] = 1;
+        plan_.failures.push_back({i, std::move(reason)});
+    }
+
+    // Every pair's directory (listed once), the key of its old name and of its new name, and
+    // the new names that are no names.
+    void KeyPairs() {
+        KeySet& listed = listed_;
+        dirOf_.resize(size_t(n_));
+        oldKey_.resize(size_t(n_));
+        newKey_.assign(size_t(n_), 0);
+        failing_.assign(size_t(n_), 0);
+        QHash<QString, std::int32_t> dirIndex;
+        QStringView lastDir;
+        std::int32_t lastIndex = -1;
+        for (std::int32_t i = 0; i < n_; ++i) {
+            const RenamePair& pair = pairs_[size_t(i)];
+            const QStringView dirPart =
+                QStringView(pair.oldPath).left(pair.oldPath.lastIndexOf(QLatin1Char('/')) + 1);
+            if (lastIndex < 0 || dirPart != lastDir) {
+                const QString key = dirPart.toString();
+                auto found = dirIndex.constFind(key);
+                if (found == dirIndex.constEnd()) {
+                    found = dirIndex.insert(key, std::int32_t(dirs_.size()));
+                    dirs_.push_back(ListDir(dirPath_, key, listed));
+                }
+                lastIndex = *found;
+                lastDir = dirPart;
+            }
+            dirOf_[size_t(i)] = lastIndex;
+            const PlanDir& dir = dirs_[size_t(lastIndex)];
+            oldKey_[size_t(i)] = Key(dir, NameOf(i));
+            const QString invalid = InvalidNameReason(pair.newName);
+            if (!invalid.isEmpty()) {
+                Fail(i, invalid);
+                continue;
+            }
+            const HashedName hashed =
+                HashName(dir.seed, dir.foldCase ? pair.newName.toCaseFolded() : pair.newName);
+            if (!hashed.storable) {
+                Fail(i, QStringLiteral("invalid name"));
+            } else if (hashed.bytes > dir.nameMax) {
+                Fail(i, QStringLiteral("file name too long"));
+            } else {
+                newKey_[size_t(i)] = hashed.hash;
+            }
+        }
+    }
+
+    std::uint64_t Key(const PlanDir& dir, QStringView name) const {
+        return HashName(dir.seed, dir.foldCase ? name.toString().toCaseFolded() : name).hash;
+    }
+
+    // For each pair, the pair whose entry holds its new name (next_) and back (prev_); a second
+    // pair to one new name, and a new name held by an entry outside the batch, fail.
+    void LinkHolders() {
+        IndexTable byOld(static_cast<size_t>(n_));
+        for (std::int32_t i = 0; i < n_; ++i) byOld.Insert(oldKey_[size_t(i)], i);
+        IndexTable byNew(static_cast<size_t>(n_));
+        next_.assign(size_t(n_), -1);
+        prev_.assign(size_t(n_), -1);
+        for (std::int32_t k = 0; k < n_; ++k) {
+            const std::int32_t i = At(k);
+            if (failing_[size_t(i)]) continue;
+            const std::uint64_t key = newKey_[size_t(i)];
+            const QString& newName = pairs_[size_t(i)].newName;
+            const bool fold = DirOf(i).foldCase;
+            const std::int32_t first = byNew.Find(key, newKey_, [&](std::int32_t j) {
+                return dirOf_[size_t(j)] == dirOf_[size_t(i)] &&
+                       SameName(pairs_[size_t(j)].newName, newName, fold);
+            });
+            if (first >= 0) {
+                Fail(i, QStringLiteral("same new name as %1").arg(pairs_[size_t(first)].oldPath));
+                continue;
+            }
+            byNew.Insert(key, i);
+            const std::int32_t holder = byOld.Find(key, oldKey_, [&](std::int32_t j) {
+                return dirOf_[size_t(j)] == dirOf_[size_t(i)] && SameName(NameOf(j), newName, fold);
+            });
+            if (holder == i) continue;  // its own entry: a case-only change, or no change at all
+            if (holder >= 0) {
+                next_[size_t(i)] = holder;
+                prev_[size_t(holder)] = i;
+            } else if (listed_.Contains(key) &&
+                       platform::EntryExists(dirPath_ + DirOf(i).path + newName)) {
+                Fail(i, QStringLiteral("file exists"));
+            }
+        }
+    }
+
+    // A pair waiting for an entry that stays cannot run either.
+    void PropagateFailures() {
+        std::vector<std::int32_t> queue;
+        queue.reserve(plan_.failures.size());
+        for (const PairFailure& f : plan_.failures) queue.push_back(std::int32_t(f.pair));
+        while (!queue.empty()) {
+            const std::int32_t held = queue.back();
+            queue.pop_back();
+            const std::int32_t waiting = prev_[size_t(held)];
+            if (waiting < 0 || failing_[size_t(waiting)]) continue;
+            Fail(waiting, QStringLiteral("file exists"));
+            queue.push_back(waiting);
+        }
+    }
+
+    void BuildSteps() {
+        // A unit (a failed pair, a chain or a cycle) per run position it is anchored at.
+        enum : std::uint8_t { kNone, kFail, kChain, kCycle };
+        std::vector<std::int32_t> unitPair(size_t(n_), -1);
+        std::vector<std::uint8_t> unitKind(size_t(n_), kNone);
+        std::vector<std::uint8_t> seen(size_t(n_), 0);
+        for (std::int32_t k = 0; k < n_; ++k) {
+            const std::int32_t i = At(k);
+            if (failing_[size_t(i)]) {
+                unitPair[size_t(k)] = i, unitKind[size_t(k)] = kFail;
+                continue;
+            }
+            if (seen[size_t(i)]) continue;
+            std::int32_t tail = i;
+            while (next_[size_t(tail)] >= 0 && next_[size_t(tail)] != i) tail = next_[size_t(tail)];
+            const bool cycle = next_[size_t(tail)] == i;
+            const std::int32_t start = cycle ? i : tail;
+            std::int32_t anchor = RunPos(start);
+            std::int32_t t = start;
+            do {
+                seen[size_t(t)] = 1;
+                anchor = nesting_ == Nesting::ChildrenFirst ? std::max(anchor, RunPos(t))
+                                                            : std::min(anchor, RunPos(t));
+                t = prev_[size_t(t)];
+            } while (t >= 0 && t != start);
+            unitPair[size_t(anchor)] = start;
+            unitKind[size_t(anchor)] = cycle ? kCycle : kChain;
+        }
+        plan_.steps.reserve(size_t(n_) + 2);
+        for (std::int32_t k = 0; k < n_; ++k) {
+            const std::int32_t start = unitPair[size_t(k)];
+            switch (unitKind[size_t(k)]) {
+                case kNone:
+                    break;
+                case kFail:
+                    plan_.steps.push_back({start, PlanStep::Fail});
+                    break;
+                case kChain:
+                    for (std::int32_t t = start; t >= 0; t = prev_[size_t(t)])
+                        plan_.steps.push_back({t, PlanStep::Rename});
+                    break;
+                case kCycle:
+                    plan_.steps.push_back({start, PlanStep::ToTemp});
+                    for (std::int32_t t = prev_[size_t(start)]; t != start; t = prev_[size_t(t)])
+                        plan_.steps.push_back({t, PlanStep::Rename});
+                    plan_.steps.push_back({start, PlanStep::FromTemp});
+                    break;
+            }
+        }
+    }
+
+    const QString& dirPath_;
+    const std::vector<RenamePair>& pairs_;
+    const std::int32_t n_;
+    const bool reverse_;
+    const Nesting nesting_;
+    KeySet listed_;
+    std::vector<PlanDir> dirs_;
+    std::vector<std::int32_t> dirOf_;
+    std::vector<std::uint64_t> oldKey_;
+    std::vector<std::uint64_t> newKey_;
+    std::vector<std::uint8_t> failing_;
+    std::vector<std::int32_t> next_;
+    std::vector<std::int32_t> prev_;
+    RenamePlan plan_;
+};
+
+}  // namespace
+
+RenamePlan PlanRenames(const QString& dirPath, const std::vector<RenamePair>& pairs,
+                       RenameOrder order, Nesting nesting) {
+    return Planner(dirPath, pairs, order, nesting).Run();
+}
+
+QString FailureOf(const std::vector<PairFailure>& failures, qsizetype pair) {
+    const auto it =
+        std::lower_bound(failures.begin(), failures.end(), pair,
+                         [](const PairFailure& f, qsizetype index) { return f.pair < index; });
+    return it != failures.end() && it->pair == pair ? it->reason : QString();
+}
