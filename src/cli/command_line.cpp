@@ -153,7 +153,7 @@ std::variant<CommandLine, Shortcut, int> ParseCommandLine(const QStringList& arg
         context.separator = value(QStringLiteral("separator"));
 
     for (const QCommandLineOption& option : command->options) {
-        const QString& optionName = option.names().first();
+        const QString optionName = option.names().first();
         if (!parser.isSet(optionName)) continue;
         if (option.valueName().isEmpty())
             line.args.flags.append(optionName);
