@@ -38,12 +38,16 @@ class DesktopEntryTest : public QObject {
         QFETCH(QString, exec);
         QFETCH(QString, dataDirs);
         QFETCH(QString, path);
+        QFETCH(bool, prefixEntryToo);
         const QString programPath = tree.path() + program;
         tree.Create({program, QStringLiteral("usr/bin/quorvel"), QStringLiteral("empty/")});
         for (const QString& p : {programPath, tree.path() + QStringLiteral("usr/bin/quorvel")})
             QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (!entryDataDir.isEmpty()) {
-            const QString entry = tree.path() + entryDataDir + QLatin1Char('/') + kEntryName;
+        QStringList entryDirs;
+        if (!entryDataDir.isEmpty()) entryDirs << entryDataDir;
+        if (prefixEntryToo) entryDirs << QStringLiteral("usr/share");
+        for (const QString& dir : entryDirs) {
+            const QString entry = tree.path() + dir + QLatin1Char('/') + kEntryName;
             QDir().mkpath(QFileInfo(entry).absolutePath());
             testing::WriteFile(entry, "[Desktop Entry]\nType=Application\nName=Quorvel\nExec=" +
                                           InTree(tree, exec).toUtf8() + "\n");
@@ -55,54 +59,38 @@ class DesktopEntryTest : public QObject {
         return programPath;
     }
 
+    static void Row(const char* name, const char* program, const char* entryDataDir,
+                    const char* exec, const char* dataDirs, const char* path, bool prefixEntryToo,
+                    bool installed) {
+        QTest::newRow(name) << QString::fromUtf8(program) << QString::fromUtf8(entryDataDir)
+                            << QString::fromUtf8(exec) << QString::fromUtf8(dataDirs)
+                            << QString::fromUtf8(path) << prefixEntryToo << installed;
+    }
     void Rows() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("entryDataDir");  // "": no installed entry
         QTest::addColumn<QString>("exec");
         QTest::addColumn<QString>("dataDirs");
         QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("prefixEntryToo");  // the same entry in usr/share as well
         QTest::addColumn<bool>("installed");
-        QTest::newRow("installed: entry in the program's prefix") << "usr/bin/quorvel"
-                                                                  << "usr/share"
-                                                                  << "quorvel %f"
-                                                                  << "usr/share"
-                                                                  << "empty" << true;
-        QTest::newRow("installed: Exec found through PATH") << "opt/quorvel"
-                                                            << "usr/share"
-                                                            << "quorvel %f"
-                                                            << "usr/share"
-                                                            << "opt" << true;
-        QTest::newRow("installed: Exec is the program, quoted") << "my apps/quorvel"
-                                                                << "usr/share"
-                                                                << "\"ROOT/my apps/quorvel\" %f"
-                                                                << "usr/share"
-                                                                << "empty" << true;
-        QTest::newRow("Exec with an unquoted space names another program")
-            << "my apps/quorvel"
-            << "usr/share"
-            << "ROOT/my\\sapps/quorvel %f"
-            << "usr/share"
-            << "empty" << false;
-        QTest::newRow("build directory while another is installed") << "build/src/quorvel"
-                                                                    << "usr/share"
-                                                                    << "quorvel %f"
-                                                                    << "usr/share"
-                                                                    << "usr/bin" << false;
-        QTest::newRow("entry in the prefix that the desktop does not see") << "usr/bin/quorvel"
-                                                                           << "usr/share"
-                                                                           << "quorvel %f"
-                                                                           << "empty"
-                                                                           << "usr/bin" << false;
-        QTest::newRow("no installed entry") << "usr/bin/quorvel"
-                                            << ""
-                                            << ""
-                                            << "usr/share"
-                                            << "usr/bin" << false;
-        QTest::newRow("an entry that starts another program") << "usr/bin/quorvel"
-                                                              << "first"
-                                                              << "ROOT/elsewhere/quorvel %f"
-                                                              << "first:usr/share"
-                                                              << "usr/bin" << false;
+        Row("installed: entry in the program's prefix", "usr/bin/quorvel", "usr/share",
+            "quorvel %f", "usr/share", "empty", false, true);
+        Row("installed: Exec found through PATH", "opt/quorvel", "usr/share", "quorvel %f",
+            "usr/share", "opt", false, true);
+        Row("installed: Exec is the program, quoted", "my apps/quorvel", "usr/share",
+            "\"ROOT/my apps/quorvel\" %f", "usr/share", "empty", false, true);
+        Row("Exec with an unquoted space names another program", "my apps/quorvel", "usr/share",
+            "ROOT/my\\sapps/quorvel %f", "usr/share", "empty", false, false);
+        Row("build directory while another is installed", "build/src/quorvel", "usr/share",
+            "quorvel %f", "usr/share", "usr/bin", false, false);
+        Row("entry in the prefix that the desktop does not see", "usr/bin/quorvel", "usr/share",
+            "quorvel %f", "empty", "usr/bin", false, false);
+        Row("no installed entry", "usr/bin/quorvel", "", "", "usr/share", "usr/bin", false, false);
+        // The desktop shows the first entry of the data directories: this one starts another
+        // program, so the program's own entry further down does not count.
+        Row("an earlier entry starts another program", "usr/bin/quorvel", "first",
+            "ROOT/elsewhere/quorvel %f", "first:usr/share", "usr/bin", true, false);
     }
 
   private slots:
