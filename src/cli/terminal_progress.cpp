@@ -25,7 +25,8 @@ void WriteErr(const QByteArray& bytes) {
 
 }  // namespace
 
-TerminalProgress::TerminalProgress(QString action) : action_(std::move(action)) {}
+TerminalProgress::TerminalProgress(QString action)
+    : action_(std::move(action)), terminal_(::isatty(STDERR_FILENO) == 1) {}
 
 TerminalProgress::~TerminalProgress() {
     Clear();
@@ -46,7 +47,7 @@ bool TerminalProgress::Report(qsizetype done, qsizetype total) {
     if (interruptedFlag) return false;
     total_ = total;
     done_ = done;
-    if (total > kShownAbove && ::isatty(STDERR_FILENO) &&
+    if (total > kShownAbove && terminal_ &&
         (!sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kRedrawMs)) {
         WriteErr(QStringLiteral("\r%1: %2 of %3").arg(action_).arg(done).arg(total).toUtf8());
         drawn_ = true;

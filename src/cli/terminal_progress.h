@@ -32,6 +32,7 @@ class TerminalProgress {
 
   private:
     QString action_;
+    bool terminal_;  // standard error is one: asked once, not before every entry
     bool catching_ = false;
     bool drawn_ = false;
     qsizetype done_ = 0;
