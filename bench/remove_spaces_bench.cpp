@@ -1,7 +1,8 @@
 // Remove spaces end to end through the engine (collect, transform, rename, log) against the
 // floor: a bare C loop of readdir + renameat2 over the same files.
 //
-//   remove_spaces_bench [N...]          time both for each N (default 10000 100000)
+//   remove_spaces_bench [N...]          time both for each N (default 10000 100000), the
+//                                       engine with and without the rename log
 //   remove_spaces_bench --memory N      peak memory of the engine over N files
 
 #include <dirent.h>
@@ -47,7 +48,7 @@ void MakeFiles(const QByteArray& dir, int n) {
     ::close(dfd);
 }
 
-double Engine(const QString& dir, const QString& logPath) {
+double Engine(const QString& dir, const QString& logPath, Logging logging = Logging::On) {
     QElapsedTimer timer;
     timer.start();
     SilentFrontEnd ui;
@@ -56,6 +57,7 @@ double Engine(const QString& dir, const QString& logPath) {
     request.targets = CollectTargets(request.dirPath, {});
     request.transform = [](const QString& target) { return RemoveSpaces(GetNamePart(target)); };
     request.logPath = logPath;
+    request.logging = logging;
     const RunResult result = RunBatch(request, ui);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     if (result.failed != 0) fprintf(stderr, "engine: %lld failed\n", qlonglong(result.failed));
@@ -105,28 +107,39 @@ int main(int argc, char* argv[]) {
     }
     if (args.isEmpty()) args = {QStringLiteral("10000"), QStringLiteral("100000")};
     const int rounds = 3;
-    printf("%10s %12s %12s %8s   (best of %d)\n", "files", "engine s", "floor s", "ratio", rounds);
+    printf("%10s %10s %10s %10s %8s %8s   (best of %d)\n", "files", "logged s", "unlogged s",
+           "floor s", "logged", "unlogged", rounds);
     for (const QString& arg : args) {
         const int n = arg.toInt();
-        double bestEngine = 1e9, bestFloor = 1e9;
+        double bestLogged = 1e9, bestUnlogged = 1e9, bestFloor = 1e9;
         for (int round = 0; round < rounds; ++round) {
-            QTemporaryDir a, b;
-            const QString engineDir = a.path() + QStringLiteral("/files");
+            QTemporaryDir a, b, c;
+            const QString loggedDir = a.path() + QStringLiteral("/files");
+            const QString unloggedDir = c.path() + QStringLiteral("/files");
             const QString floorDir = b.path() + QStringLiteral("/files");
-            ::mkdir(engineDir.toUtf8().constData(), 0755);
-            ::mkdir(floorDir.toUtf8().constData(), 0755);
-            MakeFiles(engineDir.toUtf8(), n);
-            MakeFiles(floorDir.toUtf8(), n);
+            for (const QString& dir : {loggedDir, unloggedDir, floorDir}) {
+                ::mkdir(dir.toUtf8().constData(), 0755);
+                MakeFiles(dir.toUtf8(), n);
+            }
             ::sync();
-            if (round % 2 == 0) {
-                bestEngine = std::min(bestEngine, Engine(engineDir, a.path() + "/quorvel.log"));
-                bestFloor = std::min(bestFloor, Floor(floorDir.toUtf8()));
-            } else {
-                bestFloor = std::min(bestFloor, Floor(floorDir.toUtf8()));
-                bestEngine = std::min(bestEngine, Engine(engineDir, a.path() + "/quorvel.log"));
+            // The order changes from round to round, so that none is always first.
+            for (int k = 0; k < 3; ++k) {
+                switch ((round + k) % 3) {
+                    case 0:
+                        bestLogged = std::min(bestLogged, Engine(loggedDir, a.path() + "/q.log"));
+                        break;
+                    case 1:
+                        bestUnlogged = std::min(
+                            bestUnlogged, Engine(unloggedDir, c.path() + "/q.log", Logging::Off));
+                        break;
+                    case 2:
+                        bestFloor = std::min(bestFloor, Floor(floorDir.toUtf8()));
+                        break;
+                }
             }
         }
-        printf("%10d %12.3f %12.3f %8.2f\n", n, bestEngine, bestFloor, bestEngine / bestFloor);
+        printf("%10d %10.3f %10.3f %10.3f %8.2f %8.2f\n", n, bestLogged, bestUnlogged, bestFloor,
+               bestLogged / bestFloor, bestUnlogged / bestFloor);
     }
     return 0;
 }

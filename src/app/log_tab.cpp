@@ -74,9 +74,8 @@ void LogTab::LoadUndoList() {
     const std::optional<QStringList> headers = ::LoadUndoList(LogFilePath(), &error);
     if (!headers) {
         if (!error.isEmpty()) {
-            ShowQuorvelMessage(
-                window(), MessageIcon::Exclamation,
-                QStringLiteral("The rename log %1 cannot be read: %2.").arg(LogFilePath(), error));
+            ShowQuorvelMessage(window(), MessageIcon::Exclamation,
+                               LogUnreadableText(LogFilePath(), error));
         }
         return;
     }

@@ -30,6 +30,7 @@
 #include "app/simple_tab.h"
 #include "app/window_front_end.h"
 #include "platform/dir_listing.h"
+#include "platform/sys_error.h"
 
 namespace {
 
@@ -254,8 +255,9 @@ bool Main::Load(const QString& commandLine) {
     if (err != 0 && !fromCommandLine && start != programDir) err = Dir1->setPath(programDir);
     if (err != 0) {
         loading_ = false;
-        ShowQuorvelMessage(this, MessageIcon::Critical,
-                           QStringLiteral("Error %1: %2").arg(err).arg(qt_error_string(err)));
+        ShowQuorvelMessage(
+            this, MessageIcon::Critical,
+            QStringLiteral("Error %1: %2").arg(err).arg(platform::SystemErrorText(err)));
         return false;
     }
     SelectDriveOf(Dir1->path());

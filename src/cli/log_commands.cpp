@@ -1,5 +1,3 @@
-#include <QFile>
-
 #include "cli/cli.h"
 #include "core/run/rename_log.h"
 #include "core/run/undo.h"
@@ -11,8 +9,7 @@ int UndoList() {
     QString error;
     const auto headers = LoadUndoList(LogFilePath(), &error);
     if (!error.isEmpty()) {
-        PrintError(
-            QStringLiteral("The rename log %1 cannot be read: %2.").arg(LogFilePath(), error));
+        PrintError(LogUnreadableText(LogFilePath(), error));
         return kFailed;
     }
     if (!headers) return kDone;
@@ -29,8 +26,7 @@ int UndoNumber(const Context& context, const QString& number) {
     QString error;
     const auto headers = LoadUndoList(LogFilePath(), &error);
     if (!error.isEmpty()) {
-        PrintError(
-            QStringLiteral("The rename log %1 cannot be read: %2.").arg(LogFilePath(), error));
+        PrintError(LogUnreadableText(LogFilePath(), error));
         return kFailed;
     }
     const qsizetype count = headers ? headers->size() : 0;
@@ -57,15 +53,13 @@ int Log(const QStringList& args) {
         return kDone;
     }
     if (what == QLatin1String("show")) {
-        QFile file(LogFilePath());
-        if (!file.exists()) return kDone;
-        if (!file.open(QIODevice::ReadOnly)) {
-            PrintError(QStringLiteral("The rename log %1 cannot be read: %2.")
-                           .arg(LogFilePath(), file.errorString()));
+        QString error;
+        const std::optional<QByteArray> bytes = ReadLog(LogFilePath(), &error);
+        if (!error.isEmpty()) {
+            PrintError(LogUnreadableText(LogFilePath(), error));
             return kFailed;
         }
-        const QByteArray bytes = file.readAll();
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        if (bytes) std::fwrite(bytes->constData(), 1, size_t(bytes->size()), stdout);
         return kDone;
     }
     if (what == QLatin1String("clear")) {

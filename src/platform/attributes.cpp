@@ -6,7 +6,6 @@
 #include <cerrno>
 
 #include "platform/file_names.h"
-#include "platform/sys_error.h"
 
 namespace platform {
 namespace {
@@ -20,10 +19,10 @@ bool Unsupported(int err) {
 
 }  // namespace
 
-QString SetAttributes(const QString& path, unsigned bits) {
+int SetAttributes(const QString& path, unsigned bits) {
     const QByteArray name = EncodeName(path);
     struct stat st;
-    if (::stat(name.constData(), &st) != 0) return ErrorText(errno);
+    if (::stat(name.constData(), &st) != 0) return errno;
     const mode_t before = st.st_mode & 07777;
     const mode_t wanted = (bits & kAttrReadOnly) ? before & ~mode_t(0222) : before | S_IWUSR;
 
@@ -31,7 +30,7 @@ QString SetAttributes(const QString& path, unsigned bits) {
     // writable for its owner first and takes its final permissions last.
     mode_t now = before;
     if (!(now & S_IWUSR)) {
-        if (::chmod(name.constData(), now | S_IWUSR) != 0) return ErrorText(errno);
+        if (::chmod(name.constData(), now | S_IWUSR) != 0) return errno;
         now |= S_IWUSR;
     }
     const QByteArray value = "0x" + QByteArray::number(bits & kDosBits, 16);
@@ -41,11 +40,11 @@ QString SetAttributes(const QString& path, unsigned bits) {
         // asks for nothing the file system lacks.
         if (!(Unsupported(err) && (bits & kDosBits) == 0)) {
             if (now != before) ::chmod(name.constData(), before);
-            return ErrorText(err);
+            return err;
         }
     }
-    if (now != wanted && ::chmod(name.constData(), wanted) != 0) return ErrorText(errno);
-    return {};
+    if (now != wanted && ::chmod(name.constData(), wanted) != 0) return errno;
+    return 0;
 }
 
 }  // namespace platform

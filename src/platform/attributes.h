@@ -16,9 +16,9 @@ enum AttributeBit : unsigned {
 
 /// Gives the entry at `path` (symbolic links followed) exactly the attributes in `bits`: read-only
 /// clears every write permission, its absence gives the owner write; user.DOSATTRIB receives the
-/// hidden, system and archive bits. Returns the failure text in lower case, empty on success. When
+/// hidden, system and archive bits. Returns 0 or the error number. When
 /// the extended attribute cannot be written the permissions are left as they were, except that a
 /// file system without extended attributes holds "none of hidden, system and archive" already.
-QString SetAttributes(const QString& path, unsigned bits);
+int SetAttributes(const QString& path, unsigned bits);
 
 }  // namespace platform

@@ -26,32 +26,32 @@ std::optional<std::time_t> LocalTimeToEpoch(const LocalTime& when) {
     return t;
 }
 
-QString SetModifiedTime(const QString& path, std::time_t when) {
+int SetModifiedTime(const QString& path, std::time_t when) {
     // The file is opened for writing, as a change of its contents would be, so a read-only file
     // keeps its time. Only a regular file is opened at all (opening a device can act on it), and
     // O_NONBLOCK keeps a FIFO put in its place meanwhile from hanging the run.
     const QByteArray name = EncodeName(path);
     struct stat st;
-    if (::stat(name.constData(), &st) != 0) return ErrorText(errno);
-    if (!S_ISREG(st.st_mode)) return QStringLiteral("not a regular file");
+    if (::stat(name.constData(), &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return kNotRegularFile;
     const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return ErrorText(errno);
-    QString failure;
+    if (fd < 0) return errno;
+    int err = 0;
     if (::fstat(fd, &st) != 0) {
-        failure = ErrorText(errno);
+        err = errno;
     } else if (!S_ISREG(st.st_mode)) {
-        failure = QStringLiteral("not a regular file");
+        err = kNotRegularFile;
     } else {
         const struct timespec times[2] = {{0, UTIME_OMIT}, {when, 0}};
-        if (::futimens(fd, times) != 0) failure = ErrorText(errno);
+        if (::futimens(fd, times) != 0) err = errno;
     }
     ::close(fd);
-    return failure;
+    return err;
 }
 
-QString SetCreatedTime(const QString& path, std::time_t when) {
+int SetCreatedTime(const QString& path, std::time_t when) {
     (void)path, (void)when;
-    return QStringLiteral("the creation time cannot be set on this system");
+    return kNoCreationTime;
 }
 
 }  // namespace platform

@@ -25,11 +25,11 @@ std::optional<std::time_t> LocalTimeToEpoch(const LocalTime& when);
 
 /// Sets the last-modified time of the regular file at `path` to `when` (whole seconds), leaving
 /// its access time alone. The file must be open-able for writing: a read-only file, a directory
-/// or anything else that is not a regular file fails. Returns the failure text in lower case,
-/// empty on success.
-QString SetModifiedTime(const QString& path, std::time_t when);
+/// or anything else that is not a regular file fails (kNotRegularFile). Returns 0 or the error
+/// number (see sys_error.h).
+int SetModifiedTime(const QString& path, std::time_t when);
 
-/// Always fails with the reason: no Linux call sets a creation time. Nothing is changed.
-QString SetCreatedTime(const QString& path, std::time_t when);
+/// Always fails with kNoCreationTime: no Linux call sets a creation time. Nothing is changed.
+int SetCreatedTime(const QString& path, std::time_t when);
 
 }  // namespace platform

@@ -5,10 +5,21 @@
 namespace platform {
 
 QString ErrorText(int err) {
+    switch (err) {
+        case kNotRegularFile:
+            return QStringLiteral("not a regular file");
+        case kNoCreationTime:
+            return QStringLiteral("the creation time cannot be set on this system");
+        default:
+            return SystemErrorText(err).toLower();
+    }
+}
+
+QString SystemErrorText(int err) {
     char buffer[256];
     // GNU strerror_r returns the text, which may or may not live in the buffer.
     const char* text = strerror_r(err, buffer, sizeof buffer);
-    return QString::fromLocal8Bit(text).toLower();
+    return QString::fromLocal8Bit(text);
 }
 
 }  // namespace platform

@@ -5,7 +5,14 @@
 
 namespace platform {
 
-/// strerror(err) in lower case, e.g. "file exists" for EEXIST.
+/// Failures of the platform layer that have no error number of their own; ErrorText words them.
+inline constexpr int kNotRegularFile = -1;  // "not a regular file"
+inline constexpr int kNoCreationTime = -2;  // "the creation time cannot be set on this system"
+
+/// strerror(err) in lower case, e.g. "file exists" for EEXIST; the words of the codes above.
 QString ErrorText(int err);
+
+/// strerror(err) as the system words it ("Not a directory"), for a message that shows the number.
+QString SystemErrorText(int err);
 
 }  // namespace platform

@@ -216,6 +216,15 @@ class TransformCliTest : public QObject {
             << QStringList{"-y", "number", "--name=n", "--start=1"} << 0
             << QByteArray("a.jpg >> n1.jpg\nn1.jpg >> n2.jpg\n") << QByteArray()
             << QStringList{"n1.jpg", "n2.jpg"};
+        QTest::newRow("dry run: a pair that will fail is told, exit 1")
+            << QStringList{"a.jpg", "n1.jpg"}
+            << QStringList{"-m", "a*", "--dry-run", "number", "--name=n", "--start=1"} << 1
+            << QByteArray("a.jpg >> n1.jpg\n") << QByteArray("a.jpg >> n1.jpg *file exists\n")
+            << QStringList{"a.jpg", "n1.jpg"};
+        QTest::newRow("dry run: a swap will not fail")
+            << QStringList{"a - b.mp3", "b - a.mp3"} << QStringList{"--dry-run", "swap"} << 0
+            << QByteArray("a - b.mp3 >> b - a.mp3\nb - a.mp3 >> a - b.mp3\n") << QByteArray()
+            << QStringList{"a - b.mp3", "b - a.mp3"};
         QTest::newRow("number, a name held by an entry that stays")
             << QStringList{"a.jpg", "n1.jpg"}
             << QStringList{"-y", "-m", "a*", "number", "--name=n", "--start=1"} << 1

@@ -1,5 +1,7 @@
 #include "core/fileprops/apply_attributes.h"
 
+#include "platform/sys_error.h"
+
 AttributesResult ApplyAttributes(const AttributesRequest& request, RunFrontEnd& frontEnd) {
     AttributesResult result;
     if (request.targets.isEmpty()) {
@@ -14,12 +16,12 @@ AttributesResult ApplyAttributes(const AttributesRequest& request, RunFrontEnd& 
             break;
         }
         const QString& target = request.targets[i];
-        const QString failure = platform::SetAttributes(request.dirPath + target, request.bits);
-        if (failure.isEmpty()) {
+        const int err = platform::SetAttributes(request.dirPath + target, request.bits);
+        if (err == 0) {
             ++result.set;
         } else {
             ++result.failed;
-            frontEnd.AppendErrorLine(target + QLatin1String(" *") + failure);
+            frontEnd.AppendErrorLine(target + QLatin1String(" *") + platform::ErrorText(err));
         }
     }
     return result;

@@ -4,7 +4,13 @@
 #include <QDateTime>
 #include <QTime>
 
+#include "platform/sys_error.h"
+
 namespace {
+
+QString ErrorTextOrEmpty(int err) {
+    return err == 0 ? QString() : platform::ErrorText(err);
+}
 
 // A field of `minDigits` to `maxDigits` decimal digits, nothing else, inside the range.
 std::optional<int> Field(const QString& text, qsizetype minDigits, qsizetype maxDigits, int minimum,
@@ -132,10 +138,11 @@ FileTimesResult SetFileTimes(const FileTimesRequest& request, RunFrontEnd& front
         }
         const QString& target = request.targets[i];
         const QString path = request.dirPath + target;
-        const QString failure = !epoch ? QStringLiteral("the time cannot be represented")
-                                : request.kind == FileTimeKind::Created
-                                    ? platform::SetCreatedTime(path, *epoch)
-                                    : platform::SetModifiedTime(path, *epoch);
+        const QString failure =
+            !epoch ? QStringLiteral("the time cannot be represented")
+                   : ErrorTextOrEmpty(request.kind == FileTimeKind::Created
+                                          ? platform::SetCreatedTime(path, *epoch)
+                                          : platform::SetModifiedTime(path, *epoch));
         if (failure.isEmpty()) {
             ++result.set;
         } else {

@@ -108,49 +108,46 @@ class Executor {
     // restores it.
     Moved RunCycle(size_t from, size_t to, qsizetype* done, qsizetype total) {
         const std::vector<PlanStep>& steps = plan_.steps;
-        const RenamePair& first = PairOf(steps[from]);
-        const QString dirPart = GetDirPart(first.oldPath);
+        const QString dirPart = GetDirPart(PairOf(steps[from]).oldPath);
         const QString temp = TempName(request_.dirPath + dirPart);
-        struct Made {
-            QString at;    // where the entry is now
-            QString back;  // its old name
+        // Step s moves the entry from From(s) to the name To(s) in the same directory.
+        const auto fromPathOf = [&](size_t s) {
+            return steps[s].kind == PlanStep::FromTemp ? dirPart + temp : PairOf(steps[s]).oldPath;
         };
-        std::vector<Made> made;
-        made.reserve(to - from);
+        const auto toNameOf = [&](size_t s) {
+            return steps[s].kind == PlanStep::ToTemp ? temp : PairOf(steps[s]).newName;
+        };
+        const qsizetype members = qsizetype(to - from);
+        const qsizetype doneBefore = *done;
         QString failure;
         size_t failedAt = to + 1;
-        const qsizetype doneBefore = *done;
         for (size_t s = from; s <= to; ++s) {
-            const RenamePair& pair = PairOf(steps[s]);
-            QString fromPath = pair.oldPath;
-            QString toName = pair.newName;
-            if (steps[s].kind == PlanStep::ToTemp) toName = temp;
-            if (steps[s].kind == PlanStep::FromTemp) fromPath = dirPart + temp;
             if (steps[s].kind != PlanStep::ToTemp) {
                 frontEnd_.ReportProgress(*done, total);  // a cycle is not stopped half way
                 ++*done;
             }
-            const Moved moved = Move(directory_, log_, fromPath, toName, &failure);
+            const Moved moved = Move(directory_, log_, fromPathOf(s), toNameOf(s), &failure);
             if (moved == Moved::LogFailed) return moved;
             if (moved == Moved::No) {
                 failedAt = s;
                 break;
             }
-            made.push_back({dirPart + toName, GetNamePart(fromPath)});
         }
-        const qsizetype members = qsizetype(to - from);
         *done = doneBefore + members;
         if (failedAt > to) {
             result_.renamed += members;
             return Moved::Yes;
         }
+        // Back, last first: each entry from its new name to the name it had.
         QStringList notBack;
-        for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        for (size_t s = failedAt; s-- > from;) {
+            const QString at = dirPart + toNameOf(s);
             QString backFailure;
-            const Moved moved = Move(directory_, log_, it->at, it->back, &backFailure);
+            const Moved moved =
+                Move(directory_, log_, at, GetNamePart(fromPathOf(s)), &backFailure);
             if (moved == Moved::LogFailed) return moved;
             if (moved == Moved::No)
-                notBack << it->at + QLatin1String(" (") + backFailure + QLatin1Char(')');
+                notBack << at + QLatin1String(" (") + backFailure + QLatin1Char(')');
         }
         const RenamePair& culprit = PairOf(steps[failedAt]);
         for (size_t s = from; s < to; ++s) {
@@ -164,9 +161,8 @@ class Executor {
                               .arg(culprit.oldPath)));
             }
         }
-        for (const QString& entry : notBack) {
+        for (const QString& entry : notBack)
             frontEnd_.AppendErrorLine(QStringLiteral("%1 *could not be rolled back").arg(entry));
-        }
         result_.failed += members;
         return Moved::No;
     }

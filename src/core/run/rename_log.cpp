@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
+#include <cerrno>
 
+#include "platform/file_io.h"
 #include "platform/file_names.h"
 #include "platform/sys_error.h"
 
@@ -124,15 +126,28 @@ QString HeaderDirectory(const QString& header) {
     return header.mid(open + 1, close - open - 1);
 }
 
-std::optional<QStringList> LoadUndoList(const QString& logPath, QString* error) {
-    if (error) error->clear();
-    QFile file(logPath);
-    if (!file.exists()) return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
+std::optional<QByteArray> ReadLog(const QString& logPath, QString* error) {
+    error->clear();
+    QByteArray bytes;
+    const int err = platform::ReadWholeFile(logPath, &bytes);
+    if (err == ENOENT) return std::nullopt;
+    if (err != 0) {
+        *error = platform::ErrorText(err);
         return std::nullopt;
     }
-    return UndoHeaders(QString::fromUtf8(file.readAll()));
+    return bytes;
+}
+
+QString LogUnreadableText(const QString& logPath, const QString& error) {
+    return QStringLiteral("The rename log %1 cannot be read: %2.").arg(logPath, error);
+}
+
+std::optional<QStringList> LoadUndoList(const QString& logPath, QString* error) {
+    QString readError;
+    const std::optional<QByteArray> bytes = ReadLog(logPath, &readError);
+    if (error) *error = readError;
+    if (!bytes) return std::nullopt;
+    return UndoHeaders(QString::fromUtf8(*bytes));
 }
 
 QStringList UndoHeaders(const QString& text) {

@@ -42,6 +42,13 @@ QString HeaderDirectory(const QString& header);
 /// none follows).
 QStringList UndoHeaders(const QString& logText);
 
+/// The whole log, read by every reader of it. Nothing when the log does not exist (`error` then
+/// stays empty) or cannot be read (`error` holds why, see LogUnreadableText).
+std::optional<QByteArray> ReadLog(const QString& logPath, QString* error);
+
+/// "The rename log LOG cannot be read: ERROR."
+QString LogUnreadableText(const QString& logPath, const QString& error);
+
 /// The header lines of the log in file order (every "<" up to the next CR LF). Nothing when the
 /// log does not exist; `error` (when given) then stays empty, and holds the failure text when the
 /// log exists but cannot be read.

@@ -1,6 +1,5 @@
 #include "core/run/undo.h"
 
-#include <QFile>
 #include <QHash>
 #include <algorithm>
 
@@ -114,20 +113,16 @@ RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
     RunResult result;
     result.status = RunStatus::NothingToDo;
     const QString logPath = request.logPath.isEmpty() ? LogFilePath() : request.logPath;
-    QFile file(logPath);
-    if (!file.exists()) {
+    QString error;
+    const std::optional<QByteArray> bytes = ReadLog(logPath, &error);
+    if (!bytes) {
         frontEnd.ShowMessage(MessageIcon::Exclamation,
-                             QStringLiteral("The rename log %1 does not exist.").arg(logPath));
+                             error.isEmpty()
+                                 ? QStringLiteral("The rename log %1 does not exist.").arg(logPath)
+                                 : LogUnreadableText(logPath, error));
         return result;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        frontEnd.ShowMessage(MessageIcon::Exclamation,
-                             QStringLiteral("The rename log %1 cannot be read: %2.")
-                                 .arg(logPath, file.errorString()));
-        return result;
-    }
-    const QString text = QString::fromUtf8(file.readAll());
-    file.close();
+    const QString text = QString::fromUtf8(*bytes);
 
     UndoBlock block;
     UndoLookup found = FindUndoBlock(text, request.index, request.header, &block);
