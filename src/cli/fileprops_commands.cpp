@@ -121,15 +121,25 @@ int Prompt(const Context& context, const CommandArgs&) {
                            "type nothing or keep the\nsame name; the extension stays unless "
                            "you type one. End the input (Ctrl+D) to quit."));
     }
+    // Ctrl+C quits as the end of the input does, so that the session ends its log block; the
+    // line being read is given up at once.
+    const InterruptCatcher interrupt(InterruptCatcher::Reads::Fail);
     bool stopped = false;
-    while (!session->AtEnd()) {
+    while (!session->AtEnd() && !InterruptCatcher::interrupted()) {
         PrintOut(session->OldName() + QLatin1Char('\n'));
         if (terminal) PrintError(QStringLiteral("(%1) new name: ").arg(session->CountText()));
         const std::optional<QString> answer = ReadAnswer();
-        if (!answer) break;
+        if (!answer || InterruptCatcher::interrupted()) break;
         stopped = session->Answer(*answer) == PromptOutcome::Stopped;
     }
     session->Finish();
+    if (InterruptCatcher::interrupted()) {
+        PrintError(context.logging == Logging::On
+                       ? QStringLiteral("Stopped by Ctrl+C. The renames made are in the rename "
+                                        "log and can be undone ('quorvel-cli undo list').")
+                       : QStringLiteral("Stopped by Ctrl+C."));
+        return kFailed;
+    }
     return stopped || session->failed() > 0 ? kFailed : kDone;
 }
 

@@ -12,7 +12,6 @@ constexpr qsizetype kShownAbove = 1000;  // entries
 constexpr qint64 kRedrawMs = 100;
 
 volatile std::sig_atomic_t interruptedFlag = 0;
-struct sigaction formerAction;
 
 extern "C" void OnInterrupt(int) {
     interruptedFlag = 1;
@@ -25,26 +24,36 @@ void WriteErr(const QByteArray& bytes) {
 
 }  // namespace
 
+InterruptCatcher::InterruptCatcher(Reads reads) {
+    // The handler only sets the flag; the code that runs looks at it where it can stop.
+    struct sigaction action = {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = reads == Reads::Restart ? SA_RESTART : 0;
+    interruptedFlag = 0;
+    installed_ = ::sigaction(SIGINT, &action, &former_) == 0;
+}
+
+InterruptCatcher::~InterruptCatcher() {
+    if (installed_) ::sigaction(SIGINT, &former_, nullptr);
+}
+
+bool InterruptCatcher::interrupted() {
+    return interruptedFlag != 0;
+}
+
 TerminalProgress::TerminalProgress(QString action)
     : action_(std::move(action)), terminal_(::isatty(STDERR_FILENO) == 1) {}
 
 TerminalProgress::~TerminalProgress() {
     Clear();
-    if (catching_) ::sigaction(SIGINT, &formerAction, nullptr);
 }
 
 bool TerminalProgress::Report(qsizetype done, qsizetype total) {
-    if (!catching_) {
-        // Only the handler's flag is set in the handler; the batch looks at it before each entry.
-        // Without SA_RESTART a read or write the signal interrupts would fail, so it is given.
-        struct sigaction action = {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        interruptedFlag = 0;
-        catching_ = ::sigaction(SIGINT, &action, &formerAction) == 0;
-    }
-    if (interruptedFlag) return false;
+    // From the first entry on; before it, Ctrl+C ends the program as usual (nothing is renamed).
+    // The batch's writes go on when the signal comes; it stops before the next entry.
+    if (!catcher_) catcher_.emplace(InterruptCatcher::Reads::Restart);
+    if (InterruptCatcher::interrupted()) return false;
     total_ = total;
     done_ = done;
     if (total > kShownAbove && terminal_ &&
@@ -63,7 +72,7 @@ void TerminalProgress::Clear() {
 }
 
 bool TerminalProgress::interrupted() const {
-    return catching_ && interruptedFlag;
+    return catcher_ && InterruptCatcher::interrupted();
 }
 
 }  // namespace cli

@@ -7,14 +7,36 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <csignal>
+#include <optional>
 
 namespace cli {
+
+/// While it lives, Ctrl+C (SIGINT) only sets a flag, which interrupted() reads. A read or write
+/// that the signal interrupts goes on (Reads::Restart) or fails at once with EINTR (Reads::Fail:
+/// a prompt waiting for a line ends).
+class InterruptCatcher {
+  public:
+    enum class Reads { Restart, Fail };
+    explicit InterruptCatcher(Reads reads);
+    /// Gives SIGINT its former handling back.
+    ~InterruptCatcher();
+    InterruptCatcher(const InterruptCatcher&) = delete;
+    InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+    /// Ctrl+C was pressed since the catcher was made.
+    static bool interrupted();
+
+  private:
+    bool installed_ = false;
+    struct sigaction former_ = {};
+};
 
 class TerminalProgress {
   public:
     /// `action` names the work on the line: "Renaming" gives "Renaming: 12 of 5000".
     explicit TerminalProgress(QString action);
-    /// Clears the line and gives SIGINT its former handling back.
+    /// Clears the line (and SIGINT gets its former handling back).
     ~TerminalProgress();
     TerminalProgress(const TerminalProgress&) = delete;
     TerminalProgress& operator=(const TerminalProgress&) = delete;
@@ -33,7 +55,7 @@ class TerminalProgress {
   private:
     QString action_;
     bool terminal_;  // standard error is one: asked once, not before every entry
-    bool catching_ = false;
+    std::optional<InterruptCatcher> catcher_;
     bool drawn_ = false;
     qsizetype done_ = 0;
     qsizetype total_ = 0;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
+#include <csignal>
 
 #include "core/run/rename_log.h"
 #include "support/cli_runner.h"
@@ -183,6 +184,36 @@ class FilePropsCliTest : public QObject {
         QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() +
                                         "> TIME\r\n"
                                         "a.txt >> x.doc\r\n"
+                                        "|\r\n");
+    }
+
+    // Ctrl+C quits the prompt as the end of the input would: the program is not killed, the block
+    // of the renames made is ended in the log, and the status is 1.
+    void promptEndsItsBlockOnCtrlC() {
+        testing::TempTree tree;
+        tree.Create({"a.txt", "b.txt", "c.txt"});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TZ", "Europe/Berlin");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(testing::CliProgram(), {"-C", tree.path(), "prompt"});
+        p.write("x\n");
+        QByteArray out;
+        while (!out.contains("b.txt\n") && p.waitForReadyRead(30000))
+            out += p.readAllStandardOutput();
+        QCOMPARE(out, QByteArray("a.txt\nb.txt\n"));
+        QVERIFY(::kill(pid_t(p.processId()), SIGINT) == 0);
+        // Were the signal to come before the read starts, the end of the input ends it all the
+        // same.
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(p.readAllStandardError().startsWith("Stopped by Ctrl+C."));
+        QCOMPARE(tree.Entries(), (QStringList{"b.txt", "c.txt", "x.txt"}));
+        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() +
+                                        "> TIME\r\n"
+                                        "a.txt >> x.txt\r\n"
                                         "|\r\n");
     }
 
