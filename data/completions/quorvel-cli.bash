@@ -9,6 +9,12 @@ _quorvel_cli() {
     local options="-C --dir -m --mask -r --subdirs -D --dir-mode -s --select -n --dry-run -y --yes
         --no-log --separator -h --help --version"
     COMPREPLY=()
+    # bash splits "--dir=DIR" into "--dir", "=" and "DIR".
+    if [[ $cur == "=" ]]; then
+        cur=""
+    elif [[ $prev == "=" ]] && ((COMP_CWORD >= 2)); then
+        prev=${COMP_WORDS[COMP_CWORD - 2]}
+    fi
 
     case $prev in
         -C | --dir)
@@ -33,7 +39,9 @@ _quorvel_cli() {
     local i command="" at=0
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            -C | --dir | -m | --mask | -s | --select | --separator) ((i++)) ;;
+            -C | --dir | -m | --mask | -s | --select | --separator)
+                [[ ${COMP_WORDS[i + 1]} == "=" ]] && ((i++))
+                ((i++)) ;;
             -*) ;;
             *) command=${COMP_WORDS[i]}; at=$i; break ;;
         esac

@@ -54,6 +54,10 @@ expect bash "quorvel-cli --dir x tag-rename --order " "$(printf '%s\n' artist-ti
     "$(bash_complete quorvel-cli --dir x tag-rename --order '')"
 expect bash "quorvel-cli insert x --at " "$(printf '%s\n' begin end)" \
     "$(bash_complete quorvel-cli insert x --at '')"
+# "--dir=DIR" reaches the function as "--dir", "=" and "DIR".
+expect bash "quorvel-cli --dir=" "$(printf '%s\n' 'dir one' two)" "$(bash_complete quorvel-cli --dir =)"
+expect bash "quorvel-cli --dir=t" "two" "$(bash_complete quorvel-cli --dir = t)"
+expect bash "quorvel-cli --dir=two " "$commands" "$(bash_complete quorvel-cli --dir = two '')"
 expect bash "quorvel-cli --dr" "--dry-run" "$(bash_complete quorvel-cli --dr)"
 expect bash "quorvel-cli log " "$(printf '%s\n' clear path show)" "$(bash_complete quorvel-cli log '')"
 expect bash "quorvel-cli -m '*.mp3' attributes --h" "$(printf '%s\n' --help --hidden)" \
