@@ -1,6 +1,7 @@
 // The preview window on its own: one row of old names and one line of new names a pair.
 #include "app/preview.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -45,6 +46,37 @@ class PreviewTest : public QObject {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(1)).center());
         QCOMPARE(preview.Text1->textCursor().selectedText(), QStringLiteral("xy.txt"));
+    }
+
+    // The pairs that will fail are told in words: a count above the lists, the reason beside each
+    // shown pair, and the same with the old name for a screen reader; the caption counts every
+    // pair and every pair stays listed. Without failures none of it shows.
+    void failingPairsAreToldInWords() {
+        Preview preview;
+        const std::vector<RenamePair> pairs{{"a", "x"}, {"b", "c"}, {"d", "x"}};
+        const std::vector<PairFailure> failures{{0, "file exists"}, {2, "same new name as a"}};
+        preview.Fill({QStringLiteral("Preview (3 item(s) to rename)"), pairs,
+                      PreviewLimit::FirstHundred, failures});
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Preview (3 item(s) to rename)"));
+        QCOMPARE(preview.List1->count(), 3);
+        QVERIFY(preview.failSummary->isVisible());
+        QVERIFY(preview.failSummary->text().startsWith("2 of 3 pair(s) will fail"));
+        QCOMPARE(preview.failReasons->count(), 3);
+        QCOMPARE(preview.failReasons->item(0)->text(), QStringLiteral("will fail: file exists"));
+        QCOMPARE(preview.failReasons->item(1)->text(), QString());
+        QCOMPARE(preview.failReasons->item(2)->text(),
+                 QStringLiteral("will fail: same new name as a"));
+        QCOMPARE(preview.List1->item(2)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("d: will fail: same new name as a"));
+
+        preview.Fill({QStringLiteral("Preview (3 item(s) to rename)"),
+                      pairs,
+                      PreviewLimit::FirstHundred,
+                      {}});
+        QVERIFY(!preview.failSummary->isVisible());
+        QVERIFY(!preview.failReasons->isVisible());
     }
 };
 
