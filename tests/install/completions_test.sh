@@ -33,9 +33,9 @@ same_words "option" "--help" "$short" "$(basename "$fish_file")" \
 # Asked as the shells ask, in a directory with two subdirectories and a file.
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/work/dir one" "$tmp/work/two"
-touch "$tmp/work/file"
-cd "$tmp/work" || exit 1
+mkdir -p "$tmp/here/dir one" "$tmp/here/two"
+touch "$tmp/here/file"
+cd "$tmp/here" || exit 1
 
 bash_complete() {
     bash --norc --noprofile -c '. "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
