@@ -1,0 +1,100 @@
+// What the engine benchmarks share: a front end that confirms every preview, a directory of empty
+// files made with bare system calls, and the rounds that time the engine with and without the
+// rename log against a floor of bare system calls, printed as one table.
+#pragma once
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+
+#include "core/run/batch_run.h"
+
+namespace bench {
+
+class SilentFrontEnd : public RunFrontEnd {
+  public:
+    bool ConfirmPreview(const PreviewRequest&) override { return true; }
+    void ShowMessage(MessageIcon, const QString& text) override {
+        fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    void AppendErrorLine(const QString& line) override {
+        fprintf(stderr, "%s\n", qPrintable(line));
+    }
+};
+
+/// Makes the directory `dir` holding `n` empty files, the i-th (from 0) named by
+/// `nameOf(i, buffer, size)`.
+template <typename NameOf>
+void MakeFiles(const QByteArray& dir, int n, NameOf nameOf) {
+    ::mkdir(dir.constData(), 0755);
+    const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
+    char name[64];
+    for (int i = 0; i < n; ++i) {
+        nameOf(i, name, sizeof name);
+        const int fd = ::openat(dfd, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0) ::close(fd);
+    }
+    ::close(dfd);
+}
+
+inline double SecondsOf(const QElapsedTimer& timer) {
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+/// Seconds the engine takes over the directory `dir` of `n` files, writing its log to `logPath`.
+using EngineRun =
+    std::function<double(const QString& dir, const QString& logPath, int n, Logging logging)>;
+/// Seconds the floor takes over the directory `dir`.
+using FloorRun = std::function<double(const QByteArray& dir)>;
+/// Makes the directory `dir` of `n` files.
+using Maker = std::function<void(const QByteArray& dir, int n)>;
+
+/// For each file count in `args` (default 10,000 and 100,000): the best of three rounds of the
+/// engine logged, unlogged and the floor, each on its own fresh directory, and their ratios.
+inline void CompareWithFloor(QStringList args, const Maker& make, const EngineRun& engine,
+                             const FloorRun& floor) {
+    if (args.isEmpty()) args = {QStringLiteral("10000"), QStringLiteral("100000")};
+    const int rounds = 3;
+    printf("%10s %10s %10s %10s %8s %8s   (best of %d)\n", "files", "logged s", "unlogged s",
+           "floor s", "logged", "unlogged", rounds);
+    for (const QString& arg : args) {
+        const int n = arg.toInt();
+        double bestLogged = 1e9, bestUnlogged = 1e9, bestFloor = 1e9;
+        for (int round = 0; round < rounds; ++round) {
+            QTemporaryDir logged, unlogged, bare;
+            const QString files = QStringLiteral("/files");
+            for (const QTemporaryDir* dir : {&logged, &unlogged, &bare})
+                make((dir->path() + files).toUtf8(), n);
+            ::sync();
+            // The order changes from round to round, so that none is always first.
+            for (int k = 0; k < 3; ++k) {
+                switch ((round + k) % 3) {
+                    case 0:
+                        bestLogged =
+                            std::min(bestLogged, engine(logged.path() + files,
+                                                        logged.path() + "/q.log", n, Logging::On));
+                        break;
+                    case 1:
+                        bestUnlogged = std::min(
+                            bestUnlogged, engine(unlogged.path() + files,
+                                                 unlogged.path() + "/q.log", n, Logging::Off));
+                        break;
+                    case 2:
+                        bestFloor = std::min(bestFloor, floor((bare.path() + files).toUtf8()));
+                        break;
+                }
+            }
+        }
+        printf("%10d %10.3f %10.3f %10.3f %8.2f %8.2f\n", n, bestLogged, bestUnlogged, bestFloor,
+               bestLogged / bestFloor, bestUnlogged / bestFloor);
+    }
+}
+
+}  // namespace bench
