@@ -93,4 +93,20 @@ QByteArray EncodeName(const QString& name, bool* ok) {
     return out;
 }
 
+bool AppendEncodedName(QByteArray& out, QStringView name) {
+    const qsizetype at = out.size();
+    out.resize(at + name.size());
+    char* p = out.data() + at;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            out.truncate(at);
+            bool ok = true;
+            out += EncodeName(name.toString(), &ok);
+            return ok;
+        }
+        *p++ = char(c.unicode());
+    }
+    return true;
+}
+
 }  // namespace platform

@@ -15,4 +15,8 @@ QString DecodeName(const QByteArray& bytes);
 /// U+DC80..U+DCFF cannot be stored; it is written as "?" and `ok` (when given) becomes false.
 QByteArray EncodeName(const QString& name, bool* ok = nullptr);
 
+/// Appends the bytes EncodeName gives for `name` to `out`, without a buffer of its own for the
+/// common plain ASCII name. False when a character cannot be stored ("?" is appended for it).
+bool AppendEncodedName(QByteArray& out, QStringView name);
+
 }  // namespace platform

@@ -95,23 +95,28 @@ int RenameCaseOnly(int dfd, const QByteArray& from, const QByteArray& to) {
     return EEXIST;
 }
 
+int RenameBytesAt(int dfd, const QByteArray& from, const QByteArray& to) {
+    if (const int injected = faults::Next(faults::Call::Rename)) return injected;
+    if (from == to) {
+        // An entry keeps its own name: nothing to do, and no "file exists" about itself.
+        struct stat st;
+        return ::fstatat(dfd, from.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+    }
+    int err = RenameBytes(dfd, from, to);
+    if (err == EEXIST &&
+        QString::compare(DecodeName(from), DecodeName(to), Qt::CaseInsensitive) == 0 &&
+        SameEntry(dfd, from, to)) {
+        err = RenameCaseOnly(dfd, from, to);
+    }
+    return err;
+}
+
 int RenameAt(int dfd, const QString& from, const QString& to) {
     bool okFrom = true, okTo = true;
     const QByteArray fromBytes = EncodeName(from, &okFrom);
     const QByteArray toBytes = EncodeName(to, &okTo);
     if (!okFrom || !okTo) return EINVAL;
-    if (const int injected = faults::Next(faults::Call::Rename)) return injected;
-    if (fromBytes == toBytes) {
-        // An entry keeps its own name: nothing to do, and no "file exists" about itself.
-        struct stat st;
-        return ::fstatat(dfd, fromBytes.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
-    }
-    int err = RenameBytes(dfd, fromBytes, toBytes);
-    if (err == EEXIST && QString::compare(from, to, Qt::CaseInsensitive) == 0 &&
-        SameEntry(dfd, fromBytes, toBytes)) {
-        err = RenameCaseOnly(dfd, fromBytes, toBytes);
-    }
-    return err;
+    return RenameBytesAt(dfd, fromBytes, toBytes);
 }
 
 }  // namespace
@@ -131,6 +136,20 @@ RenameDirectory::~RenameDirectory() {
 int RenameDirectory::Rename(const QString& fromRel, const QString& toRel) const {
     if (fd_ < 0) return RenameNoReplace(dirPath_ + fromRel, dirPath_ + toRel);
     return RenameAt(fd_, fromRel, toRel);
+}
+
+int RenameDirectory::RenameTo(const QString& fromRel, QStringView newName) const {
+    const qsizetype slash = fromRel.lastIndexOf(QLatin1Char('/'));
+    if (fd_ < 0) return Rename(fromRel, fromRel.left(slash + 1) + newName.toString());
+    // A batch renames thousands of entries: the two byte paths reuse their buffers.
+    from_.resize(0);
+    const bool okFrom = AppendEncodedName(from_, fromRel);
+    // "/" is one byte that no other character's bytes hold.
+    to_.resize(0);
+    to_.append(from_.constData(), from_.lastIndexOf('/') + 1);
+    const bool okTo = AppendEncodedName(to_, newName);
+    if (!okFrom || !okTo) return EINVAL;
+    return RenameBytesAt(fd_, from_, to_);
 }
 
 }  // namespace platform

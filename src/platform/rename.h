@@ -2,6 +2,7 @@
 // only the letter case of a name changes the stored case, also on a case-insensitive file system.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -21,10 +22,13 @@ class RenameDirectory {
     RenameDirectory& operator=(const RenameDirectory&) = delete;
 
     int Rename(const QString& fromRel, const QString& toRel) const;
+    /// Renames `fromRel` to `newName` in the same directory.
+    int RenameTo(const QString& fromRel, QStringView newName) const;
 
   private:
     QString dirPath_;
     int fd_ = -1;
+    mutable QByteArray from_, to_;
 };
 
 }  // namespace platform

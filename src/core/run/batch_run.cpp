@@ -26,7 +26,7 @@ enum class Moved { Yes, No, LogFailed };
 Moved Move(const platform::RenameDirectory& directory, LogBlock* log, const QString& fromPath,
            const QString& toName, QString* failure) {
     if (log && !log->BeginPair(fromPath, toName)) return Moved::LogFailed;
-    const int err = directory.Rename(fromPath, GetDirPart(fromPath) + toName);
+    const int err = directory.RenameTo(fromPath, toName);
     *failure = err == 0 ? QString() : platform::ErrorText(err);
     if (log) log->EndPair(*failure);
     return err == 0 ? Moved::Yes : Moved::No;

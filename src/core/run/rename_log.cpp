@@ -177,11 +177,16 @@ std::optional<LogWriter> LogWriter::Open(const QString& logPath, QString* error,
 
 QString LogWriter::Write(const QByteArray& bytes) {
     if (!error_.isEmpty()) return error_;
-    if (const int err = file_.Write(pendingLineEnd_ + bytes)) {
+    if (pendingLineEnd_) {
+        line_.resize(0);
+        line_ += "\r\n";
+        line_ += bytes;
+    }
+    if (const int err = file_.Write(pendingLineEnd_ ? line_ : bytes)) {
         error_ = platform::ErrorText(err);
         return error_;
     }
-    pendingLineEnd_.clear();
+    pendingLineEnd_ = false;
     return {};
 }
 
@@ -194,15 +199,45 @@ QString LogWriter::BeginBlock(const QString& dirPath, const QDateTime& when) {
     return Write(bytes);
 }
 
+namespace {
+
+// Appends `name` as the log writes it: plain ASCII as it is, anything else through EscapeLogName.
+void AppendLogName(QByteArray& line, const QString& name) {
+    const qsizetype at = line.size();
+    line.resize(at + name.size());
+    char* p = line.data() + at;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80 || IsReserved(c)) {
+            line.truncate(at);
+            line += EscapeLogName(name).toUtf8();
+            return;
+        }
+        *p++ = char(c.unicode());
+    }
+}
+
+}  // namespace
+
 QString LogWriter::BeginPair(const QString& oldPath, const QString& newName) {
-    return Write(
-        (EscapeLogName(oldPath) + QLatin1String(" >> ") + EscapeLogName(newName)).toUtf8());
+    if (!error_.isEmpty()) return error_;
+    // A batch writes a line per pair: the line reuses its buffer.
+    line_.resize(0);
+    if (pendingLineEnd_) line_ += "\r\n";
+    AppendLogName(line_, oldPath);
+    line_ += " >> ";
+    AppendLogName(line_, newName);
+    if (const int err = file_.Write(line_)) {
+        error_ = platform::ErrorText(err);
+        return error_;
+    }
+    pendingLineEnd_ = false;
+    return {};
 }
 
 QString LogWriter::EndPair(const QString& failure) {
     if (!error_.isEmpty()) return error_;
     if (failure.isEmpty()) {
-        pendingLineEnd_ = "\r\n";  // cheaper with the next line; a lone line end needs no hurry
+        pendingLineEnd_ = true;  // cheaper with the next line; a lone line end needs no hurry
         return {};
     }
     return Write((QLatin1String(" *") + WithoutHeaderMarks(failure) + kCrLf).toUtf8());

@@ -84,6 +84,7 @@ class LogWriter {
     QString Write(const QByteArray& bytes);
 
     platform::AppendFile file_;
-    QByteArray pendingLineEnd_;  // a successful pair's line end, sent with the next write
+    bool pendingLineEnd_ = false;  // a successful pair's line end, sent with the next write
+    QByteArray line_;
     QString error_;
 };
