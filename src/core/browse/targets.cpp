@@ -1,6 +1,7 @@
 #include "core/browse/targets.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/browse/mask.h"
@@ -20,33 +21,54 @@ QString CurrentDirPath(const QString& directory) {
 
 namespace {
 
-bool IsAscii(const QString& s) {
-    for (const QChar c : s)
-        if (c.unicode() >= 0x80) return false;
-    return true;
-}
-
 char16_t AsciiUpper(char16_t c) {
     return c >= 'a' && c <= 'z' ? char16_t(c - 32) : c;
 }
 
-// Names compared by their upper-case form. Plain ASCII names, by far the most common, are
-// compared in place; others are upper-cased whole, since one character may become several.
+// A name to sort. Plain ASCII names, by far the most common, carry their first eight upper-case
+// characters packed in `key` (a shorter name padded with zero bytes, which no name holds), so
+// that most comparisons never touch the names: keys that differ order their names.
+struct SortItem {
+    std::uint64_t key = 0;
+    qsizetype index = 0;
+    bool ascii = true;
+};
+
+SortItem MakeSortItem(const QString& name, qsizetype index) {
+    SortItem item;
+    item.index = index;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            item.ascii = false;
+            break;
+        }
+    }
+    if (!item.ascii) return item;
+    const qsizetype n = std::min<qsizetype>(name.size(), 8);
+    for (qsizetype i = 0; i < 8; ++i)
+        item.key = (item.key << 8) | (i < n ? AsciiUpper(name.at(i).unicode()) : 0);
+    return item;
+}
+
+// Names compared by their upper-case form, character code by character code. Plain ASCII names
+// are compared in place; others are upper-cased whole, since one character may become several.
 struct UpperCaseLess {
-    const std::vector<bool>& ascii;
-    bool operator()(const std::pair<QString, qsizetype>& a,
-                    const std::pair<QString, qsizetype>& b) const {
-        if (ascii[size_t(a.second)] && ascii[size_t(b.second)]) {
-            const QChar* pa = a.first.constData();
-            const QChar* pb = b.first.constData();
-            const qsizetype n = std::min(a.first.size(), b.first.size());
-            for (qsizetype i = 0; i < n; ++i) {
+    const QStringList& names;
+    bool operator()(const SortItem& a, const SortItem& b) const {
+        const QString& na = names[a.index];
+        const QString& nb = names[b.index];
+        if (a.ascii && b.ascii) {
+            if (a.key != b.key) return a.key < b.key;
+            const QChar* pa = na.constData();
+            const QChar* pb = nb.constData();
+            const qsizetype n = std::min(na.size(), nb.size());
+            for (qsizetype i = 8; i < n; ++i) {
                 const char16_t ca = AsciiUpper(pa[i].unicode()), cb = AsciiUpper(pb[i].unicode());
                 if (ca != cb) return ca < cb;
             }
-            return a.first.size() < b.first.size();
+            return na.size() < nb.size();
         }
-        return a.first.toUpper() < b.first.toUpper();
+        return na.toUpper() < nb.toUpper();
     }
 };
 
@@ -54,15 +76,14 @@ struct UpperCaseLess {
 
 void SortNames(QStringList& names) {
     if (names.size() < 2) return;
-    std::vector<std::pair<QString, qsizetype>> items;
-    std::vector<bool> ascii(size_t(names.size()));
+    std::vector<SortItem> items;
     items.reserve(size_t(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        ascii[size_t(i)] = IsAscii(names[i]);
-        items.emplace_back(std::move(names[i]), i);
-    }
-    std::stable_sort(items.begin(), items.end(), UpperCaseLess{ascii});
-    for (qsizetype i = 0; i < names.size(); ++i) names[i] = std::move(items[size_t(i)].first);
+    for (qsizetype i = 0; i < names.size(); ++i) items.push_back(MakeSortItem(names[i], i));
+    std::stable_sort(items.begin(), items.end(), UpperCaseLess{names});
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const SortItem& item : items) sorted.append(std::move(names[item.index]));
+    names = std::move(sorted);
 }
 
 QStringList ListEntries(const QString& dirPath, const TargetQuery& query) {

@@ -77,10 +77,32 @@ class TargetsTest : public QObject {
         QCOMPARE(ListEntries(tree_.path() + "nowhere/", {}), QStringList{});
     }
 
+    void sortNames_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("digits before letters, '_' after them")
+            << QStringList{"cherry", "Banana", "a_b", "apple", "ab", "10", "9"}
+            << QStringList{"10", "9", "ab", "apple", "a_b", "Banana", "cherry"};
+        QTest::newRow("long names that differ after the eighth character")
+            << QStringList{"holiday010.jpg", "HOLIDAY002.jpg", "holiday001.JPG",
+                           "holiday0",       "holiday",        "Holiday01"}
+            << QStringList{"holiday",        "holiday0",  "holiday001.JPG",
+                           "HOLIDAY002.jpg", "Holiday01", "holiday010.jpg"};
+        QTest::newRow("names equal but for case keep their order")
+            << QStringList{"Readme.TXT", "b", "README.txt", "readme.txt", "B"}
+            << QStringList{"b", "B", "Readme.TXT", "README.txt", "readme.txt"};
+        const QString ete = QStringLiteral(u"\u00e9t\u00e9 photo.jpg");
+        const QString eteUpper = QStringLiteral(u"\u00c9T\u00c9");
+        const QString strasse = QStringLiteral(u"stra\u00dfe");  // upper case: "STRASSE"
+        QTest::newRow("other letters beside plain ones")
+            << QStringList{ete, "zeta", eteUpper, "Etat", strasse, "STRASSE1"}
+            << QStringList{"Etat", strasse, "STRASSE1", "zeta", eteUpper, ete};
+    }
     void sortNames() {
-        QStringList names{"cherry", "Banana", "a_b", "apple", "ab", "10", "9"};
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, expected);
         SortNames(names);
-        QCOMPARE(names, (QStringList{"10", "9", "ab", "apple", "a_b", "Banana", "cherry"}));
+        QCOMPARE(names, expected);
     }
 
     void masks_data() {
