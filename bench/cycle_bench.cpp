@@ -29,7 +29,7 @@ double Engine(const QString& dir, const QString& logPath, int n, Logging logging
     request.dirPath = CurrentDirPath(dir);
     TargetQuery query;
     query.mask = QStringLiteral("*");
-    request.targets = CollectTargets(request.dirPath, query);
+    request.targets = CollectTargets(request.dirPath, query, &request.listed);
     request.transform = [n](const QString& target) -> std::optional<QString> {
         const int next = (GetNamePart(target).mid(1).toInt() + 1) % n;
         return QStringLiteral("f%1").arg(next, 6, 10, QLatin1Char('0'));

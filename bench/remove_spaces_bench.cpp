@@ -29,7 +29,7 @@ double Engine(const QString& dir, const QString& logPath, int /*n*/, Logging log
     bench::SilentFrontEnd ui;
     BatchRequest request;
     request.dirPath = CurrentDirPath(dir);
-    request.targets = CollectTargets(request.dirPath, {});
+    request.targets = CollectTargets(request.dirPath, {}, &request.listed);
     request.transform = RemoveSpacesTransform();
     request.logPath = logPath;
     request.logging = logging;

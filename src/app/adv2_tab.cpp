@@ -231,7 +231,7 @@ void Adv2Tab::cmdCurrent_Click() {
 
 void Adv2Tab::cmdSetTime_Click(int index) {
     if (boxes_.AnyEmpty()) return;
-    std::optional<QStringList> targets = host_.OperationTargets();
+    std::optional<QStringList> targets = host_.OperationTargets(nullptr);
     if (!targets) return;  // "No files selected." was shown
     FileTimesRequest request;
     request.dirPath = host_.CurrentDirPath();
@@ -243,7 +243,7 @@ void Adv2Tab::cmdSetTime_Click(int index) {
 }
 
 void Adv2Tab::cmdAttribute_Click() {
-    std::optional<QStringList> targets = host_.OperationTargets();
+    std::optional<QStringList> targets = host_.OperationTargets(nullptr);
     if (!targets) return;  // "No files selected." was shown
     // The boxes are read after the targets are collected.
     unsigned bits = 0;

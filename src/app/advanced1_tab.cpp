@@ -181,7 +181,7 @@ void Advanced1Tab::txtReplace_Change() {
 }
 
 void Advanced1Tab::cmdPromptRn_Click() {
-    std::optional<QStringList> targets = host_.OperationTargets();
+    std::optional<QStringList> targets = host_.OperationTargets(nullptr);
     if (!targets) return;  // "No files selected." was shown
     PromptRequest request;
     request.dirPath = host_.CurrentDirPath();

@@ -418,10 +418,10 @@ TargetQuery Main::OperationQuery() const {
     return query;
 }
 
-std::optional<QStringList> Main::OperationTargets() {
+std::optional<QStringList> Main::OperationTargets(platform::ListedNames* listed) {
     if (optRename[0]->isChecked()) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        QStringList targets = CollectTargets(CurrentDirPath(), OperationQuery());
+        QStringList targets = CollectTargets(CurrentDirPath(), OperationQuery(), listed);
         QGuiApplication::restoreOverrideCursor();
         return targets;
     }

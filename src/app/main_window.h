@@ -44,7 +44,7 @@ class Main : public QMainWindow, public TabHost {
     // TabHost
     QString CurrentDirPath() const override;
     TargetQuery OperationQuery() const override;
-    std::optional<QStringList> OperationTargets() override;
+    std::optional<QStringList> OperationTargets(platform::ListedNames* listed) override;
     Logging LoggingChoice() const override;
     std::unique_ptr<RunFrontEnd> MakeFrontEnd() override;
     void RefreshLists() override;

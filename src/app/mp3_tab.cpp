@@ -102,7 +102,7 @@ void Mp3Tab::cmdBracket_Click(int index) {
 void Mp3Tab::cmdSetID3_Click(int index) {
     // Tags belong to files: in directory mode the buttons do nothing.
     if (host_.DirectoryMode()) return;
-    const std::optional<QStringList> targets = host_.OperationTargets();
+    const std::optional<QStringList> targets = host_.OperationTargets(nullptr);
     if (!targets) return;
     TagSetRequest request;
     request.dirPath = host_.CurrentDirPath();

@@ -2,12 +2,12 @@
 
 RunResult TabHost::RunRenameOperation(const NameTransform& transform, NothingToDo nothingToDo) {
     RunResult result;
-    std::optional<QStringList> targets = OperationTargets();
+    BatchRequest request;
+    std::optional<QStringList> targets = OperationTargets(&request.listed);
     if (!targets) {
         result.status = RunStatus::NoTargets;
         return result;
     }
-    BatchRequest request;
     request.dirPath = CurrentDirPath();
     request.targets = std::move(*targets);
     request.transform = transform;

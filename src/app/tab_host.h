@@ -19,8 +19,9 @@ class TabHost {
     /// The mask, directory mode and subdirectory walk an operation collects its targets with.
     virtual TargetQuery OperationQuery() const = 0;
     /// The targets of an operation as the frame "Rename" chooses them; nothing when the
-    /// operation ends ("No files selected." was shown).
-    virtual std::optional<QStringList> OperationTargets() = 0;
+    /// operation ends ("No files selected." was shown). When they were collected from the
+    /// directory, `listed` (when given) gets the names of the directories listed for them.
+    virtual std::optional<QStringList> OperationTargets(platform::ListedNames* listed) = 0;
     /// Whether renames are written to the rename log ("Log all renames").
     virtual Logging LoggingChoice() const = 0;
     /// The front end a run of the window goes through (preview, messages, Errors box, progress,

@@ -182,16 +182,16 @@ int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd) {
     }
 }
 
-QStringList CollectContextTargets(const Context& context) {
+QStringList CollectContextTargets(const Context& context, platform::ListedNames* listed) {
     if (!context.selected.isEmpty()) return context.selected;
-    return CollectTargets(context.dirPath, context.query);
+    return CollectTargets(context.dirPath, context.query, listed);
 }
 
 int RunRename(const Context& context, const NameTransform& transform, NothingToDo nothingToDo) {
     TerminalFrontEnd frontEnd(context.confirm);
     BatchRequest request;
     request.dirPath = context.dirPath;
-    request.targets = CollectContextTargets(context);
+    request.targets = CollectContextTargets(context, &request.listed);
     request.transform = transform;
     request.logging = context.logging;
     request.nothingToDo = nothingToDo;

@@ -84,8 +84,9 @@ int NoArguments(const QString& command, const QString& word);
 void PrintError(const QString& text);
 void PrintOut(const QString& text);
 
-/// The targets of the context, as the window's "Rename" frame would give them.
-QStringList CollectContextTargets(const Context& context);
+/// The targets of the context, as the window's "Rename" frame would give them; `listed` as
+/// CollectTargets fills it.
+QStringList CollectContextTargets(const Context& context, platform::ListedNames* listed = nullptr);
 
 /// Runs a renaming operation through the batch run and maps its result to an exit status.
 int RunRename(const Context& context, const NameTransform& transform,

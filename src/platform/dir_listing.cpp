@@ -11,8 +11,19 @@
 #include "platform/file_names.h"
 
 namespace platform {
+namespace {
 
-std::optional<std::vector<DirEntry>> ListDirectory(const QString& path, int* err) {
+QString DecodeListedName(const char* name, qsizetype length) {
+    for (qsizetype i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(name[i]) >= 0x80)
+            return DecodeName(QByteArray(name, length));
+    return QString::fromLatin1(name, length);  // plain ASCII: the common case
+}
+
+}  // namespace
+
+std::optional<std::vector<DirEntry>> ListDirectory(const QString& path, int* err,
+                                                   QByteArray* names) {
     const QByteArray bytes = EncodeName(path);
     const int fd = ::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -37,8 +48,10 @@ std::optional<std::vector<DirEntry>> ListDirectory(const QString& path, int* err
             struct stat st;
             isDir = ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
         }
-        entries.push_back({DecodeName(QByteArray(name, qsizetype(std::strlen(name)))),
-                           isDir ? EntryType::Directory : EntryType::File});
+        const qsizetype length = qsizetype(std::strlen(name));
+        entries.push_back(
+            {DecodeListedName(name, length), isDir ? EntryType::Directory : EntryType::File});
+        if (names) names->append(name, length + 1);
         errno = 0;
     }
     const int readErr = errno;
@@ -63,6 +76,15 @@ int VisitNames(const QString& path, const std::function<void(QByteArrayView name
     const int err = errno;
     ::closedir(dir);
     return err;
+}
+
+void VisitListedNames(const QByteArray& names,
+                      const std::function<void(QByteArrayView name)>& visit) {
+    for (qsizetype at = 0; at < names.size();) {
+        const qsizetype end = names.indexOf('\0', at);
+        visit(QByteArrayView(names.constData() + at, end - at));
+        at = end + 1;
+    }
 }
 
 long NameMax(const QString& path) {

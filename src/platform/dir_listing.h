@@ -2,7 +2,9 @@
 // link is an entry like a file, whatever it points to, so a walk built on this never follows one.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,9 +19,20 @@ struct DirEntry {
     EntryType type = EntryType::File;
 };
 
+/// The names directories held when they were listed, by path relative to a working directory
+/// ("" for itself, "sub/" below it): each name's exact bytes followed by a NUL byte, which no
+/// name holds.
+using ListedNames = QHash<QString, QByteArray>;
+
 /// Lists the directory at `path` (a full path, with or without a trailing "/"). Returns nothing
 /// when the directory cannot be opened or read; `err` (when given) then holds the error number.
-std::optional<std::vector<DirEntry>> ListDirectory(const QString& path, int* err = nullptr);
+/// `names` (when given) gets every name's bytes as ListedNames holds them.
+std::optional<std::vector<DirEntry>> ListDirectory(const QString& path, int* err = nullptr,
+                                                   QByteArray* names = nullptr);
+
+/// Calls `visit` with every name of `names` (as ListedNames holds them).
+void VisitListedNames(const QByteArray& names,
+                      const std::function<void(QByteArrayView name)>& visit);
 
 /// Calls `visit` with the exact bytes of every entry name of the directory at `path` but "." and
 /// "..", in the order the system lists them: cheaper than ListDirectory where only the names are

@@ -98,7 +98,8 @@ QStringList ListEntries(const QString& dirPath, const TargetQuery& query) {
     return names;
 }
 
-QStringList CollectTargets(const QString& dirPath, const TargetQuery& query) {
+QStringList CollectTargets(const QString& dirPath, const TargetQuery& query,
+                           platform::ListedNames* listed) {
     const FileMask mask(query.mask);
     QStringList targets;
     // Pending subdirectories (relative paths ending in "/"), the next one to walk on top. An
@@ -107,8 +108,10 @@ QStringList CollectTargets(const QString& dirPath, const TargetQuery& query) {
     while (!pending.empty()) {
         const QString rel = std::move(pending.back());
         pending.pop_back();
-        auto entries = platform::ListDirectory(dirPath + rel);
+        QByteArray names;
+        auto entries = platform::ListDirectory(dirPath + rel, nullptr, listed ? &names : nullptr);
         if (!entries) continue;
+        if (listed) listed->insert(rel, std::move(names));
 
         QStringList matches;
         QStringList subdirs;

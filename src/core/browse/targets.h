@@ -32,5 +32,7 @@ QStringList ListEntries(const QString& dirPath, const TargetQuery& query);
 /// The targets below `dirPath` (a full path ending in "/"): the matches of the directory itself,
 /// sorted, then those of each subdirectory in turn when the walk includes them. Subdirectories are
 /// taken in SortNames' order of their names with a trailing "/"; symbolic links are never walked;
-/// an unreadable subdirectory yields nothing and the walk goes on.
-QStringList CollectTargets(const QString& dirPath, const TargetQuery& query);
+/// an unreadable subdirectory yields nothing and the walk goes on. `listed` (when given) gets the
+/// names of every directory listed, for a rename plan made right after.
+QStringList CollectTargets(const QString& dirPath, const TargetQuery& query,
+                           platform::ListedNames* listed = nullptr);

@@ -225,7 +225,7 @@ RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd) {
     }
     const ExecuteRequest execute{request.dirPath, pairs,           request.logging,
                                  request.order,   request.logPath, Nesting::ChildrenFirst,
-                                 nullptr};
+                                 nullptr,         &request.listed};
     result = PreviewAndExecute(execute, PreviewCaption(qsizetype(pairs.size())),
                                PreviewLimit::FirstHundred, frontEnd);
     frontEnd.RefreshRequested();
@@ -235,7 +235,7 @@ RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd) {
 RunResult PreviewAndExecute(const ExecuteRequest& request, const QString& caption,
                             PreviewLimit limit, RunFrontEnd& frontEnd) {
     const RenamePlan plan =
-        PlanRenames(request.dirPath, request.pairs, request.order, request.nesting);
+        PlanRenames(request.dirPath, request.pairs, request.order, request.nesting, request.listed);
     if (!frontEnd.ConfirmPreview({caption, request.pairs, limit, plan.failures})) {
         RunResult result;
         result.status = RunStatus::Cancelled;
@@ -249,7 +249,8 @@ RunResult PreviewAndExecute(const ExecuteRequest& request, const QString& captio
 RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd) {
     std::optional<RenamePlan> ownPlan;
     if (!request.plan)
-        ownPlan = PlanRenames(request.dirPath, request.pairs, request.order, request.nesting);
+        ownPlan = PlanRenames(request.dirPath, request.pairs, request.order, request.nesting,
+                              request.listed);
     const RenamePlan& plan = request.plan ? *request.plan : *ownPlan;
 
     const QString logPath = request.logPath.isEmpty() ? LogFilePath() : request.logPath;

@@ -28,6 +28,9 @@ struct BatchRequest {
     RenameOrder order = RenameOrder::Forward;
     NothingToDo nothingToDo = NothingToDo::Report;
     QString logPath;  // empty: LogFilePath()
+    /// The directories as CollectTargets listed them for these targets, right before the run;
+    /// the plan lists any directory not found here.
+    platform::ListedNames listed;
 };
 
 enum class RunStatus {
@@ -76,6 +79,7 @@ struct ExecuteRequest {
     QString logPath;
     Nesting nesting = Nesting::ChildrenFirst;
     const RenamePlan* plan = nullptr;  // the plan the preview showed; none: planned here
+    const platform::ListedNames* listed = nullptr;  // see BatchRequest
 };
 
 /// Renames confirmed pairs as their plan says and logs every rename as it is made, temporary

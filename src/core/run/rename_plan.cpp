@@ -138,14 +138,22 @@ QString SwapCase(QStringView name) {
 
 // Lists the directory into `listed` and finds out whether it compares names without regard to
 // case: an entry found under the swapped case of a listed name that is not itself listed.
-PlanDir ListDir(const QString& dirPath, const QString& relPath, KeySet& listed) {
+PlanDir ListDir(const QString& dirPath, const QString& relPath, const QByteArray* names,
+                KeySet& listed) {
     PlanDir dir;
     dir.path = relPath;
     dir.seed = HashName(kFnvOffset, relPath).hash;
     const QString full = dirPath + relPath;
     dir.nameMax = platform::NameMax(full);
+    const auto visitNames = [&](const std::function<void(QByteArrayView)>& visit) {
+        if (names) {
+            platform::VisitListedNames(*names, visit);
+        } else {
+            platform::VisitNames(full, visit);
+        }
+    };
     QByteArray sample;  // a name with a letter, to ask the file system about case
-    platform::VisitNames(full, [&](QByteArrayView name) {
+    visitNames([&](QByteArrayView name) {
         const std::uint64_t key = Feed(dir.seed, name);
         listed.Insert(key);
         if (sample.isEmpty()) {
@@ -164,7 +172,7 @@ PlanDir ListDir(const QString& dirPath, const QString& relPath, KeySet& listed) 
         return dir;
     }
     dir.foldCase = true;
-    platform::VisitNames(full, [&](QByteArrayView name) {
+    visitNames([&](QByteArrayView name) {
         listed.Insert(
             HashName(dir.seed, platform::DecodeName(name.toByteArray()).toCaseFolded()).hash);
     });
@@ -179,12 +187,13 @@ bool SameName(QStringView a, QStringView b, bool foldCase) {
 class Planner {
   public:
     Planner(const QString& dirPath, const std::vector<RenamePair>& pairs, RenameOrder order,
-            Nesting nesting)
+            Nesting nesting, const platform::ListedNames* listedNames)
         : dirPath_(dirPath),
           pairs_(pairs),
           n_(std::int32_t(pairs.size())),
           reverse_(order == RenameOrder::Reverse),
-          nesting_(nesting) {}
+          nesting_(nesting),
+          listedNames_(listedNames) {}
 
     RenamePlan Run() {
         KeyPairs();
@@ -230,7 +239,12 @@ class Planner {
                 auto found = dirIndex.constFind(key);
                 if (found == dirIndex.constEnd()) {
                     found = dirIndex.insert(key, std::int32_t(dirs_.size()));
-                    dirs_.push_back(ListDir(dirPath_, key, listed));
+                    const QByteArray* names = nullptr;
+                    if (listedNames_) {
+                        const auto it = listedNames_->constFind(key);
+                        if (it != listedNames_->constEnd()) names = &*it;
+                    }
+                    dirs_.push_back(ListDir(dirPath_, key, names, listed));
                 }
                 lastIndex = *found;
                 lastDir = dirPart;
@@ -367,6 +381,7 @@ class Planner {
     const std::int32_t n_;
     const bool reverse_;
     const Nesting nesting_;
+    const platform::ListedNames* listedNames_;
     KeySet listed_;
     std::vector<PlanDir> dirs_;
     std::vector<std::int32_t> dirOf_;
@@ -381,8 +396,8 @@ class Planner {
 }  // namespace
 
 RenamePlan PlanRenames(const QString& dirPath, const std::vector<RenamePair>& pairs,
-                       RenameOrder order, Nesting nesting) {
-    return Planner(dirPath, pairs, order, nesting).Run();
+                       RenameOrder order, Nesting nesting, const platform::ListedNames* listed) {
+    return Planner(dirPath, pairs, order, nesting, listed).Run();
 }
 
 QString FailureOf(const std::vector<PairFailure>& failures, qsizetype pair) {

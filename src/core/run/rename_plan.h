@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/run/front_end.h"
+#include "platform/dir_listing.h"
 
 enum class RenameOrder { Forward, Reverse };
 
@@ -41,9 +42,11 @@ struct RenamePlan {
 };
 
 /// Plans the renames of `pairs`, whose paths are relative to `dirPath` (a full path ending in
-/// "/"); `order` is the order in which the pairs would run one by one.
+/// "/"); `order` is the order in which the pairs would run one by one. A directory found in
+/// `listed` (names listed right before, when the pairs were collected) is not listed again.
 RenamePlan PlanRenames(const QString& dirPath, const std::vector<RenamePair>& pairs,
-                       RenameOrder order, Nesting nesting);
+                       RenameOrder order, Nesting nesting,
+                       const platform::ListedNames* listed = nullptr);
 
 /// The reason the plan gives `pair`, or a null text when it will not fail.
 QString FailureOf(const std::vector<PairFailure>& failures, qsizetype pair);

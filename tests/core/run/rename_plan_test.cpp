@@ -142,6 +142,8 @@ class RenamePlanTest : public QObject {
             << QStringList{"a.txt", "b.txt", QString(255, 'x')};
     }
 
+    // Each row twice: the plan lists the directories itself, and it takes the names listed when
+    // the targets were collected, as the front ends give them.
     void batchAndUndo() {
         QFETCH(QStringList, entries);
         QFETCH(QString, mode);
@@ -149,36 +151,41 @@ class RenamePlanTest : public QObject {
         QFETCH(QStringList, renames);
         QFETCH(QStringList, failures);
         QFETCH(QStringList, after);
-        testing::TempTree tree;
-        tree.Create(entries);
-        const QStringList before = tree.Entries();
+        for (const bool listedWhenCollected : {false, true}) {
+            const QString round = listedWhenCollected ? "listed when collected" : "listed by plan";
+            QFile::remove(LogFilePath());
+            testing::TempTree tree;
+            tree.Create(entries);
+            const QStringList before = tree.Entries();
 
-        TargetQuery query;
-        query.mask = mask;
-        if (mode.startsWith("dirs")) query.kind = TargetKind::Directories;
-        if (mode.endsWith("-r")) query.walk = SubdirWalk::IncludeSubdirs;
-        BatchRequest request;
-        request.dirPath = tree.path();
-        request.targets = CollectTargets(tree.path(), query);
-        request.transform = TableTransform(renames);
-        request.order = RenameOrderFor(query);
-        testing::FakeFrontEnd ui;
-        const RunResult result = RunBatch(request, ui);
-        QCOMPARE(ui.caption, PreviewCaption(qsizetype(renames.size())));
-        QCOMPARE(ui.previewFailures, failures);
-        QCOMPARE(ui.errors, failures);
-        QCOMPARE(result.failed, qsizetype(failures.size()));
-        QCOMPARE(result.renamed, qsizetype(renames.size() - failures.size()));
-        QCOMPARE(tree.Entries(), after);
+            TargetQuery query;
+            query.mask = mask;
+            if (mode.startsWith("dirs")) query.kind = TargetKind::Directories;
+            if (mode.endsWith("-r")) query.walk = SubdirWalk::IncludeSubdirs;
+            BatchRequest request;
+            request.dirPath = tree.path();
+            request.targets =
+                CollectTargets(tree.path(), query, listedWhenCollected ? &request.listed : nullptr);
+            request.transform = TableTransform(renames);
+            request.order = RenameOrderFor(query);
+            testing::FakeFrontEnd ui;
+            const RunResult result = RunBatch(request, ui);
+            QVERIFY2(ui.caption == PreviewCaption(qsizetype(renames.size())), qPrintable(round));
+            QVERIFY2(ui.previewFailures == failures, qPrintable(round));
+            QCOMPARE(ui.errors, failures);
+            QCOMPARE(result.failed, qsizetype(failures.size()));
+            QCOMPARE(result.renamed, qsizetype(renames.size() - failures.size()));
+            QCOMPARE(tree.Entries(), after);
 
-        testing::FakeFrontEnd undoUi;
-        if (result.renamed > 0) {
-            RunUndo({0, Headers().value(0), Logging::On, {}}, undoUi);
-            QCOMPARE(undoUi.previewFailures, QStringList{});
-            QCOMPARE(undoUi.errors, QStringList{});
+            testing::FakeFrontEnd undoUi;
+            if (result.renamed > 0) {
+                RunUndo({0, Headers().value(0), Logging::On, {}}, undoUi);
+                QCOMPARE(undoUi.previewFailures, QStringList{});
+                QCOMPARE(undoUi.errors, QStringList{});
+            }
+            QCOMPARE(tree.Entries(), before);
+            VerifyContents(tree);
         }
-        QCOMPARE(tree.Entries(), before);
-        VerifyContents(tree);
     }
 
     // The log holds the renames as they were made, the temporary steps included.
