@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QHash>
 #include <atomic>
 
 #include "core/names/name_parts.h"
@@ -62,10 +63,22 @@ class Executor {
             }
             const PlanStep step = steps[s];
             const RenamePair& pair = PairOf(step);
+            const QString stayedAbove = StayedAbove(pair.oldPath);
             Moved moved = Moved::Yes;
             if (step.kind == PlanStep::Fail) {
                 moved = LogFailure(pair, FailureOf(plan_.failures, step.pair));
                 ++s, ++done;
+            } else if (!stayedAbove.isNull()) {
+                // A cycle's entries share their directory: none of them runs.
+                size_t end = s + 1;
+                if (step.kind == PlanStep::ToTemp)
+                    while (steps[end - 1].kind != PlanStep::FromTemp) ++end;
+                for (size_t m = s; m < end && moved != Moved::LogFailed; ++m) {
+                    if (steps[m].kind == PlanStep::FromTemp) continue;
+                    moved = LogFailure(PairOf(steps[m]), StayedReason(stayedAbove));
+                    ++done;
+                }
+                s = end;
             } else if (step.kind == PlanStep::Rename) {
                 QString failure;
                 moved = Move(directory_, log_, pair.oldPath, pair.newName, &failure);
@@ -73,6 +86,7 @@ class Executor {
                 if (moved == Moved::No) {
                     frontEnd_.AppendErrorLine(ErrorLine(pair, failure));
                     ++result_.failed;
+                    NoteStayed(pair);
                 }
                 ++s, ++done;
             } else {
@@ -92,6 +106,24 @@ class Executor {
   private:
     const RenamePair& PairOf(PlanStep step) const { return request_.pairs[size_t(step.pair)]; }
 
+    // When directories get their names back before what is below them (an undo), the pairs
+    // that were not renamed, by their new paths: nothing below one of them runs, since under
+    // that path is another entry, or none.
+    void NoteStayed(const RenamePair& pair) {
+        if (request_.nesting == Nesting::ParentsFirst)
+            stayed_.insert(GetDirPart(pair.oldPath) + pair.newName, pair.oldPath);
+    }
+    // The old path of the pair not renamed whose new path holds `path`, or a null text.
+    QString StayedAbove(const QString& path) const {
+        if (stayed_.isEmpty()) return {};
+        for (qsizetype slash = path.lastIndexOf(QLatin1Char('/')); slash > 0;
+             slash = path.lastIndexOf(QLatin1Char('/'), slash - 1)) {
+            const QString dirOldPath = stayed_.value(path.left(slash));
+            if (!dirOldPath.isNull()) return dirOldPath;
+        }
+        return {};
+    }
+
     Moved LogFailure(const RenamePair& pair, const QString& reason) {
         if (log_) {
             if (!log_->BeginPair(pair.oldPath, pair.newName)) return Moved::LogFailed;
@@ -99,6 +131,7 @@ class Executor {
         }
         frontEnd_.AppendErrorLine(ErrorLine(pair, reason));
         ++result_.failed;
+        NoteStayed(pair);
         return Moved::No;
     }
 
@@ -152,6 +185,7 @@ class Executor {
         const RenamePair& culprit = PairOf(steps[failedAt]);
         for (size_t s = from; s < to; ++s) {
             const RenamePair& pair = PairOf(steps[s]);
+            NoteStayed(pair);
             if (&pair == &culprit) {
                 frontEnd_.AppendErrorLine(ErrorLine(pair, failure));
             } else {
@@ -173,6 +207,7 @@ class Executor {
     RunFrontEnd& frontEnd_;
     const platform::RenameDirectory directory_;
     RunResult result_;
+    QHash<QString, QString> stayed_;
 };
 
 }  // namespace

@@ -125,6 +125,10 @@ class IndexTable {
 
 struct PlanDir {
     QString path;  // relative, ending in "/" (empty for the working directory)
+    // Where the directory is while the plan is made. In an undo, a path below a directory that
+    // gets its name back first names that directory by the name it gets back.
+    QString physical;
+    std::vector<std::int32_t> through;  // the pairs that give the directory its path first
     std::uint64_t seed = kFnvOffset;
     bool foldCase = false;
     long nameMax = 255;
@@ -138,12 +142,9 @@ QString SwapCase(QStringView name) {
 
 // Lists the directory into `listed` and finds out whether it compares names without regard to
 // case: an entry found under the swapped case of a listed name that is not itself listed.
-PlanDir ListDir(const QString& dirPath, const QString& relPath, const QByteArray* names,
-                KeySet& listed) {
-    PlanDir dir;
-    dir.path = relPath;
-    dir.seed = HashName(kFnvOffset, relPath).hash;
-    const QString full = dirPath + relPath;
+void ListDir(const QString& dirPath, PlanDir& dir, const QByteArray* names, KeySet& listed) {
+    dir.seed = HashName(kFnvOffset, dir.path).hash;
+    const QString full = dirPath + dir.physical;
     dir.nameMax = platform::NameMax(full);
     const auto visitNames = [&](const std::function<void(QByteArrayView)>& visit) {
         if (names) {
@@ -165,18 +166,17 @@ PlanDir ListDir(const QString& dirPath, const QString& relPath, const QByteArray
             }
         }
     });
-    if (sample.isEmpty()) return dir;
+    if (sample.isEmpty()) return;
     const QString swapped = SwapCase(platform::DecodeName(sample));
     if (listed.Contains(HashName(dir.seed, swapped).hash) ||
         !platform::EntryExists(full + swapped)) {
-        return dir;
+        return;
     }
     dir.foldCase = true;
     visitNames([&](QByteArrayView name) {
         listed.Insert(
             HashName(dir.seed, platform::DecodeName(name.toByteArray()).toCaseFolded()).hash);
     });
-    return dir;
 }
 
 bool SameName(QStringView a, QStringView b, bool foldCase) {
@@ -199,6 +199,7 @@ class Planner {
         KeyPairs();
         LinkHolders();
         PropagateFailures();
+        FailBelowDirectoriesThatStay();
         BuildSteps();
         std::sort(plan_.failures.begin(), plan_.failures.end(),
                   [](const PairFailure& a, const PairFailure& b) { return a.pair < b.pair; });
@@ -222,7 +223,6 @@ class Planner {
     // Every pair's directory (listed once), the key of its old name and of its new name, and
     // the new names that are no names.
     void KeyPairs() {
-        KeySet& listed = listed_;
         dirOf_.resize(size_t(n_));
         oldKey_.resize(size_t(n_));
         newKey_.assign(size_t(n_), 0);
@@ -239,12 +239,7 @@ class Planner {
                 auto found = dirIndex.constFind(key);
                 if (found == dirIndex.constEnd()) {
                     found = dirIndex.insert(key, std::int32_t(dirs_.size()));
-                    const QByteArray* names = nullptr;
-                    if (listedNames_) {
-                        const auto it = listedNames_->constFind(key);
-                        if (it != listedNames_->constEnd()) names = &*it;
-                    }
-                    dirs_.push_back(ListDir(dirPath_, key, names, listed));
+                    dirs_.push_back(MakeDir(key));
                 }
                 lastIndex = *found;
                 lastDir = dirPart;
@@ -267,6 +262,46 @@ class Planner {
                 newKey_[size_t(i)] = hashed.hash;
             }
         }
+    }
+
+    // The directory `relPath`, listed where it is now.
+    PlanDir MakeDir(const QString& relPath) {
+        PlanDir dir;
+        dir.path = relPath;
+        dir.physical = nesting_ == Nesting::ParentsFirst ? PathNow(relPath, &dir.through) : relPath;
+        const QByteArray* names = nullptr;
+        if (listedNames_) {
+            const auto it = listedNames_->constFind(dir.physical);
+            if (it != listedNames_->constEnd()) names = &*it;
+        }
+        ListDir(dirPath_, dir, names, listed_);
+        return dir;
+    }
+
+    // Where the directory `relPath` ("" or ending in "/") is before any pair runs, when the
+    // pairs give their directories their names before what is below them: the longest leading
+    // part that is the new path of a pair stands for that pair's old path. `through` gets every
+    // such pair, the nearest first.
+    QString PathNow(const QString& relPath, std::vector<std::int32_t>* through) {
+        if (relPath.isEmpty()) return relPath;
+        if (!byNewPathMade_) {
+            byNewPathMade_ = true;
+            for (std::int32_t k = 0; k < n_; ++k) {
+                const RenamePair& pair = pairs_[size_t(At(k))];
+                const QString newPath = GetDirPart(pair.oldPath) + pair.newName;
+                // The first pair in run order keeps a new name that two pairs take.
+                if (!byNewPath_.contains(newPath)) byNewPath_.insert(newPath, At(k));
+            }
+        }
+        for (qsizetype end = relPath.size() - 1; end > 0;
+             end = relPath.lastIndexOf(QLatin1Char('/'), end - 1)) {
+            const std::int32_t pair = byNewPath_.value(relPath.left(end), -1);
+            if (pair < 0) continue;
+            through->push_back(pair);
+            const QString& oldPath = pairs_[size_t(pair)].oldPath;
+            return PathNow(GetDirPart(oldPath), through) + GetNamePart(oldPath) + relPath.mid(end);
+        }
+        return relPath;
     }
 
     std::uint64_t Key(const PlanDir& dir, QStringView name) const {
@@ -304,7 +339,7 @@ class Planner {
                 next_[size_t(i)] = holder;
                 prev_[size_t(holder)] = i;
             } else if (listed_.Contains(key) &&
-                       platform::EntryExists(dirPath_ + DirOf(i).path + newName)) {
+                       platform::EntryExists(dirPath_ + DirOf(i).physical + newName)) {
                 Fail(i, QStringLiteral("file exists"));
             }
         }
@@ -322,6 +357,24 @@ class Planner {
             if (waiting < 0 || failing_[size_t(waiting)]) continue;
             Fail(waiting, QStringLiteral("file exists"));
             queue.push_back(waiting);
+        }
+    }
+
+    // In an undo, a pair below a directory that keeps its name cannot run: under that name is
+    // another entry, or none.
+    void FailBelowDirectoriesThatStay() {
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (std::int32_t i = 0; i < n_; ++i) {
+                if (failing_[size_t(i)]) continue;
+                for (const std::int32_t j : DirOf(i).through) {
+                    if (!failing_[size_t(j)]) continue;
+                    Fail(i, StayedReason(pairs_[size_t(j)].oldPath));
+                    changed = true;
+                    break;
+                }
+            }
+            if (changed) PropagateFailures();
         }
     }
 
@@ -382,6 +435,8 @@ class Planner {
     const bool reverse_;
     const Nesting nesting_;
     const platform::ListedNames* listedNames_;
+    QHash<QString, std::int32_t> byNewPath_;  // PathNow's: the pairs by their new paths
+    bool byNewPathMade_ = false;
     KeySet listed_;
     std::vector<PlanDir> dirs_;
     std::vector<std::int32_t> dirOf_;
@@ -398,6 +453,10 @@ class Planner {
 RenamePlan PlanRenames(const QString& dirPath, const std::vector<RenamePair>& pairs,
                        RenameOrder order, Nesting nesting, const platform::ListedNames* listed) {
     return Planner(dirPath, pairs, order, nesting, listed).Run();
+}
+
+QString StayedReason(const QString& dirOldPath) {
+    return QStringLiteral("not renamed: its directory %1 was not renamed").arg(dirOldPath);
 }
 
 QString FailureOf(const std::vector<PairFailure>& failures, qsizetype pair) {

@@ -48,5 +48,9 @@ RenamePlan PlanRenames(const QString& dirPath, const std::vector<RenamePair>& pa
                        RenameOrder order, Nesting nesting,
                        const platform::ListedNames* listed = nullptr);
 
+/// The reason a pair fails when the directory it is in, by the path it names, keeps its old
+/// path `dirOldPath` (an undo gives a directory its name back before what is below it).
+QString StayedReason(const QString& dirOldPath);
+
 /// The reason the plan gives `pair`, or a null text when it will not fail.
 QString FailureOf(const std::vector<PairFailure>& failures, qsizetype pair);

@@ -122,6 +122,10 @@ class RenamePlanTest : public QObject {
             << QStringList{"p/", "p/f", "p/x/", "q/", "q/g"} << "dirs -r"
             << "*" << QStringList{"p>>q", "q>>p", "p/x>>x2"} << QStringList{}
             << QStringList{"p/", "p/g", "q/", "q/f", "q/x2/"};
+        QTest::newRow("cycle of directories, one holding the name the other's child leaves")
+            << QStringList{"p/", "p/x/", "q/", "q/x"} << "dirs -r"
+            << "*" << QStringList{"p>>q", "q>>p", "p/x>>x2"} << QStringList{}
+            << QStringList{"p/", "p/x", "q/", "q/x2/"};
         QTest::newRow("two pairs to one name: the first keeps it")
             << QStringList{"a.txt", "b.txt"} << "files"
             << "*.*" << QStringList{"a.txt>>c.txt", "b.txt>>c.txt"}
@@ -263,6 +267,45 @@ class RenamePlanTest : public QObject {
         QCOMPARE(ui.previewFailures, QStringList{"c >> a *file exists"});
         QCOMPARE(ui.errors, QStringList{"c >> a *file exists"});
         QCOMPARE(tree.Entries(), (QStringList{"a", "b", "c"}));
+    }
+
+    // An undo restores a directory before what is below it. When the directory cannot get its
+    // name back, nothing below it is renamed: under that name is another entry now, or none.
+    void undoBelowADirectoryThatKeepsItsName_data() {
+        QTest::addColumn<bool>("takenSince");  // false: the directory's rename fails as it runs
+        QTest::newRow("its name taken since the batch") << true;
+        QTest::newRow("its rename failing as it runs") << false;
+    }
+    void undoBelowADirectoryThatKeepsItsName() {
+        QFETCH(bool, takenSince);
+        testing::TempTree tree;
+        tree.Create({"p/", "p/x/", "p/x/f"});
+        TargetQuery query;
+        query.kind = TargetKind::Directories;
+        query.walk = SubdirWalk::IncludeSubdirs;
+        BatchRequest request;
+        request.dirPath = tree.path();
+        request.targets = CollectTargets(tree.path(), query);
+        request.transform = TableTransform({"p>>q", "p/x>>x2"});
+        request.order = RenameOrderFor(query);
+        testing::FakeFrontEnd ui;
+        RunBatch(request, ui);
+        QCOMPARE(tree.Entries(), (QStringList{"q/", "q/x2/", "q/x2/f"}));
+        if (takenSince) tree.Create({"p/", "p/x2"});
+        if (!takenSince) platform::faults::Arm(platform::faults::Call::Rename, 1, EACCES);
+
+        testing::FakeFrontEnd undoUi;
+        RunUndo({0, Headers().value(0), Logging::On, {}}, undoUi);
+        const QString below = "p/x2 >> x *not renamed: its directory q was not renamed";
+        if (takenSince) {
+            QCOMPARE(undoUi.previewFailures, (QStringList{below, "q >> p *file exists"}));
+            QCOMPARE(tree.Entries(), (QStringList{"p/", "p/x2", "q/", "q/x2/", "q/x2/f"}));
+        } else {
+            QCOMPARE(undoUi.previewFailures, QStringList{});
+            QCOMPARE(tree.Entries(), (QStringList{"q/", "q/x2/", "q/x2/f"}));
+        }
+        QCOMPARE(undoUi.errors.size(), 2);
+        QCOMPARE(undoUi.errors.value(1), below);
     }
 
     // On a case-insensitive file system a case-only change still works, and names that differ
