@@ -33,6 +33,16 @@ NameTransform TableTransform(const QStringList& renames) {
     };
 }
 
+// A batch over `dirPath` whose targets are renamed as the table `renames` says.
+BatchRequest TableBatch(const QString& dirPath, const QStringList& targets,
+                        const QStringList& renames) {
+    BatchRequest request;
+    request.dirPath = dirPath;
+    request.targets = targets;
+    request.transform = TableTransform(renames);
+    return request;
+}
+
 QStringList Headers() {
     return LoadUndoList(LogFilePath()).value_or(QStringList{});
 }
@@ -166,11 +176,9 @@ class RenamePlanTest : public QObject {
             query.mask = mask;
             if (mode.startsWith("dirs")) query.kind = TargetKind::Directories;
             if (mode.endsWith("-r")) query.walk = SubdirWalk::IncludeSubdirs;
-            BatchRequest request;
-            request.dirPath = tree.path();
+            BatchRequest request = TableBatch(tree.path(), {}, renames);
             request.targets =
                 CollectTargets(tree.path(), query, listedWhenCollected ? &request.listed : nullptr);
-            request.transform = TableTransform(renames);
             request.order = RenameOrderFor(query);
             testing::FakeFrontEnd ui;
             const RunResult result = RunBatch(request, ui);
@@ -196,12 +204,8 @@ class RenamePlanTest : public QObject {
     void swapIsLoggedStepByStep() {
         testing::TempTree tree;
         tree.Create({"a", "b"});
-        BatchRequest request;
-        request.dirPath = tree.path();
-        request.targets = {"a", "b"};
-        request.transform = TableTransform({"a>>b", "b>>a"});
         testing::FakeFrontEnd ui;
-        RunBatch(request, ui);
+        RunBatch(TableBatch(tree.path(), {"a", "b"}, {"a>>b", "b>>a"}), ui);
         const QString log = QString::fromUtf8(testing::ReadFile(LogFilePath()));
         static const QRegularExpression block(
             "^<[^>]+> [^\r]+\r\na >> (\\.quorvel-cycle-\\d+-\\d+)\r\nb >> a\r\n"
@@ -227,13 +231,10 @@ class RenamePlanTest : public QObject {
         QFETCH(int, nth);
         testing::TempTree tree;
         tree.Create({"a", "b", "c", "x"});
-        BatchRequest request;
-        request.dirPath = tree.path();
-        request.targets = {"a", "b", "c", "x"};
-        request.transform = TableTransform({"a>>b", "b>>c", "c>>a", "x>>y"});
         platform::faults::Arm(platform::faults::Call::Rename, nth, EIO);
         testing::FakeFrontEnd ui;
-        const RunResult result = RunBatch(request, ui);
+        const RunResult result = RunBatch(
+            TableBatch(tree.path(), {"a", "b", "c", "x"}, {"a>>b", "b>>c", "c>>a", "x>>y"}), ui);
         platform::faults::Clear();
         QCOMPARE(result.failed, 3);
         QCOMPARE(result.renamed, 1);
@@ -256,12 +257,8 @@ class RenamePlanTest : public QObject {
     void undoPreviewTellsANameTakenSince() {
         testing::TempTree tree;
         tree.Create({"a", "b"});
-        BatchRequest request;
-        request.dirPath = tree.path();
-        request.targets = {"a", "b"};
-        request.transform = TableTransform({"a>>c", "b>>d"});
         testing::FakeFrontEnd ui;
-        RunBatch(request, ui);
+        RunBatch(TableBatch(tree.path(), {"a", "b"}, {"a>>c", "b>>d"}), ui);
         tree.Create({"a"});
         RunUndo({0, Headers().value(0), Logging::On, {}}, ui);
         QCOMPARE(ui.previewFailures, QStringList{"c >> a *file exists"});
@@ -283,10 +280,8 @@ class RenamePlanTest : public QObject {
         TargetQuery query;
         query.kind = TargetKind::Directories;
         query.walk = SubdirWalk::IncludeSubdirs;
-        BatchRequest request;
-        request.dirPath = tree.path();
-        request.targets = CollectTargets(tree.path(), query);
-        request.transform = TableTransform({"p>>q", "p/x>>x2"});
+        BatchRequest request =
+            TableBatch(tree.path(), CollectTargets(tree.path(), query), {"p>>q", "p/x>>x2"});
         request.order = RenameOrderFor(query);
         testing::FakeFrontEnd ui;
         RunBatch(request, ui);
@@ -318,13 +313,12 @@ class RenamePlanTest : public QObject {
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(name);
         }
-        BatchRequest request;
-        request.dirPath = fat.path;
-        request.targets = {"Song.MP3", "a.txt", "b.txt"};
         // "B.TXT" is held by "b.txt", which moves away first.
-        request.transform = TableTransform({"Song.MP3>>song.mp3", "a.txt>>B.TXT", "b.txt>>c.txt"});
         testing::FakeFrontEnd ui;
-        const RunResult result = RunBatch(request, ui);
+        const RunResult result =
+            RunBatch(TableBatch(fat.path, {"Song.MP3", "a.txt", "b.txt"},
+                                {"Song.MP3>>song.mp3", "a.txt>>B.TXT", "b.txt>>c.txt"}),
+                     ui);
         QCOMPARE(ui.errors, QStringList{});
         QCOMPARE(result.renamed, 3);
         QStringList names;
