@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/browse/targets.h"
 #include "core/run/batch_run.h"
 
 namespace bench {
@@ -46,6 +47,25 @@ void MakeFiles(const QByteArray& dir, int n, NameOf nameOf) {
 
 inline double SecondsOf(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e9;
+}
+
+/// One batch through the engine as the front ends run it (the targets collected, their listing
+/// handed to the plan, every preview confirmed), timed from the collecting to the end.
+inline RunResult TimedBatch(const QString& dir, const TargetQuery& query,
+                            const NameTransform& transform, const QString& logPath, Logging logging,
+                            double* seconds) {
+    QElapsedTimer timer;
+    timer.start();
+    SilentFrontEnd ui;
+    BatchRequest request;
+    request.dirPath = CurrentDirPath(dir);
+    request.targets = CollectTargets(request.dirPath, query, &request.listed);
+    request.transform = transform;
+    request.logPath = logPath;
+    request.logging = logging;
+    const RunResult result = RunBatch(request, ui);
+    *seconds = SecondsOf(timer);
+    return result;
 }
 
 /// Seconds the engine takes over the directory `dir` of `n` files, writing its log to `logPath`.

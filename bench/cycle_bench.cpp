@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include "bench_support.h"
-#include "core/browse/targets.h"
 #include "core/names/name_parts.h"
 
 namespace {
@@ -22,22 +21,14 @@ void MakeFiles(const QByteArray& dir, int n) {
 }
 
 double Engine(const QString& dir, const QString& logPath, int n, Logging logging) {
-    QElapsedTimer timer;
-    timer.start();
-    bench::SilentFrontEnd ui;
-    BatchRequest request;
-    request.dirPath = CurrentDirPath(dir);
     TargetQuery query;
     query.mask = QStringLiteral("*");
-    request.targets = CollectTargets(request.dirPath, query, &request.listed);
-    request.transform = [n](const QString& target) -> std::optional<QString> {
+    const NameTransform nextName = [n](const QString& target) -> std::optional<QString> {
         const int next = (GetNamePart(target).mid(1).toInt() + 1) % n;
         return QStringLiteral("f%1").arg(next, 6, 10, QLatin1Char('0'));
     };
-    request.logPath = logPath;
-    request.logging = logging;
-    const RunResult result = RunBatch(request, ui);
-    const double seconds = bench::SecondsOf(timer);
+    double seconds = 0;
+    const RunResult result = bench::TimedBatch(dir, query, nextName, logPath, logging, &seconds);
     if (result.failed != 0 || result.renamed != n)
         fprintf(stderr, "engine: %lld renamed, %lld failed\n", qlonglong(result.renamed),
                 qlonglong(result.failed));

@@ -13,7 +13,6 @@
 #include <cstring>
 
 #include "bench_support.h"
-#include "core/browse/targets.h"
 #include "core/transform/remove_spaces.h"
 
 namespace {
@@ -24,17 +23,9 @@ void MakeFiles(const QByteArray& dir, int n) {
 }
 
 double Engine(const QString& dir, const QString& logPath, int /*n*/, Logging logging) {
-    QElapsedTimer timer;
-    timer.start();
-    bench::SilentFrontEnd ui;
-    BatchRequest request;
-    request.dirPath = CurrentDirPath(dir);
-    request.targets = CollectTargets(request.dirPath, {}, &request.listed);
-    request.transform = RemoveSpacesTransform();
-    request.logPath = logPath;
-    request.logging = logging;
-    const RunResult result = RunBatch(request, ui);
-    const double seconds = bench::SecondsOf(timer);
+    double seconds = 0;
+    const RunResult result =
+        bench::TimedBatch(dir, {}, RemoveSpacesTransform(), logPath, logging, &seconds);
     if (result.failed != 0) fprintf(stderr, "engine: %lld failed\n", qlonglong(result.failed));
     return seconds;
 }

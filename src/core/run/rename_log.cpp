@@ -176,13 +176,16 @@ std::optional<LogWriter> LogWriter::Open(const QString& logPath, QString* error,
 }
 
 QString LogWriter::Write(const QByteArray& bytes) {
+    if (!pendingLineEnd_) return Send(bytes);
+    line_.resize(0);
+    line_ += "\r\n";
+    line_ += bytes;
+    return Send(line_);
+}
+
+QString LogWriter::Send(const QByteArray& bytes) {
     if (!error_.isEmpty()) return error_;
-    if (pendingLineEnd_) {
-        line_.resize(0);
-        line_ += "\r\n";
-        line_ += bytes;
-    }
-    if (const int err = file_.Write(pendingLineEnd_ ? line_ : bytes)) {
+    if (const int err = file_.Write(bytes)) {
         error_ = platform::ErrorText(err);
         return error_;
     }
@@ -226,12 +229,7 @@ QString LogWriter::BeginPair(const QString& oldPath, const QString& newName) {
     AppendLogName(line_, oldPath);
     line_ += " >> ";
     AppendLogName(line_, newName);
-    if (const int err = file_.Write(line_)) {
-        error_ = platform::ErrorText(err);
-        return error_;
-    }
-    pendingLineEnd_ = false;
-    return {};
+    return Send(line_);
 }
 
 QString LogWriter::EndPair(const QString& failure) {

@@ -81,7 +81,8 @@ class LogWriter {
 
   private:
     LogWriter() = default;
-    QString Write(const QByteArray& bytes);
+    QString Write(const QByteArray& bytes);  // `bytes` after a pending line end
+    QString Send(const QByteArray& bytes);   // `bytes` as they are
 
     platform::AppendFile file_;
     bool pendingLineEnd_ = false;  // a successful pair's line end, sent with the next write
