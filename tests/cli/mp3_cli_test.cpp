@@ -114,13 +114,43 @@ class Mp3CliTest : public QObject {
         QCOMPARE(testing::ReadFile(tree.path() + "Plain.mp3"), Audio());
         QVERIFY(!QFile::exists(LogFilePath()));  // nothing renamed, nothing logged
 
+        // The spaces that fill the fields out are not read back: the names are the tags' names.
         const Outcome rename =
             Cli({"-C", tree.path(), "-n", "tag-rename", "--order", "title-artist"});
-        QCOMPARE(rename.out,
-                 QByteArray("Deep - Cut.mp3 >> Deep                           - Cut               "
-                            "            .mp3\n"
-                            "Song - Band.mp3 >> Song                           - Band             "
-                            "             .mp3\n"));
+        QCOMPARE(rename.status, 0);
+        QCOMPARE(rename.out, QByteArray());
+        QCOMPARE(rename.err, QByteArray("None of the file(s) required rename.\n"));
+        const Outcome swap =
+            Cli({"-C", tree.path(), "-n", "tag-rename", "--order", "artist-title"});
+        QCOMPARE(swap.out, QByteArray("Deep - Cut.mp3 >> Cut - Deep.mp3\n"
+                                      "Song - Band.mp3 >> Band - Song.mp3\n"));
+    }
+
+    void tagWriteThenShowKeepsLettersBeyondTheBasicPlane() {
+        testing::TempTree tree;
+        const QString data = QStringLiteral(QUORVEL_TEST_DATA_DIR);
+        WriteFile(tree.path() + "A 😀 - T 🎵𠮷.flac", testing::ReadFile(data + "tagged.flac"));
+        WriteFile(tree.path() + "A 😀 - T 🎵𠮷.mp3", testing::ReadFile(data + "silence.mp3"));
+        const Outcome write =
+            Cli({"-C", tree.path(), "-m", "*.*", "tag-write", "--order", "artist-title"});
+        QCOMPARE(write.status, 0);
+        QCOMPARE(write.err, QByteArray());
+        const Outcome show = Cli({"-C", tree.path(), "-m", "*.*", "tag-show"});
+        QCOMPARE(show.out, QByteArray("A 😀 - T 🎵𠮷.flac\tT 🎵𠮷\tA 😀\tvorbis\n"
+                                      "A 😀 - T 🎵𠮷.mp3\tT 🎵𠮷\tA 😀\tid3v2.4\n"));
+    }
+
+    // A control character of a tag value becomes a space in the name; a "/" makes no name.
+    void tagRenameOfOddValues() {
+        testing::TempTree tree;
+        WriteFile(tree.path() + "a.mp3", Audio() + Tag("Line1\nLine2\x1B[2J", "Tab\there\r"));
+        WriteFile(tree.path() + "b.mp3", Audio() + Tag("Back in Black", "AC/DC"));
+        const Outcome r = Cli({"-C", tree.path(), "-y", "tag-rename", "--order", "title-artist"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QByteArray("a.mp3 >> Line1 Line2 [2J - Tab here .mp3\n"
+                                   "b.mp3 >> Back in Black - AC/DC.mp3\n"));
+        QCOMPARE(r.err, QByteArray("b.mp3 >> Back in Black - AC/DC.mp3 *invalid name\n"));
+        QCOMPARE(tree.Entries(), (QStringList{"Line1 Line2 [2J - Tab here .mp3", "b.mp3"}));
     }
 
     void tagWriteFailuresAndNothingToDo() {

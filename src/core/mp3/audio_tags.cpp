@@ -15,9 +15,11 @@
 #include <taglib/xiphcomment.h>
 
 #include <memory>
+#include <string>
 
 #include "core/mp3/separator.h"
 #include "core/names/name_parts.h"
+#include "core/names/value_for_name.h"
 #include "platform/file_io.h"
 #include "platform/file_names.h"
 #include "platform/replace_file.h"
@@ -68,19 +70,23 @@ QString NotWrittenText() {
     return QStringLiteral("the tags could not be written");
 }
 
-// A byte of a name that is not UTF-8 (U+DC80..U+DCFF, see platform/file_names.h) goes into a tag
-// as the ISO-8859-1 character of that byte, as in the ID3v1 block.
+// Text passes to and from the tag library as UTF-8, which carries every code point, those outside
+// the Basic Multilingual Plane included (its wide strings hold UTF-16 units, whatever the width of
+// wchar_t). A byte of a name that is not UTF-8 (U+DC80..U+DCFF, see platform/file_names.h) goes
+// into a tag as the ISO-8859-1 character of that byte, as in the ID3v1 block.
 TagLib::String ToTagText(const QString& text) {
     QString mapped = text;
     for (QChar& c : mapped) {
         if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
             c = QChar(char16_t(c.unicode() - 0xDC00));
     }
-    return TagLib::String(mapped.toStdWString());
+    const QByteArray utf8 = mapped.toUtf8();
+    return TagLib::String(std::string(utf8.constData(), size_t(utf8.size())), TagLib::String::UTF8);
 }
 
 QString FromTagText(const TagLib::String& text) {
-    return QString::fromStdWString(text.toWString());
+    const std::string utf8 = text.to8Bit(true);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 // Whether the ID3v1 block holds the text as it is: at most 30 characters, each in ISO-8859-1.
@@ -143,8 +149,8 @@ qint64 Id3v2Length(const platform::OpenFile& file) {
 }
 
 std::optional<AudioTags> ReadMpeg(const QByteArray& name, const QString& path, QString* error) {
-    // The ID3v1 block is read byte for byte: its fields keep the spaces that fill them out. Its
-    // failure (a file shorter than the block) counts only when no richer tag gives the values.
+    // The ID3v1 block is read by its own code (core/mp3/id3_tag.h). Its failure (a file shorter
+    // than the block) counts only when no richer tag gives the values.
     QString id3v1Failure;
     const std::optional<ID3Tag> id3v1 = ReadID3Tag(path, &id3v1Failure);
     TagChoice choice;
@@ -398,8 +404,9 @@ std::optional<AudioTags> ReadAudioTags(const QString& path, QString* error) {
 QString NameFromTag(const QString& path, TagOrder order, const QString& separator, QString* error) {
     const std::optional<AudioTags> tags = ReadAudioTags(path, error);
     if (!tags || tags->title.isEmpty() || tags->artist.isEmpty()) return {};
-    return order == TagOrder::TitleArtist ? tags->title + separator + tags->artist
-                                          : tags->artist + separator + tags->title;
+    const QString title = ValueForName(tags->title);
+    const QString artist = ValueForName(tags->artist);
+    return order == TagOrder::TitleArtist ? title + separator + artist : artist + separator + title;
 }
 
 QString NewNameFromTag(const QString& path, TagOrder order, const QString& separator,

@@ -29,9 +29,10 @@ struct AudioTags {
 /// through its ID3v1 block) is shorter than 128 bytes.
 std::optional<AudioTags> ReadAudioTags(const QString& path, QString* error = nullptr);
 
-/// The base name the tags give: title, separator, artist (or artist first). Empty when the file
-/// has no title or no artist, or cannot be read (then `error` is set). The result is neither
-/// trimmed nor checked for characters a name cannot hold.
+/// The base name the tags give: title, separator, artist (or artist first), each control
+/// character of a value a space (core/names/value_for_name.h). Empty when the file has no title or
+/// no artist, or cannot be read (then `error` is set). The result is neither trimmed nor checked
+/// for characters a name cannot hold.
 QString NameFromTag(const QString& path, TagOrder order, const QString& separator,
                     QString* error = nullptr);
 

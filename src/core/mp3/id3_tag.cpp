@@ -37,6 +37,14 @@ QString CutAtNull(const QString& text) {
     return nul < 0 ? text : text.left(nul);
 }
 
+QString Id3FieldText(const QString& field) {
+    QString text = CutAtNull(field);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) --end;
+    text.truncate(end);
+    return text;
+}
+
 std::optional<ID3Tag> ReadID3Tag(const QString& path, QString* error) {
     OpenFile file;
     QString failure = OpenTagFile(path, OpenFile::Access::Read, &file);
@@ -46,8 +54,9 @@ std::optional<ID3Tag> ReadID3Tag(const QString& path, QString* error) {
         if (const int err = file.ReadAt(file.size() - kId3BlockSize, run, kTagRun)) {
             failure = platform::ErrorText(err);
         } else if (QByteArray(run, 3) == "TAG") {
-            tag = ID3Tag{CutAtNull(QString::fromLatin1(run + 3, kId3FieldWidth)),
-                         CutAtNull(QString::fromLatin1(run + 3 + kId3FieldWidth, kId3FieldWidth))};
+            tag =
+                ID3Tag{Id3FieldText(QString::fromLatin1(run + 3, kId3FieldWidth)),
+                       Id3FieldText(QString::fromLatin1(run + 3 + kId3FieldWidth, kId3FieldWidth))};
         }
     }
     if (error) *error = failure;

@@ -11,7 +11,7 @@ inline constexpr int kId3BlockSize = 128;
 inline constexpr int kId3FieldWidth = 30;
 
 struct ID3Tag {
-    QString Title;  // as stored, cut at its first NUL; trailing spaces kept
+    QString Title;  // as stored, cut at its first NUL, without the spaces that fill it out
     QString Artist;
 };
 
@@ -21,9 +21,13 @@ enum class TagOrder { TitleArtist, ArtistTitle };
 /// The text up to, not including, its first NUL; the whole text when it holds none.
 QString CutAtNull(const QString& text);
 
-/// The title and artist of the file's ID3v1 tag. Nothing when the file has no tag (its last 128
-/// bytes do not start with exactly "TAG"); nothing with `error` set when the file cannot be read,
-/// is not a regular file, or is shorter than 128 bytes.
+/// The text of a 30-byte field as read: cut at its first NUL, then without trailing spaces (those
+/// that fill a field out); leading and inner spaces stay.
+QString Id3FieldText(const QString& field);
+
+/// The title and artist of the file's ID3v1 tag, each as Id3FieldText gives it. Nothing when the
+/// file has no tag (its last 128 bytes do not start with exactly "TAG"); nothing with `error` set
+/// when the file cannot be read, is not a regular file, or is shorter than 128 bytes.
 std::optional<ID3Tag> ReadID3Tag(const QString& path, QString* error = nullptr);
 
 /// The 30 bytes of a field as written: ISO-8859-1, a character it cannot hold as "?", cut to 30

@@ -5,15 +5,21 @@
 
 namespace {
 
-bool IsWordChar(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-           u == '\'' || u == '.';
+// Letters of every script with their combining marks, digits of every script, the apostrophe
+// (typed or typographic) and the dot. A byte that is not UTF-8 is none of these.
+bool IsWordChar(char32_t c) {
+    return c == U'\'' || c == U'\u2019' || c == U'.' || QChar::isLetterOrNumber(c) ||
+           QChar::isMark(c);
 }
 
-// The first code point is one or two UTF-16 units.
-qsizetype FirstCharLength(const QString& text) {
-    return text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
+// The code point at `i`: one or two UTF-16 units, an unpaired surrogate standing for itself.
+qsizetype CharLength(const QString& text, qsizetype i) {
+    return i + 1 < text.size() && text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()
+               ? 2
+               : 1;
+}
+char32_t CodePointAt(const QString& text, qsizetype i, qsizetype length) {
+    return length == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
 }
 
 // Qt's case mapping turns an unpaired surrogate into U+FFFD, and a name holds each byte that is not
@@ -46,16 +52,26 @@ std::optional<QString> ConvertCase(const QString& name, LetterCase letterCase) {
 
 QString CapitalizeFirst(const QString& text) {
     if (text.isEmpty()) return text;
-    const qsizetype first = FirstCharLength(text);
+    const qsizetype first = CharLength(text, 0);
     return MapCase(text.left(first), LetterCase::Upper) + text.mid(first);
 }
 
 QString CapitalizeWords(const QString& text) {
-    QString result = CapitalizeFirst(text);
-    for (qsizetype i = 0; i + 1 < result.size(); ++i) {
-        const char16_t next = result.at(i + 1).unicode();
-        if (!IsWordChar(result.at(i)) && next >= 'a' && next <= 'z')
-            result[i + 1] = QChar(char16_t(next - 'a' + 'A'));
+    const QString first = CapitalizeFirst(text);
+    QString result;
+    result.reserve(first.size());
+    bool wordStart = false;  // the first character is CapitalizeFirst's
+    for (qsizetype i = 0; i < first.size();) {
+        const qsizetype length = CharLength(first, i);
+        const char32_t c = CodePointAt(first, i, length);
+        if (wordStart && QChar::isLower(c)) {
+            const char32_t title = QChar::toTitleCase(c);
+            result += QString::fromUcs4(&title, 1);
+        } else {
+            result += QStringView(first).mid(i, length);
+        }
+        wordStart = !IsWordChar(c);
+        i += length;
     }
     return result;
 }

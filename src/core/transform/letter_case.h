@@ -17,10 +17,11 @@ std::optional<QString> ConvertCase(const QString& name, LetterCase letterCase);
 /// The text with its first character (a whole code point) in upper case, the rest unchanged.
 QString CapitalizeFirst(const QString& text);
 
-/// The first character raised as by CapitalizeFirst, and every letter a to z that directly follows
-/// a separator raised to A to Z. Word characters are the ASCII letters and digits, the apostrophe
-/// and the dot; every other character separates words, spaces, signs and every character outside
-/// ASCII alike: "don't stop.mp3" gives "Don't Stop.mp3", "naïve.txt" gives "NaïVe.txt".
+/// The first character raised as by CapitalizeFirst, and every lower-case letter that directly
+/// follows a separator raised to its title case. Word characters are the letters of every script
+/// with their combining marks, digits, the apostrophe (' or ’) and the dot; every other character
+/// separates words (spaces, signs, a byte that is not UTF-8): "don't stop.mp3" gives
+/// "Don't Stop.mp3", "l'été à paris" gives "L'été À Paris", "track2go" gives "Track2go".
 QString CapitalizeWords(const QString& text);
 
 /// "&Cap first letter": CapitalizeFirst, or nothing when the first character is already a capital

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 #include <cerrno>
 
@@ -150,6 +152,53 @@ QByteArray AudioOf(const QString& file, const QByteArray& bytes) {
     if (file.endsWith(".ogg") || file.endsWith(".opus")) return OggAudio(bytes);
     if (file.endsWith(".m4a")) return Mp4Audio(bytes);
     return Mp3Audio(bytes);
+}
+
+// Title and artist of the tag of the given kind as a reader that is not ours sees them: Debian's
+// python3-mutagen, one value a line.
+const char* const kMutagenReader = R"(
+import sys
+import mutagen
+from mutagen.apev2 import APEv2
+from mutagen.id3 import ID3
+path, kind = sys.argv[1], sys.argv[2]
+if kind == "ape":
+    tag = APEv2(path)
+    values = [str(tag["Title"]), str(tag["Artist"])]
+elif kind.startswith("id3v2"):
+    tag = ID3(path)
+    values = [tag["TIT2"].text[0], tag["TPE1"].text[0]]
+elif kind == "mp4":
+    tag = mutagen.File(path).tags
+    values = [tag["\xa9nam"][0], tag["\xa9ART"][0]]
+else:
+    tag = mutagen.File(path).tags
+    values = [tag["title"][0], tag["artist"][0]]
+sys.stdout.buffer.write("\n".join(values).encode("utf-8"))
+)";
+
+// The python3 that has mutagen: the one on the path, else the system's; empty when neither has.
+QString MutagenPython() {
+    QStringList candidates;
+    if (const QString onPath = QStandardPaths::findExecutable("python3"); !onPath.isEmpty())
+        candidates << onPath;
+    candidates << "/usr/bin/python3";
+    for (const QString& python : candidates) {
+        QProcess probe;
+        probe.start(python, {"-c", "import mutagen"});
+        if (probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit &&
+            probe.exitCode() == 0)
+            return python;
+    }
+    return {};
+}
+
+QStringList ReadWithMutagen(const QString& python, const QString& path, const QString& kind) {
+    QProcess reader;
+    reader.start(python, {"-c", kMutagenReader, path, kind});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        return {"mutagen failed: " + QString::fromUtf8(reader.readAllStandardError())};
+    return QString::fromUtf8(reader.readAllStandardOutput()).split('\n');
 }
 
 struct Read {
@@ -302,11 +351,8 @@ class AudioTagsTest : public QObject {
             QCOMPARE(read.title, title);
             QCOMPARE(read.artist, artist);
         }
-        const auto id3v1 = ReadID3Tag(tree.path() + name);
-        QVERIFY(id3v1);
-        QCOMPARE(id3v1->Title.toLatin1(), EncodeTagField(title));
-        QCOMPARE(id3v1->Artist.toLatin1(), EncodeTagField(artist));
         const QByteArray after = ReadFile(tree.path() + name);
+        QCOMPARE(after.right(128).left(63), "TAG" + EncodeTagField(title) + EncodeTagField(artist));
         QCOMPARE(Mp3Audio(after), Mp3Audio(content));
     }
 
@@ -317,7 +363,7 @@ class AudioTagsTest : public QObject {
         QTest::addColumn<QString>("artist");
         QTest::newRow("ISO-8859-1 within 30: the block alone")
             << QString::fromUtf8("Café - Band.mp3") << "id3v1" << QString::fromUtf8("Café")
-            << QString::fromUtf8("Band                          ");
+            << "Band";
         QTest::newRow("non-Latin: ID3v2.4 besides")
             << QString::fromUtf8("Кино - 東京.mp3") << "id3v2.4" << QString::fromUtf8("Кино")
             << QString::fromUtf8("東京");
@@ -341,11 +387,10 @@ class AudioTagsTest : public QObject {
         QCOMPARE(result.status, TagWriteStatus::Appended);
         const Read read = ReadBack(tree.path() + name);
         QCOMPARE(read.kind, kind);
-        QCOMPARE(read.title.trimmed(), title.trimmed());
+        QCOMPARE(read.title, title);
         QCOMPARE(read.artist, artist);
         const QByteArray after = ReadFile(tree.path() + name);
-        QCOMPARE(after.right(128).left(63),
-                 "TAG" + EncodeTagField(title) + EncodeTagField(artist.trimmed()));
+        QCOMPARE(after.right(128).left(63), "TAG" + EncodeTagField(title) + EncodeTagField(artist));
         QCOMPARE(Mp3Audio(after), audio);
         QCOMPARE(tree.Entries(), QStringList{name});
     }
@@ -384,6 +429,45 @@ class AudioTagsTest : public QObject {
         QVERIFY(!AudioOf(name, before).isEmpty());
         QCOMPARE(AudioOf(name, after), AudioOf(name, before));
         QCOMPARE(tree.Entries(), QStringList{name});
+    }
+
+    // Letters outside the Basic Multilingual Plane (emoji, CJK Extension B) come back exactly, in
+    // our reading and in another reader's.
+    void writeKeepsLettersBeyondTheBasicPlane_data() {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("kind");
+        const QByteArray audio = MpegFrames();
+        QTest::newRow("FLAC") << ".flac" << Fixture("tagged.flac") << "vorbis";
+        QTest::newRow("Ogg Vorbis") << ".ogg" << Fixture("tagged.ogg") << "vorbis";
+        QTest::newRow("Opus") << ".opus" << Fixture("tagged.opus") << "vorbis";
+        QTest::newRow("M4A") << ".m4a" << Fixture("tagged.m4a") << "mp4";
+        QTest::newRow("MP3, ID3v2.3") << ".mp3" << Fixture("id3v2.3-utf16.mp3") << "id3v2.3";
+        QTest::newRow("MP3, ID3v2.4 in ISO-8859-1")
+            << ".mp3" << Id3v2(4, Latin1, "x", "y") + audio + Id3v1("x", "y") << "id3v2.4";
+        QTest::newRow("MP3 without tags: ID3v2.4 besides ID3v1")
+            << ".mp3" << Fixture("silence.mp3") << "id3v2.4";
+        QTest::newRow("MP3, APE") << ".mp3" << audio + Ape("x", "y") + Id3v1("x", "y") << "ape";
+    }
+    void writeKeepsLettersBeyondTheBasicPlane() {
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, kind);
+        testing::TempTree tree;
+        const QString title = QString::fromUtf8("T 🎵 𠮷");
+        const QString artist = QString::fromUtf8("A 😀 𠀋𪚲");
+        const QString path = tree.path() + title + " - " + artist + extension;
+        WriteFile(path, content);
+        const TagWriteResult result = WriteTagFromName(path, TagOrder::TitleArtist, " - ");
+        QCOMPARE(result.error, QString());
+        const Read read = ReadBack(path);
+        QCOMPARE(read.kind, kind);
+        QCOMPARE(read.title, title);
+        QCOMPARE(read.artist, artist);
+
+        static const QString python = MutagenPython();
+        if (python.isEmpty()) QSKIP("python3 with mutagen (python3-mutagen) is not installed");
+        QCOMPARE(ReadWithMutagen(python, path, kind), (QStringList{title, artist}));
     }
 
     void refusesWhatIsNotAudio_data() {

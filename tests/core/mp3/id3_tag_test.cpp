@@ -136,11 +136,24 @@ class Id3TagTest : public QObject {
             << Block("TAG", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", Field("Band"))
             << TagOrder::TitleArtist << " - "
             << "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123 - Band";
-        QTest::newRow("space-filled fields keep their spaces")
+        QTest::newRow("space-filled fields lose the spaces that fill them")
             << Block("TAG", QByteArray("Song").leftJustified(30, ' '),
                      QByteArray("Band").leftJustified(30, ' '))
             << TagOrder::TitleArtist << " - "
-            << "Song                           - Band                          ";
+            << "Song - Band";
+        QTest::newRow("spaces then NULs, leading and inner spaces kept")
+            << Block("TAG", Field("  Big  Song   "), Field(" Band ")) << TagOrder::TitleArtist
+            << " - "
+            << "  Big  Song -  Band";
+        QTest::newRow("a field of spaces is empty")
+            << Block("TAG", QByteArray(30, ' '), Field("Band")) << TagOrder::TitleArtist << " - "
+            << "";
+        QTest::newRow("control characters become spaces")
+            << Block("TAG", Field("Line1\nLine2\x1B[2J"),
+                     Field("A\tB\x85"
+                           "C\x7F"))
+            << TagOrder::TitleArtist << " - "
+            << "Line1 Line2 [2J - A B C ";
         QTest::newRow("ISO-8859-1")
             << Block("TAG", Field("Caf\xE9"), Field("\xC6gir")) << TagOrder::TitleArtist << " - "
             << QString::fromUtf8("Café - Ægir");
@@ -442,15 +455,18 @@ class Id3TagTest : public QObject {
         QCOMPARE(testing::ReadFile(path), content);
     }
 
-    void setThenReadGivesSidesFilledToThirty() {
+    // The sides are written filled to thirty bytes and read back without the filling: the name
+    // they give is the name they came from.
+    void setThenReadGivesTheNameBack() {
         testing::TempTree tree;
         const QString path = tree.path() + "Song - Band.mp3";
         WriteFile(path, Audio() + Block("TAG", Field("x"), Field("y")));
         QCOMPARE(WriteTagFromName(path, TagOrder::TitleArtist, " - ").status,
                  TagWriteStatus::Updated);
-        QCOMPARE(
-            NewNameFromTag(path, TagOrder::TitleArtist, " - "),
-            QStringLiteral("Song                           - Band                          .mp3"));
+        QCOMPARE(testing::ReadFile(path), Audio() + Block("TAG", "Song                          ",
+                                                          "Band                          "));
+        QCOMPARE(NewNameFromTag(path, TagOrder::TitleArtist, " - "),
+                 QStringLiteral("Song - Band.mp3"));
     }
 };
 

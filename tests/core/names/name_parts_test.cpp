@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include "core/names/value_for_name.h"
+
 class NamePartsTest : public QObject {
     Q_OBJECT
   private slots:
@@ -76,6 +78,26 @@ class NamePartsTest : public QObject {
         QFETCH(QString, name);
         QFETCH(bool, valid);
         QCOMPARE(InvalidNameReason(name).isEmpty(), valid);
+    }
+
+    void valueForName_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("line breaks") << "Line1\nLine2\r\n"
+                                     << "Line1 Line2  ";
+        QTest::newRow("tab, escape, NUL and DEL")
+            << QStringLiteral("a\tb\x1B[2Jc\0d\x7F") << "a b [2Jc d ";
+        QTest::newRow("C1 controls") << QStringLiteral("a\u0085b\u009Bc") << "a b c";
+        QTest::newRow("slash, letters and signs stay")
+            << QString::fromUtf8("AC/DC – 東京 😀 \u00A0é")
+            << QString::fromUtf8("AC/DC – 東京 😀 \u00A0é");
+        QTest::newRow("a byte that is not UTF-8 stays")
+            << QString(QChar(char16_t(0xDCE9))) << QString(QChar(char16_t(0xDCE9)));
+    }
+    void valueForName() {
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QCOMPARE(ValueForName(value), text);
     }
 };
 

@@ -65,15 +65,45 @@ class LetterCaseTest : public QObject {
         QTest::newRow("underscore, hyphen and brackets start words") << "my_file-(live).ogg"
                                                                      << "My_file-(live).ogg"
                                                                      << "My_File-(Live).ogg";
-        QTest::newRow("a letter outside ASCII separates") << "naïve.txt"
-                                                          << "Naïve.txt"
-                                                          << "NaïVe.txt";
-        QTest::newRow("an accented first letter is raised, and separates") << "éa b.txt"
-                                                                           << "Éa b.txt"
-                                                                           << "ÉA B.txt";
-        QTest::newRow("an accented letter after a separator stays") << "a é.txt"
-                                                                    << "A é.txt"
-                                                                    << "A é.txt";
+        QTest::newRow("a letter outside ASCII is a word character") << "naïve.txt"
+                                                                    << "Naïve.txt"
+                                                                    << "Naïve.txt";
+        QTest::newRow("an accented first letter is raised") << "éa b.txt"
+                                                            << "Éa b.txt"
+                                                            << "Éa B.txt";
+        QTest::newRow("an accented letter after a separator is raised") << "a é.txt"
+                                                                        << "A é.txt"
+                                                                        << "A É.txt";
+        QTest::newRow("umlaut") << "über alles"
+                                << "Über alles"
+                                << "Über Alles";
+        QTest::newRow("accents inside words") << "déjà vu"
+                                              << "Déjà vu"
+                                              << "Déjà Vu";
+        QTest::newRow("apostrophe before an accented letter") << "l'été à paris"
+                                                              << "L'été à paris"
+                                                              << "L'été À Paris";
+        QTest::newRow("typographic apostrophe") << "don’t stop"
+                                                << "Don’t stop"
+                                                << "Don’t Stop";
+        QTest::newRow("cyrillic") << "привет мир"
+                                  << "Привет мир"
+                                  << "Привет Мир";
+        QTest::newRow("greek after a hyphen") << "ωδή-σοφία"
+                                              << "Ωδή-σοφία"
+                                              << "Ωδή-Σοφία";
+        QTest::newRow("a combining accent belongs to its letter")
+            << QString::fromUtf8("e\xCC\x81te\xCC\x81 x")
+            << QString::fromUtf8("E\xCC\x81te\xCC\x81 x")
+            << QString::fromUtf8("E\xCC\x81te\xCC\x81 X");
+        QTest::newRow("letters without case are word characters")
+            << "東京tokyo 東京 tokyo" << QString() << "東京tokyo 東京 Tokyo";
+        QTest::newRow("a digraph takes its title case, not its upper case") << "a ǆungla"
+                                                                            << "A ǆungla"
+                                                                            << "A ǅungla";
+        QTest::newRow("a letter outside the basic plane after a separator")
+            << QString::fromUtf8("a \xF0\x90\x90\xA8") << QString::fromUtf8("A \xF0\x90\x90\xA8")
+            << QString::fromUtf8("A \xF0\x90\x90\x80");
         QTest::newRow("a digit does not start a word") << "track2go.mp3"
                                                        << "Track2go.mp3"
                                                        << "Track2go.mp3";
