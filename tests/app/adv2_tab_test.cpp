@@ -147,13 +147,15 @@ class Adv2TabTest : public QObject {
         QTest::newRow("first letter of every word")
             << "cmdCapEachFirst"
             << QStringList{"my beautiful file.txt", "01 song.mp3", "MY FILE.TXT",
-                           "don't stop.mp3",        "naïve.txt",   "my_file-(live).ogg"}
-            << QStringList{"01 song.mp3", "don't stop.mp3", "my beautiful file.txt",
-                           "my_file-(live).ogg", "naïve.txt"}
-            << QStringList{"01 Song.mp3", "Don't Stop.mp3", "My Beautiful File.txt",
-                           "My_File-(Live).ogg", "NaïVe.txt"}
+                           "don't stop.mp3",        "naïve.txt",   "my_file-(live).ogg",
+                           "über alles.txt"}
+            << QStringList{"01 song.mp3",        "don't stop.mp3", "my beautiful file.txt",
+                           "my_file-(live).ogg", "naïve.txt",      "über alles.txt"}
+            << QStringList{"01 Song.mp3",        "Don't Stop.mp3", "My Beautiful File.txt",
+                           "My_File-(Live).ogg", "Naïve.txt",      "Über Alles.txt"}
             << QStringList{"01 Song.mp3",           "Don't Stop.mp3",     "MY FILE.TXT",
-                           "My Beautiful File.txt", "My_File-(Live).ogg", "NaïVe.txt"};
+                           "My Beautiful File.txt", "My_File-(Live).ogg", "Naïve.txt",
+                           "Über Alles.txt"};
     }
     void caseOperationsThroughThePreview() {
         QFETCH(QString, button);
