@@ -162,7 +162,10 @@ void Main::BuildTabs(QWidget* central) {
     SSTab->addTab(mp3Tab, QStringLiteral("&Mp3"));
     SSTab->addTab(logTab, QStringLiteral("&Log/Undo"));
     simpleTab->AttachFileList(lstFile[0]);
-    for (OperationTab* tab : std::initializer_list<OperationTab*>{advanced1Tab, adv2Tab, mp3Tab}) {
+    // Every tab of operations may offer the live column what its operation would do.
+    for (int i = 0; i < SSTab->count(); ++i) {
+        auto* tab = qobject_cast<OperationTab*>(SSTab->widget(i));
+        if (!tab) continue;
         connect(tab, &OperationTab::liveRenamingChanged, this, [this, tab] {
             if (SSTab->currentWidget() == tab) liveColumn->Changed();
         });

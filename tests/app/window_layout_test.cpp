@@ -125,7 +125,15 @@ class WindowLayoutTest : public QObject {
         QVERIFY(checked > 10);
     }
 
+    void simpleTabOldNamesRowForRowWithTheNewNames_data() {
+        QTest::addColumn<bool>("wholeLines");
+        // The lines fill the text box exactly, or the last one shows in part: the last line
+        // stands level with the last name both ways.
+        QTest::newRow("whole lines") << true;
+        QTest::newRow("a line in part") << false;
+    }
     void simpleTabOldNamesRowForRowWithTheNewNames() {
+        QFETCH(bool, wholeLines);
         TempTree tree;
         QStringList files;
         for (int i = 0; i < 300; ++i)
@@ -137,6 +145,12 @@ class WindowLayoutTest : public QObject {
         QApplication::processEvents();
         QPlainTextEdit* text = w->simpleTab->txtFile;
         QListView* list = w->lstFile[0];
+        const int lineHeight = text->cursorRect(QTextCursor(text->document())).height();
+        const int rest = text->viewport()->height() % lineHeight;
+        w->resize(kSmallWidth,
+                  kSmallHeight + lineHeight - rest + (wholeLines ? 0 : lineHeight / 2));
+        QApplication::processEvents();
+        QCOMPARE(text->viewport()->height() % lineHeight == 0, wholeLines);
         QCOMPARE(list->model()->rowCount(), 300);
         const auto level = [&](int line) {
             const QRect row = list->visualRect(list->model()->index(line, 0));
