@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,8 +136,10 @@ QGridLayout* Advanced1Tab::BuildReplaceSection() {
     replace->addWidget(txtReplace[0], 0, 1, 1, 2);
     replace->addWidget(BuddyLabel(QStringLiteral("With"), txtReplace[1], this), 1, 0);
     replace->addWidget(txtReplace[1], 1, 1, 1, 2);
-    replace->addLayout(options, 2, 1);
-    replace->addWidget(cmdReplace, 2, 2, Qt::AlignRight);
+    // The options take a row of their own, so that the tab stays narrow enough for a small
+    // screen with their captions whole.
+    replace->addLayout(options, 2, 1, 1, 2);
+    replace->addWidget(cmdReplace, 3, 2, Qt::AlignRight);
     replace->setColumnStretch(1, 1);
     AddSection(QString(), QStringLiteral("sectionReplace"))->addLayout(replace);
     return replace;
@@ -170,6 +173,77 @@ void Advanced1Tab::ConnectControls() {
         connect(box, &QLineEdit::textChanged, this, &Advanced1Tab::txtReplace_Change);
     for (int i = 0; i < 2; ++i)
         connect(cmdInsert[i], &QPushButton::clicked, this, [this, i] { cmdInsert_Click(i); });
+
+    // The live column follows the operation being set up.
+    const auto follow = [this](QObject* control, LiveOp op) {
+        control->setProperty("quorvelLiveOp", int(op));
+        control->installEventFilter(this);
+    };
+    for (QLineEdit* box : {txtComName, txtComNum}) {
+        follow(box, LiveOp::CommonName);
+        connect(box, &QLineEdit::textChanged, this, [this] { FollowLive(LiveOp::CommonName); });
+    }
+    for (QLineEdit* box : txtReplace) {
+        follow(box, LiveOp::Replace);
+        connect(box, &QLineEdit::textChanged, this, [this] { FollowLive(LiveOp::Replace); });
+    }
+    for (QCheckBox* box : {chkCaseSen, chkRegex}) {
+        follow(box, LiveOp::Replace);
+        connect(box, &QCheckBox::toggled, this, [this] { FollowLive(LiveOp::Replace); });
+    }
+    follow(txtInsertText, LiveOp::Insert);
+    connect(txtInsertText, &QLineEdit::textChanged, this, [this] { FollowLive(LiveOp::Insert); });
+    for (QPushButton* button : cmdInsert) follow(button, LiveOp::Insert);
+}
+
+bool Advanced1Tab::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::Enter) {
+        const QVariant op = watched->property("quorvelLiveOp");
+        const bool insertButton = watched == cmdInsert[0] || watched == cmdInsert[1];
+        if (op.isValid() && (type == QEvent::FocusIn || insertButton)) {
+            if (insertButton) liveInsertAt_ = watched == cmdInsert[0] ? 0 : 1;
+            FollowLive(LiveOp(op.toInt()));
+        }
+    }
+    return OperationTab::eventFilter(watched, event);
+}
+
+void Advanced1Tab::FollowLive(LiveOp op) {
+    liveOp_ = op;
+    emit liveRenamingChanged();
+}
+
+std::optional<LiveRename> Advanced1Tab::LiveRenaming() const {
+    const Qt::CaseSensitivity caseMode =
+        chkCaseSen->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    switch (liveOp_) {
+        case LiveOp::CommonName: {
+            const std::optional<StartingNumber> start = ParseStartingNumber(txtComNum->text());
+            if (txtComName->text().isEmpty() || !start) return std::nullopt;
+            // Each listed entry is numbered by its place among the targets.
+            return LiveRename{[name = txtComName->text(), start = *start](const QString& target,
+                                                                          qsizetype ordinal) {
+                const StartingNumber at{start.value + ordinal, start.width};
+                return CommonNameTransform(name, at)(target);
+            }};
+        }
+        case LiveOp::Replace: {
+            const QString search = txtReplace[0]->text();
+            const QString replacement = txtReplace[1]->text();
+            if (search.isEmpty()) return std::nullopt;
+            if (!RegexMode()) return LiveRenameOf(ReplaceTransform(search, replacement, caseMode));
+            if (!RegexReplaceError(search, replacement).isEmpty()) return std::nullopt;
+            return LiveRenameOf(RegexReplaceTransform(search, replacement, caseMode));
+        }
+        case LiveOp::Insert:
+            if (txtInsertText->text().isEmpty()) return std::nullopt;
+            return LiveRenameOf(InsertTransform(
+                txtInsertText->text(), liveInsertAt_ == 0 ? InsertAt::Begin : InsertAt::End));
+        case LiveOp::None:
+            break;
+    }
+    return std::nullopt;
 }
 
 void Advanced1Tab::txtComNum_Change() {

@@ -16,6 +16,10 @@ class Advanced1Tab : public OperationTab {
   public:
     explicit Advanced1Tab(TabHost& host, QWidget* parent = nullptr);
 
+    /// The operation whose inputs the user changed or entered last: common name, replace, or
+    /// insert (at the end when the pointer or the focus is on "Insert To The End").
+    std::optional<LiveRename> LiveRenaming() const override;
+
     QCheckBox* chkDirRename = nullptr;  // "&Directory Rename": rename directories only
     QPushButton* cmdRemSpace = nullptr;
     QPushButton* cmdPromptRn = nullptr;      // "&Prompt Rename": one target at a time
@@ -29,7 +33,12 @@ class Advanced1Tab : public OperationTab {
     QLineEdit* txtInsertText = nullptr;      // "Insert Text", at most 40 characters
     QPushButton* cmdInsert[2] = {};          // to the beginning, to the end
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    enum class LiveOp { None, CommonName, Replace, Insert };
+
     // The parts of the tab, built in this order by the constructor; a section returns its grid.
     void BuildSideButtons();
     QGridLayout* BuildCommonNameSection();
@@ -46,6 +55,9 @@ class Advanced1Tab : public OperationTab {
     void txtReplace_Change();
     /// True while "Regular expression" is checked.
     bool RegexMode() const;
+    void FollowLive(LiveOp op);
 
     QLabel* comNameLabel_ = nullptr;  // the widest caption: the sections' boxes line up after it
+    LiveOp liveOp_ = LiveOp::None;
+    int liveInsertAt_ = 0;  // the cmdInsert index the live column shows
 };

@@ -23,6 +23,7 @@
 #include "app/desktop_entry.h"
 #include "app/dir_tree.h"
 #include "app/hints.h"
+#include "app/live_column.h"
 #include "app/log_tab.h"
 #include "app/mp3_tab.h"
 #include "app/registry.h"
@@ -65,19 +66,18 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     QLayout* browser = BuildBrowser(central);
-    QLayout* files = BuildFileLists(central);
+    QWidget* files = BuildFileLists(central);
     BuildTabs(central);
     BuildHintLine(central);
 
-    auto* grid = new QGridLayout(central);
-    grid->addLayout(browser, 0, 0);
-    grid->addLayout(files, 0, 1);
-    grid->addWidget(SSTab, 0, 2);
-    grid->addWidget(lbMessage, 1, 0, 1, 3);
-    grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 4);
-    grid->setRowStretch(0, 1);
+    grid_ = new QGridLayout(central);
+    grid_->addLayout(browser, 0, 0);
+    grid_->addWidget(files, 0, 1);
+    grid_->addWidget(SSTab, 0, 2);
+    grid_->addWidget(lbMessage, 1, 0, 1, 3);
+    grid_->setColumnStretch(2, 3);
+    grid_->setRowStretch(0, 1);
+    ShowFilesPane();
     resize(1060, 560);
 
     BuildDriveList();
@@ -88,6 +88,9 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
 QLayout* Main::BuildBrowser(QWidget* central) {
     Drive1 = new QComboBox(central);
     Drive1->setObjectName(QStringLiteral("Drive1"));
+    // A long mount point must not widen the window; the open list shows it whole.
+    Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Drive1->setMinimumContentsLength(8);
     Dir1 = new DirTree(central);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     cbFileMask = new QComboBox(central);
@@ -108,27 +111,40 @@ QLayout* Main::BuildBrowser(QWidget* central) {
     return left;
 }
 
-QLayout* Main::BuildFileLists(QWidget* central) {
-    lbMask = new QLabel(QStringLiteral("(*.txt)"), central);
+QWidget* Main::BuildFileLists(QWidget* central) {
+    // lstFile(0) stands on "&Simple" beside the new names; lstFile(1) here, beside the tabs of
+    // operations, with the live column.
+    filesPane_ = new QWidget(central);
+    lbMask = new QLabel(QStringLiteral("(*.txt)"), filesPane_);
     lbMask->setObjectName(QStringLiteral("lbMask"));
-    oldNameLabel_ = new QLabel(QStringLiteral("Old Name"), central);
+    oldNameLabel_ = new QLabel(QStringLiteral("Old Name"), filesPane_);
     for (int i = 0; i < 2; ++i) {
         fileModel_[i] = new QStringListModel(this);
-        lstFile[i] = MakeFileList(central, i, fileModel_[i]);
+        lstFile[i] = MakeFileList(filesPane_, i, fileModel_[i]);
     }
-    lstFile[1]->hide();
-    oldNameLabel_->setBuddy(lstFile[0]);
-    cmdDeselectAll = new QPushButton(QStringLiteral("&Clear Selection"), central);
+    oldNameLabel_->setBuddy(lstFile[1]);
+    cmdDeselectAll = new QPushButton(QStringLiteral("&Clear Selection"), filesPane_);
     cmdDeselectAll->setObjectName(QStringLiteral("cmdDeselectAll"));
+    liveColumn = new LiveColumn(
+        lstFile[1],
+        [this] {
+            return LiveScope{CurrentDirPath(), optRename[1]->isChecked(),
+                             RenameOrderFor(OperationQuery())};
+        },
+        filesPane_);
 
-    auto* files = new QGridLayout;
-    files->addWidget(oldNameLabel_, 0, 0);
-    files->addWidget(lbMask, 0, 1, Qt::AlignRight);
-    files->addWidget(lstFile[0], 1, 0, 1, 2);  // the two lists share one place
-    files->addWidget(lstFile[1], 1, 0, 1, 2);
-    files->addWidget(cmdDeselectAll, 2, 0, 1, 2);
-    files->setRowStretch(1, 1);
-    return files;
+    filesGrid_ = new QGridLayout(filesPane_);
+    filesGrid_->setContentsMargins(0, 0, 0, 0);
+    filesGrid_->addWidget(oldNameLabel_, 0, 0);
+    filesGrid_->addWidget(lbMask, 0, 1, Qt::AlignRight);
+    filesGrid_->addWidget(liveColumn->caption, 0, 2);
+    filesGrid_->addWidget(lstFile[1], 1, 0, 1, 2);
+    filesGrid_->addWidget(liveColumn->list, 1, 2);
+    filesGrid_->addWidget(cmdDeselectAll, 2, 0, 1, 3);
+    filesGrid_->setRowStretch(1, 1);
+    filesGrid_->setColumnStretch(0, 1);
+    filesGrid_->setColumnStretch(2, 1);
+    return filesPane_;
 }
 
 void Main::BuildTabs(QWidget* central) {
@@ -146,6 +162,14 @@ void Main::BuildTabs(QWidget* central) {
     SSTab->addTab(mp3Tab, QStringLiteral("&Mp3"));
     SSTab->addTab(logTab, QStringLiteral("&Log/Undo"));
     simpleTab->AttachFileList(lstFile[0]);
+    // Every tab of operations may offer the live column what its operation would do.
+    for (int i = 0; i < SSTab->count(); ++i) {
+        auto* tab = qobject_cast<OperationTab*>(SSTab->widget(i));
+        if (!tab) continue;
+        connect(tab, &OperationTab::liveRenamingChanged, this, [this, tab] {
+            if (SSTab->currentWidget() == tab) liveColumn->Changed();
+        });
+    }
     const RenameFrame* frames[3] = {advanced1Tab->renameFrame, adv2Tab->renameFrame,
                                     mp3Tab->renameFrame};
     for (int k = 0; k < 3; ++k) {
@@ -183,6 +207,12 @@ void Main::ConnectControls() {
         connect(optRename[i], &QRadioButton::toggled, this, [this, i] { optRename_Click(i); });
     connect(cmdDeselectAll, &QPushButton::clicked, this, &Main::cmdDeselectAll_Click);
     connect(SSTab, &QTabWidget::currentChanged, this, &Main::SSTab_Click);
+    connect(SSTab, &QTabWidget::currentChanged, this, &Main::FollowLiveTab);
+    // Which entries are targets, and in which order they run, shape the live column.
+    for (QRadioButton* choice : optRename)
+        connect(choice, &QRadioButton::toggled, liveColumn, &LiveColumn::Changed);
+    for (QCheckBox* copy : chkSubdirs)
+        connect(copy, &QCheckBox::toggled, liveColumn, &LiveColumn::Changed);
 }
 
 void Main::InstallHints() {
@@ -396,11 +426,35 @@ void Main::cmdDeselectAll_Click() {
 void Main::SSTab_Click(int index) {
     if (loading_ || index == kLogTab) return;
     listIdx_ = index == 0 ? 0 : 1;
-    lstFile[listIdx_]->show();
-    lstFile[1 - listIdx_]->hide();
-    oldNameLabel_->setBuddy(lstFile[listIdx_]);
+    ShowFilesPane();
     fileModel_[listIdx_]->setStringList({});
     RefreshLists();
+}
+
+void Main::FollowLiveTab(int index) {
+    auto* tab = qobject_cast<OperationTab*>(SSTab->widget(index));
+    if (!tab) {
+        liveColumn->Follow(nullptr);
+        return;
+    }
+    liveColumn->Follow([tab] { return tab->LiveRenaming(); });
+}
+
+void Main::ShowFilesPane() {
+    // "&Simple" shows its own list; its room goes to the tab.
+    lstFile[listIdx_]->show();
+    lstFile[1 - listIdx_]->hide();
+    filesPane_->setVisible(listIdx_ == 1);
+    grid_->setColumnStretch(0, listIdx_ == 1 ? 2 : 1);
+    grid_->setColumnStretch(1, listIdx_ == 1 ? 4 : 0);
+    simpleTab->oldNameRow->removeWidget(lbMask);
+    filesGrid_->removeWidget(lbMask);
+    if (listIdx_ == 0)
+        simpleTab->oldNameRow->addWidget(lbMask);
+    else
+        filesGrid_->addWidget(lbMask, 0, 1, Qt::AlignRight);
+    // The echo of the applied mask stands beside the caption of the list in use.
+    lbMask->show();
 }
 
 bool Main::AnySelected() {

@@ -16,10 +16,12 @@
 class Adv2Tab;
 class Advanced1Tab;
 class DirTree;
+class LiveColumn;
 class LogTab;
 class Mp3Tab;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLayout;
 class QListView;
@@ -62,6 +64,8 @@ class Main : public QMainWindow, public TabHost {
     QLabel* lbMessage = nullptr;
     QRadioButton* optRename[6] = {};
     QCheckBox* chkSubdirs[3] = {};
+    /// The new names beside lstFile(1) while an operation is being set up.
+    LiveColumn* liveColumn = nullptr;
 
     SimpleTab* simpleTab = nullptr;
     Advanced1Tab* advanced1Tab = nullptr;
@@ -76,7 +80,7 @@ class Main : public QMainWindow, public TabHost {
   private:
     // The parts of the window, built in this order by the constructor.
     QLayout* BuildBrowser(QWidget* central);
-    QLayout* BuildFileLists(QWidget* central);
+    QWidget* BuildFileLists(QWidget* central);
     void BuildTabs(QWidget* central);
     void BuildHintLine(QWidget* central);
     void ConnectControls();
@@ -100,9 +104,17 @@ class Main : public QMainWindow, public TabHost {
     void optRename_Click(int index);
     void cmdDeselectAll_Click();
     void SSTab_Click(int index);
+    /// The live column shows what the operation of tab `index` would do, if it has one.
+    void FollowLiveTab(int index);
+    /// Shows lstFile(1) with its captions on the operation tabs, and the echo of the applied mask
+    /// beside the caption of the list in use.
+    void ShowFilesPane();
 
     QStringListModel* fileModel_[2] = {};
     QLabel* oldNameLabel_ = nullptr;
+    QWidget* filesPane_ = nullptr;  // lstFile(1) with its captions and "&Clear Selection"
+    QGridLayout* filesGrid_ = nullptr;
+    QGridLayout* grid_ = nullptr;  // browser, file lists, tabs; the hint line below
     int listIdx_ = 0;
     QString appliedMask_;
     bool loading_ = false;   // start-up sets the controls; the lists load once at its end

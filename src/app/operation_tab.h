@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+
+#include "app/live_column.h"
 
 class QBoxLayout;
 class QGridLayout;
@@ -20,6 +23,14 @@ class OperationTab : public QWidget {
     OperationTab(int copy, TabHost& host, QWidget* parent = nullptr);
 
     RenameFrame* renameFrame = nullptr;
+
+    /// What the tab's operation would do to each listed entry as its inputs stand now, for the
+    /// column beside the file list; nothing while none of its operations has inputs to show.
+    virtual std::optional<LiveRename> LiveRenaming() const { return std::nullopt; }
+
+  signals:
+    /// The inputs behind LiveRenaming() changed.
+    void liveRenamingChanged();
 
   protected:
     /// A new section at the bottom of the right column: a frame with `title`, or a bare row

@@ -1,5 +1,6 @@
 #include "app/simple_tab.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -7,9 +8,13 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/about_window.h"
 #include "app/buddy_label.h"
@@ -51,6 +56,19 @@ void ReplaceText(QPlainTextEdit* box, const QString& wanted) {
     cursor.insertText(wanted.mid(prefix, wanted.size() - prefix - suffix));
 }
 
+// Rows of a given height, so that the old names stand level with the lines of the text.
+class RowHeightDelegate : public QStyledItemDelegate {
+  public:
+    RowHeightDelegate(std::function<int()> height, QObject* parent)
+        : QStyledItemDelegate(parent), height_(std::move(height)) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_()};
+    }
+
+  private:
+    std::function<int()> height_;
+};
+
 }  // namespace
 
 SimpleTab::SimpleTab(TabHost& host, QWidget* parent) : QWidget(parent), host_(host) {
@@ -74,9 +92,26 @@ SimpleTab::SimpleTab(TabHost& host, QWidget* parent) : QWidget(parent), host_(ho
         NamedButton(QStringLiteral("&Check For Update"), QStringLiteral("cmdCheckVersion"), this);
     cmdAbout = NamedButton(QStringLiteral("&About"), QStringLiteral("cmdAbout"), this);
 
+    // The old names (AttachFileList puts them in) and the new ones, side by side; the user may
+    // give either more room.
+    auto* oldPane = new QWidget(this);
+    oldColumn_ = new QVBoxLayout(oldPane);
+    oldColumn_->setContentsMargins(0, 0, 0, 0);
+    oldNameRow = new QHBoxLayout;
+    oldColumn_->addLayout(oldNameRow);
+    auto* newPane = new QWidget(this);
+    auto* newColumn = new QVBoxLayout(newPane);
+    newColumn->setContentsMargins(0, 0, 0, 0);
+    newColumn->addWidget(newName);
+    newColumn->addWidget(txtFile);
+    names = new QSplitter(Qt::Horizontal, this);
+    names->setObjectName(QStringLiteral("splitNames"));
+    names->setChildrenCollapsible(false);
+    names->addWidget(oldPane);
+    names->addWidget(newPane);
+
     grid = new QGridLayout(this);
-    grid->addWidget(newName, 0, 0);
-    grid->addWidget(txtFile, 1, 0);
+    grid->addWidget(names, 0, 0, 2, 1);
     grid->addWidget(RuleLabel(QStringLiteral("Same or blank names will be ignored."), this), 2, 0);
     grid->addWidget(
         RuleLabel(QStringLiteral("Names without an extension will inherit the old name's "
@@ -123,6 +158,49 @@ void SimpleTab::cmdAbout_Click() {
 void SimpleTab::AttachFileList(QListView* list) {
     list_ = list;
     connect(list_, &QListView::clicked, this, &SimpleTab::lstFile_Click);
+    oldNameRow->insertWidget(0, BuddyLabel(QStringLiteral("Old Name"), list_, this));
+    oldNameRow->addStretch();
+    oldColumn_->addWidget(list_);
+
+    // Row n of the list stands level with line n of the text: the same top, the same height, the
+    // same scroll bar below, and one scroll position counted in lines. The text's scroll bar
+    // serves both.
+    txtFile->document()->setDocumentMargin(0);
+    list_->setItemDelegate(new RowHeightDelegate([this] { return LineHeight(); }, list_));
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The text counts the lines that fit in its height less one pixel when it sets how far it
+    // scrolls; so does the list, with one pixel less below it.
+    list_->setContentsMargins(0, 0, 0, 1);
+    QScrollBar* lines = txtFile->verticalScrollBar();
+    QScrollBar* rows = list_->verticalScrollBar();
+    const auto follow = [this](QScrollBar* leader, QScrollBar* follower) {
+        connect(leader, &QScrollBar::valueChanged, this, [this, follower](int value) {
+            if (scrolling_) return;
+            scrolling_ = true;
+            follower->setValue(value);
+            scrolling_ = false;
+        });
+    };
+    follow(lines, rows);
+    follow(rows, lines);
+    // The text moves its scroll bar quietly when it brings the caret into view; it reports the
+    // move as an update of its view.
+    connect(txtFile, &QPlainTextEdit::updateRequest, this,
+            [this, lines, rows](const QRect&, int dy) {
+                if (dy != 0 && !scrolling_) rows->setValue(lines->value());
+            });
+    connect(rows, &QScrollBar::rangeChanged, this, [this, lines, rows] {
+        if (!scrolling_) rows->setValue(lines->value());
+    });
+}
+
+int SimpleTab::LineHeight() const {
+    const QTextBlock first = txtFile->document()->firstBlock();
+    const int height =
+        qRound(txtFile->document()->documentLayout()->blockBoundingRect(first).height());
+    return height > 0 ? height : txtFile->fontMetrics().height();
 }
 
 QStringList SimpleTab::Entries() const {

@@ -9,10 +9,12 @@
 #include <QWidget>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QVBoxLayout;
 class TabHost;
 
@@ -21,7 +23,8 @@ class SimpleTab : public QWidget {
   public:
     explicit SimpleTab(TabHost& host, QWidget* parent = nullptr);
 
-    /// The file list whose entries the lines belong to (lstFile(0)).
+    /// The file list whose entries the lines belong to (lstFile(0)). It takes its place beside
+    /// the text, row for row with its lines, and the two scroll together.
     void AttachFileList(QListView* list);
     /// Rebuilds the text from the file list: one line per entry, its name without extension.
     /// With no entry the text is empty and the box is disabled.
@@ -36,11 +39,13 @@ class SimpleTab : public QWidget {
     QPushButton* cmdReload = nullptr;        // "&Refresh <<--------": reloads the file list
     QPushButton* cmdCheckVersion = nullptr;  // "&Check For Update"
     QPushButton* cmdAbout = nullptr;         // "&About"
+    QSplitter* names = nullptr;              // the old names beside the new ones
+    QHBoxLayout* oldNameRow = nullptr;       // the caption row above the old names
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QGridLayout* grid = nullptr;     // column 0: the new names; column 1: the buttons
+    QGridLayout* grid = nullptr;     // column 0: old and new names; column 1: the buttons
     QVBoxLayout* buttons = nullptr;  // the button column, top to bottom
 
   private:
@@ -50,8 +55,12 @@ class SimpleTab : public QWidget {
     void lstFile_Click();
     void cmdRename_Click();
     void cmdAbout_Click();
+    /// The height of a line of the text, which every row of the old names takes as well.
+    int LineHeight() const;
 
     TabHost& host_;
     QListView* list_ = nullptr;
+    QVBoxLayout* oldColumn_ = nullptr;
     bool correcting_ = false;  // KeepLineCount is putting the text right
+    bool scrolling_ = false;   // one of the two is following the other's scroll
 };

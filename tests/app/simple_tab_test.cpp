@@ -284,9 +284,13 @@ class SimpleTabTest : public QObject {
         QVERIFY(Start(tree));
         QStringList texts;
         for (auto* label : window_->simpleTab->findChildren<QLabel*>()) texts.append(label->text());
-        QCOMPARE(texts, (QStringList{"New Name", "Same or blank names will be ignored.",
-                                     "Names without an extension will inherit the old name's "
-                                     "extension."}));
+        // The captions of the two columns, the echo of the mask beside the old names, the rules.
+        texts.sort();
+        QCOMPARE(texts,
+                 (QStringList{"(*.*)",
+                              "Names without an extension will inherit the old name's "
+                              "extension.",
+                              "New Name", "Old Name", "Same or blank names will be ignored."}));
     }
 };
 

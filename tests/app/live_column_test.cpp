@@ -1,0 +1,234 @@
+// The column "New Name" beside the file list while an operation of "&Advanced 1" is set up:
+// replace, insert and common name as typed, the names the rename would refuse and why, rows level
+// with the old names while scrolling, and nothing renamed by typing.
+#include "app/live_column.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "window_test_support.h"
+
+using testing::TempTree;
+
+class LiveColumnTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Main> window_;
+
+    Main* StartShown(const TempTree& tree) {
+        Main* w = testing::StartWindow(&window_, tree.path(), 1);
+        if (!w) return nullptr;
+        w->resize(1000, 560);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+        return w;
+    }
+    QLineEdit* Box(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
+    static void Retype(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+    QStringList Column(int role = Qt::DisplayRole) const {
+        QStringList column;
+        const QAbstractItemModel* model = window_->liveColumn->list->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            column.append(model->index(row, 0).data(role).toString());
+        return column;
+    }
+    // Sets up the operation `op` on the listed files of the tab.
+    void SetUp(const QString& op) {
+        if (op == "replace") {
+            Retype(Box("txtReplace(0)"), "photo");
+            Retype(Box("txtReplace(1)"), "pic");
+        } else if (op == "replace, case sensitive") {
+            Retype(Box("txtReplace(0)"), "photo");
+            Retype(Box("txtReplace(1)"), "pic");
+            window_->findChild<QCheckBox*>("chkCaseSen")->setChecked(true);
+        } else if (op == "replace, regular expression") {
+            window_->findChild<QCheckBox*>("chkRegex")->setChecked(true);
+            Retype(Box("txtReplace(0)"), "^\\d+ ");
+            Retype(Box("txtReplace(1)"), "");
+        } else if (op == "replace the whole name") {
+            Retype(Box("txtReplace(0)"), "b.txt");
+        } else if (op == "insert at the beginning") {
+            Retype(Box("txtInsertText"), "new ");
+        } else if (op == "insert a") {
+            Retype(Box("txtInsertText"), "a");
+        } else if (op == "insert at the end") {
+            Retype(Box("txtInsertText"), "_x");
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(window_->findChild<QPushButton*>("cmdInsert(1)"), &enter);
+        } else if (op == "common name") {
+            Retype(Box("txtComName"), "pic");
+            Retype(Box("txtComNum"), "08");
+        } else if (op == "common name, selected only") {
+            Retype(Box("txtComName"), "pic");
+            Retype(Box("txtComNum"), "08");
+            window_->optRename[1]->setChecked(true);
+            QListView* list = window_->lstFile[1];
+            for (int row : {0, 2})
+                list->selectionModel()->select(list->model()->index(row, 0),
+                                               QItemSelectionModel::Select);
+        } else {
+            QFAIL(qPrintable(op));
+        }
+    }
+
+  private slots:
+    void initTestCase() { testing::UseTemporaryHome(); }
+    void cleanup() {
+        if (window_) window_->close();
+        window_.reset();
+    }
+
+    void showsWhatTheOperationWouldDo_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QStringList>("newNames");  // the column, row by row
+        QTest::addColumn<QStringList>("refusals");  // the reason of each row ("" for none)
+
+        const QStringList photos{"Photo 1.jpg", "photo 2.jpg", "photo 3.jpg", "pic 2.jpg",
+                                 "readme"};
+        QTest::newRow("replace: a name held by an entry that stays is refused")
+            << photos << "replace" << QStringList{"pic 1.jpg", "pic 2.jpg", "pic 3.jpg", "", ""}
+            << QStringList{"", "file exists", "", "", ""};
+        QTest::newRow("replace, case sensitive")
+            << photos << "replace, case sensitive"
+            << QStringList{"", "pic 2.jpg", "pic 3.jpg", "", ""}
+            << QStringList{"", "file exists", "", "", ""};
+        QTest::newRow("insert: a name held by an entry that moves away first")
+            << QStringList{"ab.txt", "b.txt"} << "insert a" << QStringList{"aab.txt", "ab.txt"}
+            << QStringList{"", ""};
+        QTest::newRow("regular expression: the second of one new name is refused")
+            << QStringList{"1 a.txt", "2 a.txt", "b.txt"} << "replace, regular expression"
+            << QStringList{"a.txt", "a.txt", ""} << QStringList{"", "same new name as 1 a.txt", ""};
+        QTest::newRow("replace: a name that is no name")
+            << QStringList{"a.txt", "b.txt"} << "replace the whole name" << QStringList{"", ""}
+            << QStringList{"", "invalid name"};
+        QTest::newRow("insert at the beginning")
+            << QStringList{".profile", "a.tar.gz", "b"} << "insert at the beginning"
+            << QStringList{"new .profile", "new a.tar.gz", "new b"} << QStringList{"", "", ""};
+        QTest::newRow("insert at the end: a name too long")
+            << QStringList{"a.tar.gz", QString(250, 'n') + ".txt"} << "insert at the end"
+            << QStringList{"a.tar_x.gz", QString(250, 'n') + "_x.txt"}
+            << QStringList{"", "file name too long"};
+        QTest::newRow("common name: numbered in list order, a directory in the way")
+            << QStringList{"a.txt", "b.jpg", "c.txt", "pic09.jpg/"} << "common name"
+            << QStringList{"pic08.txt", "pic09.jpg", "pic10.txt"}
+            << QStringList{"", "file exists", ""};
+        QTest::newRow("common name: selected files only")
+            << QStringList{"a.txt", "b.jpg", "c.txt"} << "common name, selected only"
+            << QStringList{"pic08.txt", "", "pic09.txt"} << QStringList{"", "", ""};
+    }
+    void showsWhatTheOperationWouldDo() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, op);
+        QFETCH(QStringList, newNames);
+        QFETCH(QStringList, refusals);
+        TempTree tree;
+        tree.Create(files);
+        const QStringList before = tree.Entries();
+        Main* w = StartShown(tree);
+        QVERIFY(w);
+        QListView* column = w->liveColumn->list;
+        QVERIFY(!column->isVisible());  // nothing typed: the list as it always was
+
+        SetUp(op);
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(column->isVisible());
+        QCOMPARE(Column(), newNames);
+        QCOMPARE(Column(LiveNameModel::RefusalRole), refusals);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(column);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("New Name"));
+        for (int row = 0; row < refusals.size(); ++row) {
+            const QModelIndex index = column->model()->index(row, 0);
+            const QString tip = index.data(Qt::ToolTipRole).toString();
+            const QString spoken = index.data(Qt::AccessibleTextRole).toString();
+            if (refusals[row].isEmpty()) {
+                QVERIFY(!tip.contains("fail"));
+                QVERIFY(!spoken.contains("fail"));
+            } else {
+                QCOMPARE(tip, "Will fail: " + refusals[row]);
+                const QString name = newNames[row].isEmpty() ? "" : newNames[row] + ", ";
+                QCOMPARE(spoken, name + "will fail: " + refusals[row]);
+            }
+        }
+        // The old names keep their own list and items.
+        QCOMPARE(w->lstFile[1]->model()->index(0, 0).data().toString(),
+                 files.first().chopped(files.first().endsWith('/') ? 1 : 0));
+        QCOMPARE(tree.Entries(), before);  // typing renames nothing
+    }
+
+    void followsThePauseAndTheInputs() {
+        TempTree tree;
+        tree.Create({"a b.txt", "c.txt"});
+        Main* w = StartShown(tree);
+        QVERIFY(w);
+        QListView* column = w->liveColumn->list;
+        QLineEdit* search = Box("txtReplace(0)");
+        QTest::keyClicks(search, " ");
+        // Worked out once the typing pauses, not at every key.
+        QVERIFY(!column->isVisible());
+        QTRY_COMPARE(Column(), (QStringList{"ab.txt", ""}));
+        QTest::keyClicks(Box("txtReplace(1)"), "_");
+        QTRY_COMPARE(Column(), (QStringList{"a_b.txt", ""}));
+        // Another tab with no inputs, and back.
+        w->SSTab->setCurrentIndex(2);
+        QTRY_VERIFY(!column->isVisible());
+        w->SSTab->setCurrentIndex(1);
+        QTRY_COMPARE(Column(), (QStringList{"a_b.txt", ""}));
+        // A new listing is worked out at once.
+        tree.Create({"d e.txt"});
+        w->RefreshLists();
+        QCOMPARE(Column(), (QStringList{"a_b.txt", "", "d_e.txt"}));
+        // Nothing left to search for: the list as it always was.
+        search->clear();
+        QTRY_VERIFY(!column->isVisible());
+        QCOMPARE(tree.Entries(), (QStringList{"a b.txt", "c.txt", "d e.txt"}));
+    }
+
+    void rowsLevelWithTheOldNamesWhileScrolling() {
+        TempTree tree;
+        QStringList files;
+        for (int i = 0; i < 400; ++i)
+            files.append(QStringLiteral("photo %1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+        tree.Create(files);
+        Main* w = StartShown(tree);
+        QVERIFY(w);
+        QListView* old = w->lstFile[1];
+        QListView* column = w->liveColumn->list;
+        QTest::keyClicks(Box("txtReplace(0)"), "photo ");
+        QTRY_VERIFY(column->isVisible());
+        const auto level = [&](int row) {
+            const QRect a = old->visualRect(old->model()->index(row, 0));
+            const QRect b = column->visualRect(column->model()->index(row, 0));
+            QCOMPARE(old->viewport()->mapTo(w, a.topLeft()).y(),
+                     column->viewport()->mapTo(w, b.topLeft()).y());
+            QCOMPARE(a.height(), b.height());
+        };
+        old->scrollTo(old->model()->index(250, 0));
+        level(250);
+        QCOMPARE(column->model()->index(250, 0).data().toString(), QStringLiteral("250.jpg"));
+        QWheelEvent wheel(QPointF(10, 10), column->viewport()->mapToGlobal(QPointF(10, 10)), {},
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(column->viewport(), &wheel);
+        QCOMPARE(old->verticalScrollBar()->value(), column->verticalScrollBar()->value());
+        old->scrollToBottom();
+        level(399);
+        QCOMPARE(column->model()->index(399, 0).data().toString(), QStringLiteral("399.jpg"));
+    }
+};
+
+QTEST_MAIN(LiveColumnTest)
+#include "live_column_test.moc"
