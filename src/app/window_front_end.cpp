@@ -80,6 +80,11 @@ bool WindowFrontEnd::ConfirmPreview(const PreviewRequest& request) {
     return preview.Ask();
 }
 
+bool WindowFrontEnd::ConfirmChanges(const ChangesRequest& request) {
+    action_ = request.action;
+    return true;
+}
+
 void WindowFrontEnd::ShowMessage(MessageIcon icon, const QString& text) {
     EndWaiting();
     if (progress_) progress_->hide();
@@ -97,8 +102,8 @@ bool WindowFrontEnd::ReportProgress(qsizetype done, qsizetype total) {
         progress_ = std::make_unique<QProgressDialog>(window_);
         progress_->setObjectName(QStringLiteral("progress"));
         progress_->setWindowTitle(QStringLiteral("Quorvel"));
-        progress_->setLabelText(QStringLiteral("Renaming..."));
-        progress_->setAccessibleName(QStringLiteral("Renaming"));
+        progress_->setLabelText(action_ + QStringLiteral("..."));
+        progress_->setAccessibleName(action_);
         auto* bar = new QProgressBar(progress_.get());
         bar->setFormat(QStringLiteral("%v of %m"));
         progress_->setBar(bar);

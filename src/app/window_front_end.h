@@ -1,7 +1,7 @@
-// The window's side of a batch run, an undo or any other rename through the one engine: the
-// preview window, message boxes titled "Quorvel", the Errors box, a progress dialog for long
-// batches, and the reloads the run asks for. One object serves one run; the progress dialog goes
-// with it.
+// The window's side of a batch run, an undo or any other rename through the one engine, and of the
+// per-file changes: the preview window, message boxes titled "Quorvel", the Errors box, a progress
+// dialog for long batches, and the reloads the run asks for. One object serves one run; the
+// progress dialog goes with it.
 #pragma once
 
 #include <QElapsedTimer>
@@ -16,7 +16,7 @@ class QPlainTextEdit;
 class QProgressDialog;
 class QWidget;
 
-/// More renames than this show a progress dialog.
+/// More renames (or per-file changes) than this show a progress dialog.
 inline constexpr qsizetype kProgressThreshold = 300;
 
 /// The message box icon for a message of the run or the update check.
@@ -36,6 +36,9 @@ class WindowFrontEnd : public RunFrontEnd {
     ~WindowFrontEnd() override;
 
     bool ConfirmPreview(const PreviewRequest& request) override;
+    /// The window's attribute, time and tag buttons act at once: nothing is asked, the progress
+    /// dialog names the request's action.
+    bool ConfirmChanges(const ChangesRequest& request) override;
     void ShowMessage(MessageIcon icon, const QString& text) override;
     void AppendErrorLine(const QString& line) override;
     bool ReportProgress(qsizetype done, qsizetype total) override;
@@ -52,6 +55,7 @@ class WindowFrontEnd : public RunFrontEnd {
     QWidget* window_;
     QPlainTextEdit* errors_;
     Hooks hooks_;
+    QString action_ = QStringLiteral("Renaming");  // the progress dialog's words
     std::unique_ptr<QProgressDialog> progress_;
     std::unique_ptr<QProgressDialog> waiting_;
     QElapsedTimer sinceUpdate_;

@@ -31,14 +31,15 @@ const char kUsageHead[] =
     "\n"
     "How:\n"
     "  -n, --dry-run       print the preview and change nothing\n"
-    "  -y, --yes           rename without asking\n"
+    "  -y, --yes           rename (or change) without asking\n"
     "      --no-log        write nothing to the rename log (the batch cannot be undone)\n"
     "      --separator SEP the separator of artist and title (default: \" - \")\n"
     "  -h, --help          show this help\n"
     "      --version       show the version\n"
     "\n"
     "Without --yes or --dry-run the preview is printed and \"Continue? [y/N]\" is asked on a\n"
-    "terminal; without a terminal nothing is renamed.\n"
+    "terminal; without a terminal nothing is renamed. So it is for tag-write, attributes and\n"
+    "set-time, which print each entry's change as \"ENTRY: CHANGE\" (and cannot be undone).\n"
     "\n"
     "Commands:\n";
 
@@ -109,6 +110,19 @@ bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
     }
     WriteBytes(stderr, failing);
     willFail_ = !request.failures.empty();
+    return Confirmed(request.caption, QStringLiteral("rename"));
+}
+
+bool TerminalFrontEnd::ConfirmChanges(const ChangesRequest& request) {
+    // Every change, as the preview gives every pair.
+    QString text;
+    for (const TargetChange& change : request.changes)
+        text += change.target + QLatin1String(": ") + change.change + QLatin1Char('\n');
+    PrintOut(text);
+    return Confirmed(request.caption, QStringLiteral("change them"));
+}
+
+bool TerminalFrontEnd::Confirmed(const QString& caption, const QString& yesDoes) {
     switch (confirm_) {
         case Confirm::Yes:
             return true;
@@ -118,13 +132,13 @@ bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
             break;
     }
     if (!::isatty(STDIN_FILENO)) {
-        PrintError(
-            QStringLiteral("Not confirmed: standard input is not a terminal "
-                           "(use --yes to rename, --dry-run to only look)."));
+        PrintError(QStringLiteral("Not confirmed: standard input is not a terminal "
+                                  "(use --yes to %1, --dry-run to only look).")
+                       .arg(yesDoes));
         notConfirmed_ = true;
         return false;
     }
-    WriteBytes(stderr, QStringLiteral("%1. Continue? [y/N] ").arg(request.caption));
+    WriteBytes(stderr, QStringLiteral("%1. Continue? [y/N] ").arg(caption));
     std::string answer;
     std::getline(std::cin, answer);
     const QString reply = QString::fromStdString(answer).trimmed().toLower();
@@ -167,6 +181,19 @@ bool TerminalFrontEnd::WaitingForLog() {
         saidWaiting_ = true;
     }
     return true;
+}
+
+int StatusOf(PerFileStatus status, qsizetype failed, TerminalFrontEnd& frontEnd) {
+    switch (status) {
+        case PerFileStatus::Cancelled:
+            return frontEnd.notConfirmed() ? kNotConfirmed : kDone;
+        case PerFileStatus::Stopped:
+            frontEnd.SayStopped(Logging::Off);
+            return kFailed;
+        case PerFileStatus::Done:
+            break;
+    }
+    return failed > 0 ? kFailed : kDone;
 }
 
 int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd) {

@@ -1,7 +1,7 @@
 // quorvel-cli: every operation of the window from a terminal, over the same core and the same
-// rename log. Standard output carries the preview pairs only; messages and Errors lines go to
-// standard error. Exit status: 0 done (also with nothing to do), 1 done with failures, 2 usage or
-// input error, 3 not confirmed.
+// rename log. Standard output carries the preview only (the pairs, or the changes of an action
+// that renames nothing); messages and Errors lines go to standard error. Exit status: 0 done
+// (also with nothing to do), 1 done with failures, 2 usage or input error, 3 not confirmed.
 #pragma once
 
 #include <QCommandLineOption>
@@ -16,6 +16,7 @@
 #include "cli/terminal_progress.h"
 #include "core/browse/targets.h"
 #include "core/run/batch_run.h"
+#include "core/run/per_file_run.h"
 
 namespace cli {
 
@@ -100,6 +101,8 @@ class TerminalFrontEnd : public RunFrontEnd {
     explicit TerminalFrontEnd(Confirm confirm, const QString& action = QStringLiteral("Renaming"))
         : confirm_(confirm), progress_(action) {}
     bool ConfirmPreview(const PreviewRequest& request) override;
+    /// Every change to standard output as "TARGET: CHANGE", then as ConfirmPreview.
+    bool ConfirmChanges(const ChangesRequest& request) override;
     void ShowMessage(MessageIcon icon, const QString& text) override;
     void AppendErrorLine(const QString& line) override;
     bool ReportProgress(qsizetype done, qsizetype total) override;
@@ -108,16 +111,15 @@ class TerminalFrontEnd : public RunFrontEnd {
     /// A dry run's preview held pairs that will fail.
     bool dryRunWillFail() const { return confirm_ == Confirm::DryRun && willFail_; }
 
-    /// ReportProgress for the batches that rename nothing (their requests take a function).
-    std::function<bool(qsizetype, qsizetype)> ProgressHook() {
-        return [this](qsizetype done, qsizetype total) { return ReportProgress(done, total); };
-    }
-
     /// The batch was stopped by Ctrl+C: says how far it went and, when it was logged, that it
     /// can be undone.
     void SayStopped(Logging logging);
 
   private:
+    /// --yes goes on, --dry-run does not; otherwise "CAPTION. Continue? [y/N]" is asked on a
+    /// terminal, and without one nothing is done (use --yes to `yesDoes`).
+    bool Confirmed(const QString& caption, const QString& yesDoes);
+
     Confirm confirm_;
     TerminalProgress progress_;
     bool notConfirmed_ = false;
@@ -127,6 +129,9 @@ class TerminalFrontEnd : public RunFrontEnd {
 
 /// Maps a run's result to an exit status.
 int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd);
+
+/// Maps a per-file run's outcome to an exit status; a stopped run says how far it went.
+int StatusOf(PerFileStatus status, qsizetype failed, TerminalFrontEnd& frontEnd);
 
 // The command tables, one per family of commands, each in a file of its own.
 std::vector<Command> RenameCommands();     // rename_commands.cpp: remove spaces

@@ -17,22 +17,14 @@ namespace {
 struct AttributeOption {
     const char* option;
     unsigned bit;
-    const char* caption;
 };
 
 const AttributeOption kAttributeOptions[] = {
-    {"read-only", platform::kAttrReadOnly, "read-only"},
-    {"archive", platform::kAttrArchive, "archive"},
-    {"hidden", platform::kAttrHidden, "hidden"},
-    {"system", platform::kAttrSystem, "system"},
+    {"read-only", platform::kAttrReadOnly},
+    {"archive", platform::kAttrArchive},
+    {"hidden", platform::kAttrHidden},
+    {"system", platform::kAttrSystem},
 };
-
-// What a run that is only looked at would do: each target and the change, on standard output.
-void PrintPlan(const QStringList& targets, const QString& change) {
-    QString text;
-    for (const QString& target : targets) text += target + QLatin1String(": ") + change + '\n';
-    PrintOut(text);
-}
 
 QList<QCommandLineOption> AttributeFlags() {
     QList<QCommandLineOption> flags;
@@ -42,23 +34,12 @@ QList<QCommandLineOption> AttributeFlags() {
 
 int Attributes(const Context& context, const CommandArgs& args) {
     unsigned bits = 0;
-    QStringList captions;
-    for (const auto& a : kAttributeOptions) {
-        if (!args.isSet(QString::fromLatin1(a.option))) continue;
-        bits |= a.bit;
-        captions << QString::fromLatin1(a.caption);
-    }
-    const QStringList targets = CollectContextTargets(context);
+    for (const auto& a : kAttributeOptions)
+        if (args.isSet(QString::fromLatin1(a.option))) bits |= a.bit;
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting attributes"));
-    if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
-        PrintPlan(targets, captions.isEmpty() ? QStringLiteral("no attribute")
-                                              : captions.join(QLatin1String(", ")));
-        return kDone;
-    }
     const AttributesResult result =
-        ApplyAttributes({context.dirPath, targets, bits, frontEnd.ProgressHook()}, frontEnd);
-    if (result.stopped) frontEnd.SayStopped(Logging::Off);
-    return result.failed > 0 || result.stopped ? kFailed : kDone;
+        ApplyAttributes({context.dirPath, CollectContextTargets(context), bits}, frontEnd);
+    return StatusOf(result.status, result.failed, frontEnd);
 }
 
 int SetTime(const Context& context, const CommandArgs& args) {
@@ -77,21 +58,19 @@ int SetTime(const Context& context, const CommandArgs& args) {
     QString refusal;
     if (!ParseEnteredTime(date, time, &refusal)) return UsageError(refusal);
 
-    const QStringList targets = CollectContextTargets(context);
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting times"));
-    if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
-        PrintPlan(targets, (created ? QStringLiteral("created ") : QStringLiteral("modified ")) +
-                               date + QLatin1Char(' ') + time);
-        return kDone;
+    const FileTimesResult result =
+        SetFileTimes({context.dirPath, CollectContextTargets(context),
+                      created ? FileTimeKind::Created : FileTimeKind::Modified, date, time},
+                     frontEnd);
+    switch (result.status) {
+        case FileTimesStatus::Cancelled:
+            return StatusOf(PerFileStatus::Cancelled, 0, frontEnd);
+        case FileTimesStatus::Stopped:
+            return StatusOf(PerFileStatus::Stopped, result.failed, frontEnd);
+        default:
+            return result.status == FileTimesStatus::SomeNotSet ? kFailed : kDone;
     }
-    const FileTimesResult result = SetFileTimes(
-        {context.dirPath, targets, created ? FileTimeKind::Created : FileTimeKind::Modified, date,
-         time, frontEnd.ProgressHook()},
-        frontEnd);
-    if (result.status == FileTimesStatus::Stopped) frontEnd.SayStopped(Logging::Off);
-    return result.status == FileTimesStatus::SomeNotSet || result.status == FileTimesStatus::Stopped
-               ? kFailed
-               : kDone;
 }
 
 // One line of standard input as bytes, without its line end; nothing at the end of the input.

@@ -3,9 +3,7 @@
 #include <variant>
 
 #include "cli/cli.h"
-#include "core/mp3/separator.h"
 #include "core/mp3/tag_operations.h"
-#include "core/names/name_parts.h"
 
 namespace cli {
 namespace {
@@ -47,28 +45,11 @@ int TagWrite(const Context& context, const CommandArgs& args) {
     const auto chosen = OrderOption(command, args);
     if (const int* status = std::get_if<int>(&chosen)) return *status;
     if (const auto refused = RefuseDirectoryMode(command, context)) return *refused;
-    const TagOrder order = std::get<TagOrder>(chosen);
-    const QStringList targets = CollectContextTargets(context);
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Writing tags"));
-    if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
-        // What would be written, one line a file that has the two sides.
-        QString text;
-        for (const QString& target : targets) {
-            const auto sides =
-                SplitAtSeparator(StripExtension(GetNamePart(target)), context.separator);
-            if (!sides) continue;
-            const bool titleFirst = order == TagOrder::TitleArtist;
-            text += QStringLiteral("%1: title \"%2\", artist \"%3\"\n")
-                        .arg(target, titleFirst ? sides->left : sides->right,
-                             titleFirst ? sides->right : sides->left);
-        }
-        PrintOut(text);
-        return kDone;
-    }
-    const TagSetResult result = SetTagsFromNames(
-        {context.dirPath, targets, order, context.separator, frontEnd.ProgressHook()}, frontEnd);
-    if (result.stopped) frontEnd.SayStopped(Logging::Off);
-    return result.failed > 0 || result.stopped ? kFailed : kDone;
+    const TagSetResult result = SetTagsFromNames({context.dirPath, CollectContextTargets(context),
+                                                  std::get<TagOrder>(chosen), context.separator},
+                                                 frontEnd);
+    return StatusOf(result.status, result.failed, frontEnd);
 }
 
 // A tag value on one line of its own column: a tab or a line break in it becomes a space.

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/faults.h"
 #include "platform/file_names.h"
 
 namespace platform {
@@ -20,6 +21,7 @@ bool Unsupported(int err) {
 }  // namespace
 
 int SetAttributes(const QString& path, unsigned bits) {
+    if (const int injected = faults::Next(faults::Call::Attributes)) return injected;
     const QByteArray name = EncodeName(path);
     struct stat st;
     if (::stat(name.constData(), &st) != 0) return errno;

@@ -13,6 +13,8 @@ enum class Call {
     FileRead,     // OpenFile::ReadAt, ReadWholeFile
     FileWrite,    // OpenFile::WriteAt, the copy of a ReplacementFile
     FileReplace,  // the rename that commits a ReplacementFile
+    Attributes,   // SetAttributes
+    FileTimes,    // SetModifiedTime
     kCount
 };
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/faults.h"
 #include "platform/file_names.h"
 #include "platform/sys_error.h"
 
@@ -27,6 +28,7 @@ std::optional<std::time_t> LocalTimeToEpoch(const LocalTime& when) {
 }
 
 int SetModifiedTime(const QString& path, std::time_t when) {
+    if (const int injected = faults::Next(faults::Call::FileTimes)) return injected;
     // The file is opened for writing, as a change of its contents would be, so a read-only file
     // keeps its time. Only a regular file is opened at all (opening a device can act on it), and
     // O_NONBLOCK keeps a FIFO put in its place meanwhile from hanging the run.

@@ -16,6 +16,8 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -28,6 +30,7 @@
 #include "app/preview.h"
 #include "app/spin_arrows.h"
 #include "core/run/rename_log.h"
+#include "platform/faults.h"
 #include "window_test_support.h"
 
 using testing::Shown;
@@ -487,7 +490,7 @@ class Adv2TabTest : public QObject {
 
     void filesNotSetAreReported_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("unusable");  // "read-only", "dangling link" or ""
+        QTest::addColumn<QString>("unusable");  // "read-only", "dangling link", "fault" or ""
         QTest::addColumn<QStringList>("errorTargets");
         QTest::newRow("Set Created: no file keeps a creation time here")
             << "cmdSetTime(0)"
@@ -496,6 +499,8 @@ class Adv2TabTest : public QObject {
                                             << "read-only" << QStringList{"b.txt"};
         QTest::newRow("one link to nothing") << "cmdSetTime(1)"
                                              << "dangling link" << QStringList{"b.txt"};
+        QTest::newRow("the system fails one file") << "cmdSetTime(1)"
+                                                   << "fault" << QStringList{"b.txt"};
     }
     void filesNotSetAreReported() {
         QFETCH(QString, button);
@@ -517,7 +522,9 @@ class Adv2TabTest : public QObject {
         FillBoxes({"01", "01", "2000", "12", "30", "00", "AM"});
         Shown shown;
         testing::AnswerMessage(w, &shown);
+        if (unusable == "fault") platform::faults::Arm(platform::faults::Call::FileTimes, 2, EIO);
         Button(button)->click();
+        platform::faults::Clear();
         QCOMPARE(shown.count, 1);
         QCOMPARE(shown.text,
                  QStringLiteral("Error(s) occurred\nOne or more files have not been set"));
@@ -531,6 +538,70 @@ class Adv2TabTest : public QObject {
         const qint64 expected = button == "cmdSetTime(0)" ? 2000000 : 946683000;
         for (const char* name : {"a.txt", "c.txt"})
             QCOMPARE(qint64(Stat(tree.path() + name).st_mtim.tv_sec), expected);
+    }
+
+    // Attributes and times of many files show the progress dialog the renames show, and its
+    // Cancel stops them before the next file, with no message.
+    void longPerFileRunsShowProgressAndCancelStops_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Apply Attribute(s)") << "cmdAttribute"
+                                            << "Setting attributes";
+        QTest::newRow("Set Last Modified") << "cmdSetTime(1)"
+                                           << "Setting times";
+    }
+    void longPerFileRunsShowProgressAndCancelStops() {
+        QFETCH(QString, button);
+        QFETCH(QString, action);
+        TempTree tree;
+        QStringList names;
+        for (int i = 0; i < 400; ++i)
+            names.append(QStringLiteral("f%1.txt").arg(i, 3, 10, QChar('0')));
+        tree.Create(names);
+        for (const QString& name : names) SetTimes(tree.path() + name, 1000000, 2000000);
+        Main* w = Start(tree);
+        QVERIFY(w);
+        w->show();
+        Find<QCheckBox>("chkAttr(0)")->click();  // Read-only
+        FillBoxes({"01", "01", "2000", "12", "30", "00", "AM"});
+        Shown shown;
+        testing::AnswerMessage(w, &shown);
+        QString label;
+        QString accessibleName;
+        int shownMaximum = 0;
+        QString barText;
+        auto* poll = new QTimer(w);
+        connect(poll, &QTimer::timeout, w, [&] {
+            auto* progress = w->findChild<QProgressDialog*>();
+            if (!progress || !progress->isVisible()) return;
+            label = progress->labelText();
+            accessibleName = progress->accessibleName();
+            shownMaximum = progress->maximum();
+            barText = progress->findChild<QProgressBar*>()->text();
+            if (progress->value() >= 100) {
+                progress->cancel();
+                poll->stop();
+            }
+        });
+        poll->start(0);
+        Button(button)->click();
+        poll->stop();
+
+        QCOMPARE(label, action + "...");
+        QCOMPARE(accessibleName, action);
+        QCOMPARE(shownMaximum, 400);
+        QVERIFY(barText.endsWith(QStringLiteral(" of 400")));
+        qsizetype changed = 0;
+        for (const QString& name : names) {
+            const struct stat st = Stat(tree.path() + name);
+            changed +=
+                button == "cmdAttribute" ? !(st.st_mode & S_IWUSR) : st.st_mtim.tv_sec == 946683000;
+        }
+        QVERIFY2(changed >= 100 && changed < 400, qPrintable(QString::number(changed)));
+        QCOMPARE(shown.count, 0);
+        QCOMPARE(w->logTab->txtErrors->toPlainText(), QString());
+        QVERIFY(!w->findChild<QProgressDialog*>());
+        QVERIFY(!QFile::exists(LogFilePath()));
     }
 
     void nothingIsTouchedWithoutAUsableEntry_data() {

@@ -100,9 +100,10 @@ class Mp3CliTest : public QObject {
                                       "Song - Band.mp3: title \"Song\", artist \"Band\"\n"));
         QCOMPARE(testing::ReadFile(tree.path() + "Deep - Cut.mp3"), Audio());
 
-        const Outcome write = Cli({"-C", tree.path(), "tag-write", "--order", "title-artist"});
+        const Outcome write =
+            Cli({"-C", tree.path(), "-y", "tag-write", "--order", "title-artist"});
         QCOMPARE(write.status, 0);
-        QCOMPARE(write.out, QByteArray());
+        QCOMPARE(write.out, look.out);
         QCOMPARE(write.err, QByteArray());
         QCOMPARE(testing::ReadFile(tree.path() + "Song - Band.mp3"),
                  Audio() + "TAG" + "Song                          " +
@@ -132,7 +133,7 @@ class Mp3CliTest : public QObject {
         WriteFile(tree.path() + "A 😀 - T 🎵𠮷.flac", testing::ReadFile(data + "tagged.flac"));
         WriteFile(tree.path() + "A 😀 - T 🎵𠮷.mp3", testing::ReadFile(data + "silence.mp3"));
         const Outcome write =
-            Cli({"-C", tree.path(), "-m", "*.*", "tag-write", "--order", "artist-title"});
+            Cli({"-C", tree.path(), "-m", "*.*", "-y", "tag-write", "--order", "artist-title"});
         QCOMPARE(write.status, 0);
         QCOMPARE(write.err, QByteArray());
         const Outcome show = Cli({"-C", tree.path(), "-m", "*.*", "tag-show"});
@@ -156,7 +157,7 @@ class Mp3CliTest : public QObject {
     void tagWriteFailuresAndNothingToDo() {
         testing::TempTree tree;
         WriteFile(tree.path() + "a - b.mp3", "short");
-        const Outcome r = Cli({"-C", tree.path(), "tag-write", "--order", "artist-title"});
+        const Outcome r = Cli({"-C", tree.path(), "-y", "tag-write", "--order", "artist-title"});
         QCOMPARE(r.status, 1);
         QCOMPARE(r.err, QByteArray("a - b.mp3 *file is shorter than 128 bytes\n"));
         QCOMPARE(testing::ReadFile(tree.path() + "a - b.mp3"), QByteArray("short"));

@@ -17,6 +17,10 @@ class FakeFrontEnd : public RunFrontEnd {
     std::vector<RenamePair> previewed;  // the pairs of the last preview
     QStringList previewFailures;        // its pairs that will fail: "OLD >> NEW *reason"
     PreviewLimit limit = PreviewLimit::All;
+    int changeConfirmations = 0;  // calls of ConfirmChanges, answered with `answer`
+    QString changesCaption;
+    QString changesAction;
+    QStringList changes;   // those of the last call: "TARGET: CHANGE"
     QStringList messages;  // "information: text", "exclamation: text"
     QStringList errors;    // Errors lines
     int refreshes = 0;
@@ -36,6 +40,15 @@ class FakeFrontEnd : public RunFrontEnd {
                                    QLatin1String(" *") + f.reason);
         }
         limit = request.limit;
+        return answer;
+    }
+    bool ConfirmChanges(const ChangesRequest& request) override {
+        ++changeConfirmations;
+        changesCaption = request.caption;
+        changesAction = request.action;
+        changes.clear();
+        for (const TargetChange& c : request.changes)
+            changes.append(c.target + QLatin1String(": ") + c.change);
         return answer;
     }
     void ShowMessage(MessageIcon icon, const QString& text) override {

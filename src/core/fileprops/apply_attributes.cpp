@@ -1,6 +1,21 @@
 #include "core/fileprops/apply_attributes.h"
 
+#include <utility>
+
 #include "platform/sys_error.h"
+
+QString AttributesText(unsigned bits) {
+    static const std::pair<unsigned, const char*> kNames[] = {
+        {platform::kAttrReadOnly, "read-only"},
+        {platform::kAttrArchive, "archive"},
+        {platform::kAttrHidden, "hidden"},
+        {platform::kAttrSystem, "system"},
+    };
+    QStringList names;
+    for (const auto& [bit, name] : kNames)
+        if (bits & bit) names.append(QString::fromLatin1(name));
+    return names.isEmpty() ? QStringLiteral("no attribute") : names.join(QLatin1String(", "));
+}
 
 AttributesResult ApplyAttributes(const AttributesRequest& request, RunFrontEnd& frontEnd) {
     AttributesResult result;
@@ -9,20 +24,18 @@ AttributesResult ApplyAttributes(const AttributesRequest& request, RunFrontEnd& 
                              QStringLiteral("No file to set attribute(s)."));
         return result;
     }
-    const qsizetype total = request.targets.size();
-    for (qsizetype i = 0; i < total; ++i) {
-        if (request.progress && !request.progress(i, total)) {
-            result.stopped = true;
-            break;
-        }
-        const QString& target = request.targets[i];
+    PerFileRequest run;
+    run.action = QStringLiteral("Setting attributes");
+    const QString change = AttributesText(request.bits);
+    run.changes.reserve(size_t(request.targets.size()));
+    for (const QString& target : request.targets) run.changes.push_back({target, change});
+    run.apply = [&request](const QString& target) {
         const int err = platform::SetAttributes(request.dirPath + target, request.bits);
-        if (err == 0) {
-            ++result.set;
-        } else {
-            ++result.failed;
-            frontEnd.AppendErrorLine(target + QLatin1String(" *") + platform::ErrorText(err));
-        }
-    }
+        return err == 0 ? QString() : platform::ErrorText(err);
+    };
+    const PerFileResult outcome = RunPerFile(run, frontEnd);
+    result.set = outcome.changed;
+    result.failed = outcome.failed;
+    result.status = outcome.status;
     return result;
 }

@@ -130,25 +130,27 @@ FileTimesResult SetFileTimes(const FileTimesRequest& request, RunFrontEnd& front
         return result;
     }
     const std::optional<std::time_t> epoch = platform::LocalTimeToEpoch(*when);
-    const qsizetype total = request.targets.size();
-    for (qsizetype i = 0; i < total; ++i) {
-        if (request.progress && !request.progress(i, total)) {
-            result.status = FileTimesStatus::Stopped;
-            return result;
-        }
-        const QString& target = request.targets[i];
+    PerFileRequest run;
+    run.action = QStringLiteral("Setting times");
+    const QString change = (request.kind == FileTimeKind::Created ? QStringLiteral("created ")
+                                                                  : QStringLiteral("modified ")) +
+                           request.dateText + QLatin1Char(' ') + request.timeText;
+    run.changes.reserve(size_t(request.targets.size()));
+    for (const QString& target : request.targets) run.changes.push_back({target, change});
+    run.apply = [&request, &epoch](const QString& target) {
         const QString path = request.dirPath + target;
-        const QString failure =
-            !epoch ? QStringLiteral("the time cannot be represented")
-                   : ErrorTextOrEmpty(request.kind == FileTimeKind::Created
-                                          ? platform::SetCreatedTime(path, *epoch)
-                                          : platform::SetModifiedTime(path, *epoch));
-        if (failure.isEmpty()) {
-            ++result.set;
-        } else {
-            ++result.failed;
-            frontEnd.AppendErrorLine(target + QLatin1String(" *") + failure);
-        }
+        if (!epoch) return QStringLiteral("the time cannot be represented");
+        return ErrorTextOrEmpty(request.kind == FileTimeKind::Created
+                                    ? platform::SetCreatedTime(path, *epoch)
+                                    : platform::SetModifiedTime(path, *epoch));
+    };
+    const PerFileResult outcome = RunPerFile(run, frontEnd);
+    result.set = outcome.changed;
+    result.failed = outcome.failed;
+    if (outcome.status != PerFileStatus::Done) {
+        result.status = outcome.status == PerFileStatus::Cancelled ? FileTimesStatus::Cancelled
+                                                                   : FileTimesStatus::Stopped;
+        return result;
     }
     if (result.failed > 0) {
         result.status = FileTimesStatus::SomeNotSet;

@@ -1,14 +1,15 @@
 // "Set Created" and "Set Last Modified": one entered local date and time for every target. The
-// entry is checked before any file is touched; each file is then set on its own, a failure is an
-// Errors line, and one message at the end says whether every file was set.
+// entry is checked before any file is touched; the files are then set through the per-file run
+// (core/run/per_file_run.h), confirmed and each on its own, a failure is an Errors line, and one
+// message at the end says whether every file was set.
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 #include "core/run/batch_run.h"
+#include "core/run/per_file_run.h"
 #include "platform/file_times.h"
 
 /// The entered date and time as a local time. The date is "mm/dd/yyyy" (the window's boxes) or
@@ -29,9 +30,6 @@ struct FileTimesRequest {
     FileTimeKind kind = FileTimeKind::Modified;
     QString dateText;  // mm/dd/yyyy or yyyy-mm-dd, see ParseEnteredTime
     QString timeText;  // hh:mm:ss AM|PM or hh:mm[:ss]
-    /// Called before each file with how many are done; false stops before the next one. None:
-    /// every file is set.
-    std::function<bool(qsizetype done, qsizetype total)> progress = {};
 };
 
 enum class FileTimesStatus {
@@ -39,7 +37,8 @@ enum class FileTimesStatus {
     NoTargets,   // "No file to set time/date" was shown
     AllSet,      // "All files have been successfully set"
     SomeNotSet,  // "Error(s) occurred" / "One or more files have not been set"
-    Stopped,     // stopped through `progress`: no final message
+    Cancelled,   // the changes were not confirmed: nothing touched, no final message
+    Stopped,     // stopped through the front end's progress: no final message
 };
 
 struct FileTimesResult {

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "core/mp3/separator.h"
 #include "core/names/name_parts.h"
 #include "platform/replace_file.h"
 
@@ -26,14 +27,21 @@ TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEn
                              QStringLiteral("No file to set ID3v1 tags."));
         return result;
     }
-    const qsizetype total = request.targets.size();
-    QSet<QString> cleaned;
-    for (qsizetype i = 0; i < total; ++i) {
-        if (request.progress && !request.progress(i, total)) {
-            result.stopped = true;
-            break;
+    PerFileRequest run;
+    run.action = QStringLiteral("Writing tags");
+    const bool titleFirst = request.order == TagOrder::TitleArtist;
+    for (const QString& target : request.targets) {
+        const auto sides = SplitAtSeparator(StripExtension(GetNamePart(target)), request.separator);
+        if (!sides) {
+            ++result.skipped;
+            continue;
         }
-        const QString& target = request.targets[i];
+        run.changes.push_back({target, QStringLiteral("title \"%1\", artist \"%2\"")
+                                           .arg(titleFirst ? sides->left : sides->right,
+                                                titleFirst ? sides->right : sides->left)});
+    }
+    QSet<QString> cleaned;
+    run.apply = [&](const QString& target) {
         const QString dir = request.dirPath + GetDirPart(target);
         if (!cleaned.contains(dir)) {
             platform::RemoveLeftoverReplacements(dir);
@@ -41,19 +49,11 @@ TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEn
         }
         const TagWriteResult outcome =
             WriteTagFromName(request.dirPath + target, request.order, request.separator);
-        switch (outcome.status) {
-            case TagWriteStatus::Updated:
-            case TagWriteStatus::Appended:
-                ++result.written;
-                break;
-            case TagWriteStatus::NoSeparator:
-                ++result.skipped;
-                break;
-            case TagWriteStatus::Failed:
-                ++result.failed;
-                frontEnd.AppendErrorLine(target + QLatin1String(" *") + outcome.error);
-                break;
-        }
-    }
+        return outcome.status == TagWriteStatus::Failed ? outcome.error : QString();
+    };
+    const PerFileResult outcome = RunPerFile(run, frontEnd);
+    result.written = outcome.changed;
+    result.failed = outcome.failed;
+    result.status = outcome.status;
     return result;
 }

@@ -1,7 +1,8 @@
 // The two operations of the MP3 tab that read or write tags over a list of targets: rename
-// from the tag (a transformation for the batch run) and set the tag from the name (a per-file
-// action with no preview and no log). Neither applies in directory mode; the caller does nothing
-// then. A file that cannot be read or written is an Errors line and the run goes on.
+// from the tag (a transformation for the batch run) and set the tag from the name (an action of
+// the per-file run, core/run/per_file_run.h, with no log). Neither applies in directory mode; the
+// caller does nothing then. A file that cannot be read or written is an Errors line and the run
+// goes on.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include "core/mp3/audio_tags.h"
 #include "core/run/batch_run.h"
+#include "core/run/per_file_run.h"
 
 /// Receives one line for the Errors box.
 using ErrorSink = std::function<void(const QString& line)>;
@@ -26,20 +28,18 @@ struct TagSetRequest {
     QStringList targets;
     TagOrder order = TagOrder::TitleArtist;
     QString separator;
-    /// Called before each target with how many are done; false stops before the next one. None:
-    /// every target is written.
-    std::function<bool(qsizetype done, qsizetype total)> progress = {};
 };
 
 struct TagSetResult {
     qsizetype written = 0;  // existing tags rewritten and new tags appended
-    qsizetype skipped = 0;  // no separator in the base name
+    qsizetype skipped = 0;  // no separator in the base name: neither shown nor asked about
     qsizetype failed = 0;
-    bool stopped = false;  // through `progress`, before the last target
+    PerFileStatus status = PerFileStatus::Done;
 };
 
-/// "Set: Title - Artist" / "Set: Artist - Title": writes each target's tags from its name. With no
-/// targets it shows "No file to set ID3v1 tags."; a failure is an Errors line (the target, " *" and
-/// the failure text); nothing else is reported and the file list is not reloaded. Before the
-/// first write in a directory, the copies that interrupted writes left there are removed.
+/// "Set: Title - Artist" / "Set: Artist - Title": writes each target's tags from its name, the
+/// change of each shown as `title "T", artist "A"`. With no targets it shows "No file to set ID3v1
+/// tags."; a failure is an Errors line (the target, " *" and the failure text); nothing else is
+/// reported and the file list is not reloaded. Before the first write in a directory, the copies
+/// that interrupted writes left there are removed.
 TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEnd);

@@ -28,15 +28,34 @@ struct PreviewRequest {
     const std::vector<PairFailure>& failures;  // the pairs that will fail, by index
 };
 
+/// What an action that changes targets in place (attributes, times, tags) will do to one target.
+struct TargetChange {
+    QString target;  // relative to the working directory
+    QString change;  // what it gets: "read-only, hidden", "modified 2025-12-24 18:30"
+};
+
+struct ChangesRequest {
+    QString caption;  // "Preview (N item(s) to change)"
+    QString action;   // names the work while it runs: "Setting attributes"
+    const std::vector<TargetChange>& changes;
+};
+
 class RunFrontEnd {
   public:
     virtual ~RunFrontEnd() = default;
     /// Shows the pairs and returns true when the user chose to continue.
     virtual bool ConfirmPreview(const PreviewRequest& request) = 0;
+    /// Shows the changes of an action that changes targets in place and returns true when the
+    /// user chose to go on. The default goes on at once, showing nothing.
+    virtual bool ConfirmChanges(const ChangesRequest& request) {
+        (void)request;
+        return true;
+    }
     virtual void ShowMessage(MessageIcon icon, const QString& text) = 0;
     /// One line for the Errors box: the pair, " *" and the failure text.
     virtual void AppendErrorLine(const QString& line) = 0;
-    /// Called before each rename with how many are done; false stops before the next one.
+    /// Called before each rename (or change) with how many are done; false stops before the next
+    /// one.
     virtual bool ReportProgress(qsizetype done, qsizetype total) {
         (void)done, (void)total;
         return true;

@@ -6,45 +6,18 @@
 #include <optional>
 
 #include "core/names/name_parts.h"
+#include "core/run/name_key.h"
 #include "platform/dir_listing.h"
 #include "platform/file_names.h"
 
 namespace {
 
-// Names are keyed by a 64-bit hash of their UTF-8 bytes (FNV-1a), continued from the hash of
-// their directory part, so that the names a directory listing gives as bytes and the names the
-// pairs hold as text meet without decoding the listing. A key found is always checked against the
-// names themselves, or against the disk for a listed name.
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
-
-std::uint64_t Feed(std::uint64_t h, QByteArrayView bytes) {
-    for (const char c : bytes) h = (h ^ std::uint8_t(c)) * kFnvPrime;
-    return h;
-}
-
-struct HashedName {
-    std::uint64_t hash = 0;
-    qsizetype bytes = 0;   // the length of the name in bytes
-    bool storable = true;  // false: a lone surrogate that no byte stands for
-};
-
-HashedName HashName(std::uint64_t h, QStringView name) {
-    bool ascii = true;
-    for (const QChar c : name) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii) {
-        for (const QChar c : name) h = (h ^ c.unicode()) * kFnvPrime;
-        return {h, name.size(), true};
-    }
-    bool ok = true;
-    const QByteArray bytes = platform::EncodeName(name.toString(), &ok);
-    return {Feed(h, bytes), bytes.size(), ok};
-}
+// Names are keyed as name_key.h says. A key found is always checked against the names themselves,
+// or against the disk for a listed name.
+using name_key::Feed;
+using name_key::HashedName;
+using name_key::HashName;
+using name_key::kFnvOffset;
 
 // Spreads a key over the slots of a table.
 std::uint64_t Mix(std::uint64_t k) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include "platform/faults.h"
 #include "support/fake_front_end.h"
 #include "support/temp_tree.h"
 
@@ -109,6 +110,38 @@ class ApplyAttributesTest : public QObject {
         QCOMPARE(result.failed, 1);
         QCOMPARE(ui.errors, QStringList{"gone.txt *no such file or directory"});
         QCOMPARE(Mode(tree.path() + "c.txt"), 0444);
+    }
+
+    // Read-only alone asks nothing of extended attributes; the failure comes through the fault
+    // seam, so that it fails for root too.
+    void onlyConfirmedChangesAreMade_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QList<int>>("modes");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("confirmed, the second fails")
+            << true << QList<int>{0444, 0664, 0444} << QStringList{"b.txt *permission denied"};
+        QTest::newRow("not confirmed") << false << QList<int>{0664, 0664, 0664} << QStringList();
+    }
+    void onlyConfirmedChangesAreMade() {
+        QFETCH(bool, answer);
+        QFETCH(QList<int>, modes);
+        QFETCH(QStringList, errors);
+        testing::TempTree tree;
+        const QStringList targets{"a.txt", "b.txt", "c.txt"};
+        tree.Create(targets);
+        for (const QString& target : targets) ChangeMode(tree.path() + target, 0664);
+        testing::FakeFrontEnd ui;
+        ui.answer = answer;
+        platform::faults::Arm(platform::faults::Call::Attributes, 2, EACCES);
+        const AttributesResult result =
+            ApplyAttributes({tree.path(), targets, unsigned(kAttrReadOnly)}, ui);
+        platform::faults::Clear();
+        QCOMPARE(ui.changes,
+                 (QStringList{"a.txt: read-only", "b.txt: read-only", "c.txt: read-only"}));
+        QCOMPARE(result.status, answer ? PerFileStatus::Done : PerFileStatus::Cancelled);
+        QCOMPARE(ui.errors, errors);
+        for (qsizetype i = 0; i < targets.size(); ++i)
+            QCOMPARE(Mode(tree.path() + targets[i]), modes[i]);
     }
 
     void noTargets() {

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <ctime>
 
+#include "platform/faults.h"
 #include "support/fake_front_end.h"
 #include "support/temp_tree.h"
 
@@ -285,6 +286,46 @@ class SetFileTimesTest : public QObject {
                                           "One or more files have not been set"});
         QCOMPARE(StampsOf(tree.path() + "ro.txt").modified, qint64(1577836800));
         QCOMPARE(StampsOf(tree.path() + "c.txt").modified, qint64(1784120645));
+    }
+
+    // A file the system will not set, for root too: its Errors line, the others set.
+    void aFileTheSystemFailsIsNotSet() {
+        testing::TempTree tree;
+        tree.Create({"a.txt", "b.txt", "c.txt"});
+        for (const char* target : {"a.txt", "b.txt", "c.txt"}) ResetStamps(tree.path() + target);
+        testing::FakeFrontEnd ui;
+        platform::faults::Arm(platform::faults::Call::FileTimes, 2, EACCES);
+        const FileTimesResult result = SetFileTimes({tree.path(),
+                                                     {"a.txt", "b.txt", "c.txt"},
+                                                     FileTimeKind::Modified,
+                                                     "07/15/2026",
+                                                     "03:04:05 PM"},
+                                                    ui);
+        platform::faults::Clear();
+        QCOMPARE(ui.changes, (QStringList{"a.txt: modified 07/15/2026 03:04:05 PM",
+                                          "b.txt: modified 07/15/2026 03:04:05 PM",
+                                          "c.txt: modified 07/15/2026 03:04:05 PM"}));
+        QCOMPARE(result.status, FileTimesStatus::SomeNotSet);
+        QCOMPARE(ui.errors, QStringList{"b.txt *permission denied"});
+        QCOMPARE(ui.messages, QStringList{"critical: Error(s) occurred\n"
+                                          "One or more files have not been set"});
+        QCOMPARE(StampsOf(tree.path() + "a.txt").modified, qint64(1784120645));
+        QCOMPARE(StampsOf(tree.path() + "b.txt").modified, qint64(1577836800));
+        QCOMPARE(StampsOf(tree.path() + "c.txt").modified, qint64(1784120645));
+    }
+
+    void changesNotConfirmedTouchNothing() {
+        testing::TempTree tree;
+        tree.Create({"a.txt"});
+        ResetStamps(tree.path() + "a.txt");
+        testing::FakeFrontEnd ui;
+        ui.answer = false;
+        const FileTimesResult result = SetFileTimes(
+            {tree.path(), {"a.txt"}, FileTimeKind::Modified, "07/15/2026", "03:04:05 PM"}, ui);
+        QCOMPARE(result.status, FileTimesStatus::Cancelled);
+        QCOMPARE(ui.changeConfirmations, 1);
+        QCOMPARE(ui.messages, QStringList());
+        QCOMPARE(StampsOf(tree.path() + "a.txt").modified, qint64(1577836800));
     }
 
     void anEntryThatIsNoTimeIsRefusedFirst() {

@@ -107,6 +107,10 @@ class TagOperationsTest : public QObject {
                               TagOrder::ArtistTitle,
                               " - "},
                              ui);
+        // The file without the separator is neither shown nor written.
+        QCOMPARE(ui.changes, (QStringList{"Song - Band.mp3: title \"Band\", artist \"Song\"",
+                                          "a - b.mp3: title \"b\", artist \"a\"",
+                                          "sub/Deep - Cut.mp3: title \"Cut\", artist \"Deep\""}));
         QCOMPARE(result.written, 2);
         QCOMPARE(result.skipped, 1);
         QCOMPARE(result.failed, 1);
@@ -143,6 +147,18 @@ class TagOperationsTest : public QObject {
         QCOMPARE(testing::ReadFile(tree.path() + "Band - Song.jpg"), QByteArray(300, 'j'));
         QCOMPARE(testing::ReadFile(tree.path() + "Band - Song.MP3").size(),
                  testing::MpegFrames().size() + 128);
+    }
+
+    void setTagsNotConfirmedWritesNothing() {
+        testing::TempTree tree;
+        WriteFile(tree.path() + "Song - Band.mp3", Tagged("x", "y"));
+        testing::FakeFrontEnd ui;
+        ui.answer = false;
+        const TagSetResult result =
+            SetTagsFromNames({tree.path(), {"Song - Band.mp3"}, TagOrder::TitleArtist, " - "}, ui);
+        QCOMPARE(result.status, PerFileStatus::Cancelled);
+        QCOMPARE(result.written, 0);
+        QCOMPARE(testing::ReadFile(tree.path() + "Song - Band.mp3"), Tagged("x", "y"));
     }
 
     void setTagsWithoutTargets() {

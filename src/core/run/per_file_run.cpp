@@ -1,0 +1,30 @@
+#include "core/run/per_file_run.h"
+
+QString ChangesCaption(qsizetype count) {
+    return QStringLiteral("Preview (%1 item(s) to change)").arg(count);
+}
+
+PerFileResult RunPerFile(const PerFileRequest& request, RunFrontEnd& frontEnd) {
+    PerFileResult result;
+    const qsizetype total = qsizetype(request.changes.size());
+    if (total == 0) return result;
+    if (!frontEnd.ConfirmChanges({ChangesCaption(total), request.action, request.changes})) {
+        result.status = PerFileStatus::Cancelled;
+        return result;
+    }
+    for (qsizetype i = 0; i < total; ++i) {
+        if (!frontEnd.ReportProgress(i, total)) {
+            result.status = PerFileStatus::Stopped;
+            break;
+        }
+        const QString& target = request.changes[size_t(i)].target;
+        const QString failure = request.apply(target);
+        if (failure.isEmpty()) {
+            ++result.changed;
+        } else {
+            ++result.failed;
+            frontEnd.AppendErrorLine(target + QLatin1String(" *") + failure);
+        }
+    }
+    return result;
+}
