@@ -9,6 +9,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "app/buddy_label.h"
@@ -204,7 +205,7 @@ void Advanced1Tab::cmdCommonRename_Click() {
     const std::optional<StartingNumber> start = ParseStartingNumber(txtComNum->text());
     if (!start) return;
     // A new numbering for every run.
-    host_.RunRenameOperation(CommonNameTransform(txtComName->text(), *start), NothingToDo::Ignore);
+    host_.RunRenameOperation(CommonNameTransform(txtComName->text(), *start));
 }
 
 bool Advanced1Tab::RegexMode() const {
@@ -227,11 +228,15 @@ void Advanced1Tab::cmdReplace_Click() {
         ShowQuorvelMessage(window(), MessageIcon::Exclamation, error);
         return;
     }
-    host_.RunRenameOperation(RegexReplaceTransform(search, replacement, caseMode));
+    // A name the pattern is too costly for is a line in the Errors box, written while the names
+    // are made.
+    const std::shared_ptr<RunFrontEnd> errors = host_.MakeFrontEnd();
+    host_.RunRenameOperation(
+        RegexReplaceTransform(search, replacement, caseMode,
+                              [errors](const QString& line) { errors->AppendErrorLine(line); }));
 }
 
 void Advanced1Tab::cmdInsert_Click(int index) {
     host_.RunRenameOperation(
-        InsertTransform(txtInsertText->text(), index == 0 ? InsertAt::Begin : InsertAt::End),
-        NothingToDo::Ignore);
+        InsertTransform(txtInsertText->text(), index == 0 ? InsertAt::Begin : InsertAt::End));
 }

@@ -52,32 +52,23 @@ int TagWrite(const Context& context, const CommandArgs& args) {
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Writing tags"));
     if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
         // What would be written, one line a file that has the two sides.
-        QString text;
+        OutputLines lines;
         for (const QString& target : targets) {
             const auto sides =
                 SplitAtSeparator(StripExtension(GetNamePart(target)), context.separator);
             if (!sides) continue;
             const bool titleFirst = order == TagOrder::TitleArtist;
-            text += QStringLiteral("%1: title \"%2\", artist \"%3\"\n")
-                        .arg(target, titleFirst ? sides->left : sides->right,
-                             titleFirst ? sides->right : sides->left);
+            lines.Line(QStringLiteral("%1: title \"%2\", artist \"%3\"")
+                           .arg(target, titleFirst ? sides->left : sides->right,
+                                titleFirst ? sides->right : sides->left));
         }
-        PrintOut(text);
+        lines.ToOut();
         return kDone;
     }
     const TagSetResult result = SetTagsFromNames(
         {context.dirPath, targets, order, context.separator, frontEnd.ProgressHook()}, frontEnd);
     if (result.stopped) frontEnd.SayStopped(Logging::Off);
     return result.failed > 0 || result.stopped ? kFailed : kDone;
-}
-
-// A tag value on one line of its own column: a tab or a line break in it becomes a space.
-QString OneColumn(QString value) {
-    for (QChar& c : value) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
-    }
-    return value;
 }
 
 int TagShow(const Context& context, const CommandArgs&) {
@@ -92,10 +83,7 @@ int TagShow(const Context& context, const CommandArgs&) {
             status = kFailed;
             continue;
         }
-        PrintOut(QStringList{target, OneColumn(tags->title), OneColumn(tags->artist),
-                             TagKindName(tags->kind)}
-                     .join(QLatin1Char('\t')) +
-                 QLatin1Char('\n'));
+        OutputLines().Row({target, tags->title, tags->artist, TagKindName(tags->kind)}).ToOut();
     }
     return status;
 }
@@ -129,7 +117,8 @@ std::vector<Command> Mp3Commands() {
          .summary = QStringLiteral(
              "print one line per file: NAME, TITLE, ARTIST and KIND separated by tabs, KIND\n"
              "      being the tag the values come from (id3v2.4, id3v2.3, id3v2.2, id3v1, vorbis,\n"
-             "      mp4, ape) or none; a tab or line break in a value is printed as a space"),
+             "      mp4, ape) or none; a control character in a value (a tab, a line break) is\n"
+             "      printed as % and two hexadecimal digits (%09, %0A)"),
          .options = {},
          .run = TagShow},
     };
