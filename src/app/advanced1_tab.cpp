@@ -10,6 +10,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "app/buddy_label.h"
@@ -234,7 +235,9 @@ std::optional<LiveRename> Advanced1Tab::LiveRenaming() const {
             if (search.isEmpty()) return std::nullopt;
             if (!RegexMode()) return LiveRenameOf(ReplaceTransform(search, replacement, caseMode));
             if (!RegexReplaceError(search, replacement).isEmpty()) return std::nullopt;
-            return LiveRenameOf(RegexReplaceTransform(search, replacement, caseMode));
+            // A name the matcher gives up on shows no new name here; the run reports it.
+            return LiveRenameOf(
+                RegexReplaceTransform(search, replacement, caseMode, [](const QString&) {}));
         }
         case LiveOp::Insert:
             if (txtInsertText->text().isEmpty()) return std::nullopt;
@@ -278,7 +281,7 @@ void Advanced1Tab::cmdCommonRename_Click() {
     const std::optional<StartingNumber> start = ParseStartingNumber(txtComNum->text());
     if (!start) return;
     // A new numbering for every run.
-    host_.RunRenameOperation(CommonNameTransform(txtComName->text(), *start), NothingToDo::Ignore);
+    host_.RunRenameOperation(CommonNameTransform(txtComName->text(), *start));
 }
 
 bool Advanced1Tab::RegexMode() const {
@@ -301,11 +304,15 @@ void Advanced1Tab::cmdReplace_Click() {
         ShowQuorvelMessage(window(), MessageIcon::Exclamation, error);
         return;
     }
-    host_.RunRenameOperation(RegexReplaceTransform(search, replacement, caseMode));
+    // A name the pattern is too costly for is a line in the Errors box, written while the names
+    // are made.
+    const std::shared_ptr<RunFrontEnd> errors = host_.MakeFrontEnd();
+    host_.RunRenameOperation(
+        RegexReplaceTransform(search, replacement, caseMode,
+                              [errors](const QString& line) { errors->AppendErrorLine(line); }));
 }
 
 void Advanced1Tab::cmdInsert_Click(int index) {
     host_.RunRenameOperation(
-        InsertTransform(txtInsertText->text(), index == 0 ? InsertAt::Begin : InsertAt::End),
-        NothingToDo::Ignore);
+        InsertTransform(txtInsertText->text(), index == 0 ? InsertAt::Begin : InsertAt::End));
 }

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
@@ -113,6 +114,14 @@ void LogTab::cmdViewLog_Click() {
 }
 
 void LogTab::cmdClearFile_Click() {
+    // Every undo goes with the log: asked first, No by default.
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Quorvel"),
+                         QStringLiteral("Clear the rename log? The %1 operation(s) in it can no "
+                                        "longer be undone.")
+                             .arg(lstUndo->count()),
+                         QMessageBox::Yes | QMessageBox::No, window());
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes) return;
     const std::unique_ptr<RunFrontEnd> frontEnd = host_.MakeFrontEnd();
     const QString error =
         ClearLog(LogFilePath(), [&frontEnd] { return frontEnd->WaitingForLog(); });

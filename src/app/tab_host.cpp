@@ -1,6 +1,6 @@
 #include "app/tab_host.h"
 
-RunResult TabHost::RunRenameOperation(const NameTransform& transform, NothingToDo nothingToDo) {
+RunResult TabHost::RunRenameOperation(const NameTransform& transform) {
     RunResult result;
     BatchRequest request;
     std::optional<QStringList> targets = OperationTargets(&request.listed);
@@ -12,7 +12,6 @@ RunResult TabHost::RunRenameOperation(const NameTransform& transform, NothingToD
     request.targets = std::move(*targets);
     request.transform = transform;
     request.logging = LoggingChoice();
-    request.nothingToDo = nothingToDo;
     request.order = RenameOrderFor(OperationQuery());
     return RunBatch(request, *MakeFrontEnd());
 }

@@ -33,8 +33,7 @@ class TabHost {
     /// True while "&Directory Rename" is checked: operations act on directories.
     bool DirectoryMode() const { return OperationQuery().kind == TargetKind::Directories; }
     /// Runs a renaming operation through the batch run: targets, preview, renames, log, reload.
-    RunResult RunRenameOperation(const NameTransform& transform,
-                                 NothingToDo nothingToDo = NothingToDo::Report);
+    RunResult RunRenameOperation(const NameTransform& transform);
 
   protected:
     ~TabHost() = default;

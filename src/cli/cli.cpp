@@ -70,55 +70,155 @@ void PrintHelp(const std::vector<Command>& commands) {
         text += QLatin1String("      ") + c.summary + QLatin1Char('\n');
     }
     text += QString::fromLatin1(kUsageTail);
-    PrintOut(text);
+    OutputLines().Text(text).ToOut();
 }
 
-void WriteBytes(FILE* stream, const QString& text) {
-    const QByteArray bytes = platform::EncodeName(text);
+void WriteBytes(FILE* stream, const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
 }
 
+bool IsControl(char16_t c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+bool IsHexDigit(char16_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// "%" and the two hexadecimal digits of the control character `c`.
+template <typename Text, typename Char>
+void AppendEscaped(Text& out, char16_t c) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    out += Char('%');
+    out += Char(kDigits[(c >> 4) & 0xF]);
+    out += Char(kDigits[c & 0xF]);
+}
+
 }  // namespace
 
-void PrintError(const QString& text) {
-    WriteBytes(stderr, text + QLatin1Char('\n'));
+QString ShownText(const QString& text, TextForm form) {
+    const bool plain = form == TextForm::Plain;
+    const auto needsEscape = [&text, plain](qsizetype i) {
+        const char16_t c = text.at(i).unicode();
+        return IsControl(c) ||
+               (plain && c == '%' && i + 2 < text.size() && IsHexDigit(text.at(i + 1).unicode()) &&
+                IsHexDigit(text.at(i + 2).unicode()));
+    };
+    qsizetype first = 0;
+    while (first < text.size() && !needsEscape(first)) ++first;
+    if (first == text.size()) return text;
+    QString out = text.left(first);
+    out.reserve(text.size() + 8);
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (needsEscape(i))
+            AppendEscaped<QString, QLatin1Char>(out, text.at(i).unicode());
+        else
+            out += text.at(i);
+    }
+    return out;
 }
-void PrintOut(const QString& text) {
-    WriteBytes(stdout, text);
+
+OutputLines& OutputLines::Line(const QString& text) {
+    bytes_ += platform::EncodeName(ShownText(text));
+    bytes_ += '\n';
+    return *this;
+}
+
+OutputLines& OutputLines::Row(const QStringList& columns, TextForm form) {
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (i > 0) bytes_ += '\t';
+        bytes_ += platform::EncodeName(ShownText(columns[i], form));
+    }
+    bytes_ += '\n';
+    return *this;
+}
+
+OutputLines& OutputLines::Text(const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const qsizetype count = text.endsWith(QLatin1Char('\n')) ? lines.size() - 1 : lines.size();
+    for (qsizetype i = 0; i < count; ++i) Line(lines[i]);
+    return *this;
+}
+
+OutputLines& OutputLines::Unended(const QString& text) {
+    bytes_ += platform::EncodeName(ShownText(text));
+    return *this;
+}
+
+void OutputLines::ToOut() const {
+    WriteBytes(stdout, bytes_);
+}
+
+void OutputLines::ToError() const {
+    WriteBytes(stderr, bytes_);
+}
+
+void PrintError(const QString& line) {
+    OutputLines().Line(line).ToError();
+}
+void PrintMessage(const QString& text) {
+    OutputLines().Text(text).ToError();
+}
+
+void PrintLogBytes(const QByteArray& bytes) {
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char16_t c = uchar(bytes[i]);
+        const bool lineEnd =
+            c == '\n' || (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n');
+        if (IsControl(c) && !lineEnd)
+            AppendEscaped<QByteArray, char>(out, c);
+        else
+            out += char(c);
+    }
+    WriteBytes(stdout, out);
+}
+
+Answer AskToContinue(const QString& question) {
+    if (!::isatty(STDIN_FILENO)) return Answer::NoTerminal;
+    OutputLines().Unended(question + QLatin1String(" Continue? [y/N] ")).ToError();
+    std::string answer;
+    std::getline(std::cin, answer);
+    const QString reply = QString::fromStdString(answer).trimmed().toLower();
+    return reply == QLatin1String("y") || reply == QLatin1String("yes") ? Answer::Yes : Answer::No;
 }
 
 int UsageError(const QString& text) {
-    PrintError(QStringLiteral("quorvel-cli: %1\nTry 'quorvel-cli --help' for more.").arg(text));
+    OutputLines()
+        .Line(QStringLiteral("quorvel-cli: %1").arg(text))
+        .Line(QStringLiteral("Try 'quorvel-cli --help' for more."))
+        .ToError();
     return kUsage;
 }
 
 bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
     // Every pair, no cap: a script reads the whole plan from standard output.
-    QString text;
+    OutputLines pairs;
     for (const RenamePair& pair : request.pairs)
-        text += pair.oldPath + QLatin1String(" >> ") + pair.newName + QLatin1Char('\n');
-    PrintOut(text);
+        pairs.Line(pair.oldPath + QLatin1String(" >> ") + pair.newName);
+    pairs.ToOut();
     // The pairs the plan knows will fail, before the question (with --yes the run lists them
     // as it goes).
-    QString failing;
+    OutputLines failing;
     for (const PairFailure& failure :
          confirm_ == Confirm::Yes ? std::vector<PairFailure>{} : request.failures) {
         const RenamePair& pair = request.pairs[size_t(failure.pair)];
-        failing += pair.oldPath + QLatin1String(" >> ") + pair.newName + QLatin1String(" *") +
-                   failure.reason + QLatin1Char('\n');
+        failing.Line(pair.oldPath + QLatin1String(" >> ") + pair.newName + QLatin1String(" *") +
+                     failure.reason);
     }
-    WriteBytes(stderr, failing);
+    failing.ToError();
     willFail_ = !request.failures.empty();
     return Confirmed(request.caption, QStringLiteral("rename"));
 }
 
 bool TerminalFrontEnd::ConfirmChanges(const ChangesRequest& request) {
     // Every change, as the preview gives every pair.
-    QString text;
+    OutputLines lines;
     for (const TargetChange& change : request.changes)
-        text += change.target + QLatin1String(": ") + change.change + QLatin1Char('\n');
-    PrintOut(text);
+        lines.Line(change.target + QLatin1String(": ") + change.change);
+    lines.ToOut();
     return Confirmed(request.caption, QStringLiteral("change them"));
 }
 
@@ -131,30 +231,29 @@ bool TerminalFrontEnd::Confirmed(const QString& caption, const QString& yesDoes)
         case Confirm::Ask:
             break;
     }
-    if (!::isatty(STDIN_FILENO)) {
-        PrintError(QStringLiteral("Not confirmed: standard input is not a terminal "
-                                  "(use --yes to %1, --dry-run to only look).")
-                       .arg(yesDoes));
-        notConfirmed_ = true;
-        return false;
+    switch (AskToContinue(caption + QLatin1Char('.'))) {
+        case Answer::Yes:
+            return true;
+        case Answer::NoTerminal:
+            PrintError(QStringLiteral("Not confirmed: standard input is not a terminal "
+                                      "(use --yes to %1, --dry-run to only look).")
+                           .arg(yesDoes));
+            break;
+        case Answer::No:
+            break;
     }
-    WriteBytes(stderr, QStringLiteral("%1. Continue? [y/N] ").arg(caption));
-    std::string answer;
-    std::getline(std::cin, answer);
-    const QString reply = QString::fromStdString(answer).trimmed().toLower();
-    if (reply == QLatin1String("y") || reply == QLatin1String("yes")) return true;
     notConfirmed_ = true;
     return false;
 }
 
 void TerminalFrontEnd::ShowMessage(MessageIcon, const QString& text) {
     progress_.Clear();
-    PrintError(text);
+    PrintMessage(text);
 }
 
 void TerminalFrontEnd::AppendErrorLine(const QString& line) {
     progress_.Clear();
-    PrintError(line);
+    OutputLines().Line(line).ToError();
 }
 
 bool TerminalFrontEnd::ReportProgress(qsizetype done, qsizetype total) {
@@ -214,14 +313,13 @@ QStringList CollectContextTargets(const Context& context, platform::ListedNames*
     return CollectTargets(context.dirPath, context.query, listed);
 }
 
-int RunRename(const Context& context, const NameTransform& transform, NothingToDo nothingToDo) {
+int RunRename(const Context& context, const NameTransform& transform) {
     TerminalFrontEnd frontEnd(context.confirm);
     BatchRequest request;
     request.dirPath = context.dirPath;
     request.targets = CollectContextTargets(context, &request.listed);
     request.transform = transform;
     request.logging = context.logging;
-    request.nothingToDo = nothingToDo;
     request.order = RenameOrderFor(context.query);
     const RunResult result = RunBatch(request, frontEnd);
     if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
@@ -240,7 +338,7 @@ int Main(const QStringList& args) {
         if (*shortcut == Shortcut::Help)
             PrintHelp(commands);
         else
-            PrintOut(QStringLiteral("Quorvel " QUORVEL_VERSION "\n"));
+            OutputLines().Line(QStringLiteral("Quorvel " QUORVEL_VERSION)).ToOut();
         return kDone;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);

@@ -2,6 +2,10 @@
 // rename log. Standard output carries the preview only (the pairs, or the changes of an action
 // that renames nothing); messages and Errors lines go to standard error. Exit status: 0 done
 // (also with nothing to do), 1 done with failures, 2 usage or input error, 3 not confirmed.
+//
+// Everything the program writes goes out line by line through OutputLines: a name or a tag never
+// brings a control character to the terminal (see ShownText), while the renames themselves keep
+// the names byte for byte.
 #pragma once
 
 #include <QCommandLineOption>
@@ -81,17 +85,58 @@ int UsageError(const QString& text);
 /// Reports that `command` takes no arguments but got `word`; returns kUsage.
 int NoArguments(const QString& command, const QString& word);
 
-/// Writes to standard error / standard output as the file system's bytes (names stay exact).
-void PrintError(const QString& text);
-void PrintOut(const QString& text);
+/// What a text is: a name, a tag or a message as it stands (Plain), or a text of the rename log,
+/// in which a name's "%" is written "%25" already (Log).
+enum class TextForm { Plain, Log };
+
+/// A line as it is written to standard output or standard error: each control character
+/// (U+0000 to U+001F, tab and line break included) and DEL becomes "%" and its two hexadecimal
+/// digits ("%1B" for ESC, "%0A" for a line break), and in a Plain text a "%" followed by two
+/// hexadecimal digits becomes "%25", so that the line stays one line and reads back exactly.
+/// Everything else is left as it is (a name's bytes that are not UTF-8 go out as they are).
+QString ShownText(const QString& text, TextForm form = TextForm::Plain);
+
+/// Output built line by line and written in one go, as the file system's bytes (names stay
+/// exact). What a line holds goes through ShownText: the line ends, and the tabs between the
+/// columns of a row, are the only control characters the program writes.
+class OutputLines {
+  public:
+    OutputLines& Line(const QString& text);
+    OutputLines& Row(const QStringList& columns, TextForm form = TextForm::Plain);
+    /// A text made of lines, "\n" between them (a message, the help); a line end at its very end
+    /// ends the last line.
+    OutputLines& Text(const QString& text);
+    /// The start of a line that the user's answer ends (a question).
+    OutputLines& Unended(const QString& text);
+    void ToOut() const;
+    void ToError() const;
+
+  private:
+    QByteArray bytes_;
+};
+
+/// One line to standard error.
+void PrintError(const QString& line);
+/// A message to standard error; its line breaks are its own (see OutputLines::Text).
+void PrintMessage(const QString& text);
+
+/// The rename log as it is written to standard output: its line ends as they are, every other
+/// control character and DEL as "%" and two hexadecimal digits, the form the log gives the
+/// characters it reserves.
+void PrintLogBytes(const QByteArray& bytes);
+
+enum class Answer { Yes, No, NoTerminal };
+
+/// Asks `question` followed by " Continue? [y/N] " on the terminal and reads the answer; without
+/// a terminal on standard input nothing is asked.
+Answer AskToContinue(const QString& question);
 
 /// The targets of the context, as the window's "Rename" frame would give them; `listed` as
 /// CollectTargets fills it.
 QStringList CollectContextTargets(const Context& context, platform::ListedNames* listed = nullptr);
 
 /// Runs a renaming operation through the batch run and maps its result to an exit status.
-int RunRename(const Context& context, const NameTransform& transform,
-              NothingToDo nothingToDo = NothingToDo::Report);
+int RunRename(const Context& context, const NameTransform& transform);
 
 /// The front end of the runs: preview to standard output, confirmation on the terminal.
 /// The progress line and Ctrl+C of a long batch: see TerminalProgress.

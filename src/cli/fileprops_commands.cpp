@@ -95,7 +95,7 @@ int Prompt(const Context& context, const CommandArgs&) {
 
     const bool terminal = ::isatty(STDIN_FILENO);
     if (terminal) {
-        PrintError(
+        PrintMessage(
             QStringLiteral("Type a new name for each entry and press Enter. To skip it, "
                            "type nothing or keep the\nsame name; the extension stays unless "
                            "you type one. End the input (Ctrl+D) to quit."));
@@ -105,7 +105,7 @@ int Prompt(const Context& context, const CommandArgs&) {
     const InterruptCatcher interrupt(InterruptCatcher::Reads::Fail);
     bool stopped = false;
     while (!session->AtEnd() && !InterruptCatcher::interrupted()) {
-        PrintOut(session->OldName() + QLatin1Char('\n'));
+        OutputLines().Line(session->OldName()).ToOut();
         if (terminal) PrintError(QStringLiteral("(%1) new name: ").arg(session->CountText()));
         const std::optional<QString> answer = ReadAnswer();
         if (!answer || InterruptCatcher::interrupted()) break;

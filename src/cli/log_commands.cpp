@@ -5,18 +5,22 @@
 namespace cli {
 namespace {
 
+// One line per operation: its number, its header and how many entries it renamed.
 int UndoList() {
     QString error;
-    const auto headers = LoadUndoList(LogFilePath(), &error);
+    const std::optional<QByteArray> bytes = ReadLog(LogFilePath(), &error);
     if (!error.isEmpty()) {
         PrintError(LogUnreadableText(LogFilePath(), error));
         return kFailed;
     }
-    if (!headers) return kDone;
-    QString text;
-    for (qsizetype i = 0; i < headers->size(); ++i)
-        text += QString::number(i + 1) + QLatin1Char('\t') + headers->at(i) + QLatin1Char('\n');
-    PrintOut(text);
+    if (!bytes) return kDone;
+    const QString text = QString::fromUtf8(*bytes);
+    const QStringList headers = UndoHeaders(text);
+    const QList<qsizetype> counts = RenamedCounts(text);
+    OutputLines lines;
+    for (qsizetype i = 0; i < headers.size(); ++i)
+        lines.Row({QString::number(i + 1), headers[i], QString::number(counts[i])}, TextForm::Log);
+    lines.ToOut();
     return kDone;
 }
 
@@ -45,11 +49,53 @@ int UndoNumber(const Context& context, const QString& number) {
     return StatusOf(result, frontEnd);
 }
 
-int Log(const QStringList& args) {
+// Every undo goes with the log, so it is cleared only when the user says so, as a rename is made.
+int ClearLogCommand(Confirm confirm) {
+    QString error;
+    const std::optional<QByteArray> bytes = ReadLog(LogFilePath(), &error);
+    if (!error.isEmpty()) {
+        PrintError(LogUnreadableText(LogFilePath(), error));
+        return kFailed;
+    }
+    const qsizetype operations = bytes ? UndoHeaders(QString::fromUtf8(*bytes)).size() : 0;
+    const QString question =
+        QStringLiteral("Clear the rename log (%1 operation(s) can no longer be undone).")
+            .arg(operations);
+    switch (confirm) {
+        case Confirm::Yes:
+            break;
+        case Confirm::DryRun:
+            PrintError(QStringLiteral("The rename log holds %1 operation(s); nothing was cleared "
+                                      "(--dry-run).")
+                           .arg(operations));
+            return kDone;
+        case Confirm::Ask:
+            switch (AskToContinue(question)) {
+                case Answer::Yes:
+                    break;
+                case Answer::NoTerminal:
+                    PrintError(QStringLiteral(
+                        "Not confirmed: standard input is not a terminal (use --yes to clear "
+                        "the rename log)."));
+                    return kNotConfirmed;
+                case Answer::No:
+                    return kNotConfirmed;
+            }
+            break;
+    }
+    TerminalFrontEnd frontEnd(Confirm::Yes);
+    error = ClearLog(LogFilePath(), [&frontEnd] { return frontEnd.WaitingForLog(); });
+    if (error.isEmpty()) return kDone;
+    PrintError(
+        QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(LogFilePath(), error));
+    return kFailed;
+}
+
+int Log(const Context& context, const QStringList& args) {
     const QString what = args.value(0);
     if (args.size() != 1) return UsageError(QStringLiteral("log takes one of: path, show, clear"));
     if (what == QLatin1String("path")) {
-        PrintOut(LogFilePath() + QLatin1Char('\n'));
+        OutputLines().Line(LogFilePath()).ToOut();
         return kDone;
     }
     if (what == QLatin1String("show")) {
@@ -59,18 +105,10 @@ int Log(const QStringList& args) {
             PrintError(LogUnreadableText(LogFilePath(), error));
             return kFailed;
         }
-        if (bytes) std::fwrite(bytes->constData(), 1, size_t(bytes->size()), stdout);
+        if (bytes) PrintLogBytes(*bytes);
         return kDone;
     }
-    if (what == QLatin1String("clear")) {
-        TerminalFrontEnd frontEnd(Confirm::Yes);
-        const QString error =
-            ClearLog(LogFilePath(), [&frontEnd] { return frontEnd.WaitingForLog(); });
-        if (error.isEmpty()) return kDone;
-        PrintError(
-            QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(LogFilePath(), error));
-        return kFailed;
-    }
+    if (what == QLatin1String("clear")) return ClearLogCommand(context.confirm);
     return UsageError(QStringLiteral("log takes one of: path, show, clear; got '%1'").arg(what));
 }
 
@@ -80,8 +118,9 @@ std::vector<Command> LogCommands() {
     return {
         {.name = QStringLiteral("undo"),
          .synopsis = QStringLiteral("undo list | undo N"),
-         .summary = QStringLiteral("list the logged operations, oldest first; or undo operation N "
-                                   "of that list"),
+         .summary = QStringLiteral(
+             "list the logged operations, oldest first: number, header and how many entries\n"
+             "      it renamed, separated by tabs; or undo operation N of that list"),
          .options = {},
          .arguments = Arguments::Allowed,
          .run =
@@ -93,10 +132,13 @@ std::vector<Command> LogCommands() {
              }},
         {.name = QStringLiteral("log"),
          .synopsis = QStringLiteral("log path | log show | log clear"),
-         .summary = QStringLiteral("where the rename log is; print it; empty it"),
+         .summary = QStringLiteral(
+             "where the rename log is; print it; empty it (asked first, as a rename is:\n"
+             "      --yes clears without asking)"),
          .options = {},
          .arguments = Arguments::Allowed,
-         .run = [](const Context&, const CommandArgs& args) { return Log(args.words); }},
+         .run = [](const Context& context,
+                   const CommandArgs& args) { return Log(context, args.words); }},
     };
 }
 

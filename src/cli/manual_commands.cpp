@@ -101,7 +101,9 @@ int Edit(const Context& context, const CommandArgs& args) {
 
     const auto text = NewNameText(from, entries);
     if (const int* status = std::get_if<int>(&text)) return *status;
-    const QStringList lines = SplitNewNameText(std::get<QString>(text));
+    QStringList lines = SplitNewNameText(std::get<QString>(text));
+    // Editors leave blank lines at the end of a file; beyond the last entry they say nothing.
+    while (lines.size() > entries.size() && lines.last().isEmpty()) lines.removeLast();
     // Line i renames entry i: a missing or extra line would give the following entries the names
     // meant for their neighbours.
     if (lines.size() != entries.size()) {

@@ -52,15 +52,6 @@ int TagWrite(const Context& context, const CommandArgs& args) {
     return StatusOf(result.status, result.failed, frontEnd);
 }
 
-// A tag value on one line of its own column: a tab or a line break in it becomes a space.
-QString OneColumn(QString value) {
-    for (QChar& c : value) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
-    }
-    return value;
-}
-
 int TagShow(const Context& context, const CommandArgs&) {
     if (const auto refused = RefuseDirectoryMode(QStringLiteral("tag-show"), context))
         return *refused;
@@ -73,10 +64,7 @@ int TagShow(const Context& context, const CommandArgs&) {
             status = kFailed;
             continue;
         }
-        PrintOut(QStringList{target, OneColumn(tags->title), OneColumn(tags->artist),
-                             TagKindName(tags->kind)}
-                     .join(QLatin1Char('\t')) +
-                 QLatin1Char('\n'));
+        OutputLines().Row({target, tags->title, tags->artist, TagKindName(tags->kind)}).ToOut();
     }
     return status;
 }
@@ -110,7 +98,8 @@ std::vector<Command> Mp3Commands() {
          .summary = QStringLiteral(
              "print one line per file: NAME, TITLE, ARTIST and KIND separated by tabs, KIND\n"
              "      being the tag the values come from (id3v2.4, id3v2.3, id3v2.2, id3v1, vorbis,\n"
-             "      mp4, ape) or none; a tab or line break in a value is printed as a space"),
+             "      mp4, ape) or none; a control character in a value (a tab, a line break) is\n"
+             "      printed as % and two hexadecimal digits (%09, %0A)"),
          .options = {},
          .run = TagShow},
     };

@@ -53,9 +53,9 @@ bool TerminalProgress::Report(qsizetype done, qsizetype total) {
     // From the first entry on; before it, Ctrl+C ends the program as usual (nothing is renamed).
     // The batch's writes go on when the signal comes; it stops before the next entry.
     if (!catcher_) catcher_.emplace(InterruptCatcher::Reads::Restart);
-    if (InterruptCatcher::interrupted()) return false;
     total_ = total;
     done_ = done;
+    if (InterruptCatcher::interrupted()) return false;
     if (total > kShownAbove && terminal_ &&
         (!sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kRedrawMs)) {
         WriteErr(QStringLiteral("\r%1: %2 of %3").arg(action_).arg(done).arg(total).toUtf8());

@@ -50,7 +50,14 @@ int Replace(const Context& context, const CommandArgs& args) {
             error.chop(1);  // the full stop
             return UsageError(QStringLiteral("replace: %1").arg(error));
         }
-        return RunRename(context, RegexReplaceTransform(search, replacement, caseMode));
+        // A name the pattern is too costly for is an Errors line; the others are renamed.
+        qsizetype gaveUp = 0;
+        const int status = RunRename(context, RegexReplaceTransform(search, replacement, caseMode,
+                                                                    [&gaveUp](const QString& line) {
+                                                                        PrintError(line);
+                                                                        ++gaveUp;
+                                                                    }));
+        return status == kDone && gaveUp > 0 ? kFailed : status;
     }
     if (const auto refused = RefuseSlash(replacement, QStringLiteral("replace: the replacement")))
         return *refused;
@@ -66,8 +73,7 @@ int Insert(const Context& context, const CommandArgs& args) {
     const QString text = args.words[0];
     if (const auto refused = RefuseSlash(text, QStringLiteral("insert: the text"))) return *refused;
     const InsertAt where = at == QLatin1String("begin") ? InsertAt::Begin : InsertAt::End;
-    // Every target is renamed, also when the text is empty.
-    return RunRename(context, InsertTransform(text, where), NothingToDo::Ignore);
+    return RunRename(context, InsertTransform(text, where));
 }
 
 int Number(const Context& context, const CommandArgs& args) {
@@ -89,7 +95,7 @@ int Number(const Context& context, const CommandArgs& args) {
                               .arg(startText));
     }
     if (const auto refused = RefuseSlash(name, QStringLiteral("number: the name"))) return *refused;
-    return RunRename(context, CommonNameTransform(name, *start), NothingToDo::Ignore);
+    return RunRename(context, CommonNameTransform(name, *start));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <QFile>
 #include <cerrno>
 
 #include "platform/faults.h"
@@ -18,6 +19,22 @@ bool Unsupported(int err) {
     return err == ENOTSUP || err == EOPNOTSUPP;
 }
 
+// The process's umask, read without changing it where the kernel tells it (Linux 4.7 on).
+mode_t CurrentUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:")) continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok) return mode_t(mask & 0777);
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
 }  // namespace
 
 int SetAttributes(const QString& path, unsigned bits) {
@@ -26,7 +43,8 @@ int SetAttributes(const QString& path, unsigned bits) {
     struct stat st;
     if (::stat(name.constData(), &st) != 0) return errno;
     const mode_t before = st.st_mode & 07777;
-    const mode_t wanted = (bits & kAttrReadOnly) ? before & ~mode_t(0222) : before | S_IWUSR;
+    const mode_t writable = (((before & 0444) >> 1) & ~CurrentUmask()) | S_IWUSR;
+    const mode_t wanted = (bits & kAttrReadOnly) ? before & ~mode_t(0222) : before | writable;
 
     // Writing a user extended attribute needs write permission, so a read-only entry is made
     // writable for its owner first and takes its final permissions last.

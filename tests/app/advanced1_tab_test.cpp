@@ -265,6 +265,27 @@ class Advanced1TabTest : public QObject {
         QCOMPARE(tree.Entries(), (QStringList{"Title - Artist.mp3", "notes.txt"}));
     }
 
+    // A name the pattern is too costly for is a line in the Errors box; the others are renamed.
+    void regexTooCostlyIsAnErrorsLine() {
+        TempTree tree;
+        const QString costly = QString(60, QLatin1Char('a')) + ".txt";
+        tree.Create({costly, "b.txt"});
+        Main* w = Start(tree);
+        QVERIFY(w);
+        Find<QCheckBox>("chkRegex")->setChecked(true);
+        QTest::keyClicks(Box("txtReplace(0)"), "(a+)+c|b");
+        QTest::keyClicks(Box("txtReplace(1)"), "x");
+        Previewed seen;
+        ContinuePreview(w, &seen);
+        Button("cmdReplace")->click();
+        QCOMPARE(seen.oldNames, QStringList{"b.txt"});
+        QCOMPARE(w->logTab->txtErrors->toPlainText(),
+                 costly +
+                     " *the regular expression is too costly for this name: the matcher gave "
+                     "up, so whether it matches is not known\n");
+        QCOMPARE(tree.Entries(), (QStringList{costly, "x.txt"}));
+    }
+
     // A pattern or a replacement that cannot run is refused before anything is renamed.
     void regexRefusedWithAMessage_data() {
         QTest::addColumn<QString>("pattern");
@@ -305,13 +326,11 @@ class Advanced1TabTest : public QObject {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("newNames");
-        const QStringList old{".profile", "archive.tar.gz", "page.htm", "README"};
         QTest::newRow("beginning")
             << 0 << "ab" << QStringList{"ab.profile", "abarchive.tar.gz", "abpage.htm", "abREADME"};
         QTest::newRow("end") << 1 << "ab"
                              << QStringList{"ab.profile", "archive.tarab.gz", "pageab.htm",
                                             "READMEab"};
-        QTest::newRow("empty text: every target, named as it is") << 1 << "" << old;
     }
     void insertTakesEveryTarget() {
         QFETCH(int, button);
@@ -333,6 +352,23 @@ class Advanced1TabTest : public QObject {
         std::sort(expected.begin(), expected.end());
         QCOMPARE(tree.Entries(), expected);
         QCOMPARE(w->logTab->txtErrors->toPlainText(), QString());
+    }
+
+    // An empty text gives every target its own name: nothing to do, said as for any operation,
+    // and nothing logged.
+    void insertNothingHasNothingToDo() {
+        TempTree tree;
+        tree.Create({"page.htm", "README"});
+        Main* w = Start(tree);
+        QVERIFY(w);
+        Shown shown;
+        testing::AnswerMessage(w, &shown);
+        Button("cmdInsert(1)")->click();
+        QCOMPARE(shown.count, 1);
+        QCOMPARE(shown.text, QStringLiteral("None of the file(s) required rename."));
+        QVERIFY(!QFile::exists(LogFilePath()));
+        QCOMPARE(w->logTab->lstUndo->count(), 0);
+        QCOMPARE(tree.Entries(), (QStringList{"README", "page.htm"}));
     }
 
     void commonNameNumbering_data() {

@@ -562,22 +562,42 @@ class MainWindowTest : public QObject {
         QCOMPARE(QFileInfo(LogFilePath()).size(), 0);
     }
 
+    // "Clear Log" asks first; only Yes empties the list and the file.
+    void clearLogEmptiesListAndFile_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes: cleared") << true;
+        QTest::newRow("no: kept") << false;
+    }
     void clearLogEmptiesListAndFile() {
+        QFETCH(bool, yes);
+        const QByteArray text =
+            "</data/x/> 1/2/26 10:00:00\r\na b >> ab\r\n|\r\n</data/y/> 1/2/26 10:00:01\r\n|\r\n";
         QDir().mkpath(QFileInfo(LogFilePath()).absolutePath());
         QFile log(LogFilePath());
         QVERIFY(log.open(QIODevice::WriteOnly));
-        log.write(
-            "</data/x/> 1/2/26 10:00:00\r\na b >> ab\r\n|\r\n</data/y/> 1/2/26 10:00:01\r\n|\r\n");
+        log.write(text);
         log.close();
         TempTree tree;
         Main* w = Start(tree.path());
         QVERIFY(w);
         QCOMPARE(w->logTab->lstUndo->count(), 2);
         QCOMPARE(w->logTab->lstUndo->item(1)->text(), QStringLiteral("</data/y/> 1/2/26 10:00:01"));
+        QString asked;
+        QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+        testing::OnNextModal(w, [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            asked = box->text();
+            byDefault = box->standardButton(box->defaultButton());
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
         w->logTab->findChild<QPushButton*>("cmdClearFile")->click();
-        QCOMPARE(w->logTab->lstUndo->count(), 0);
-        QCOMPARE(testing::ReadFile(LogFilePath()), QByteArray("\r\n"));
-        w->logTab->findChild<QPushButton*>("cmdUndo")->click();  // nothing to undo: nothing
+        QCOMPARE(asked, QStringLiteral("Clear the rename log? The 2 operation(s) in it can no "
+                                       "longer be undone."));
+        QCOMPARE(byDefault, QMessageBox::No);
+        QCOMPARE(w->logTab->lstUndo->count(), yes ? 0 : 2);
+        QCOMPARE(testing::ReadFile(LogFilePath()), yes ? QByteArray("\r\n") : text);
+        if (yes) w->logTab->findChild<QPushButton*>("cmdUndo")->click();  // nothing to undo
     }
 
     void registryRoundTrip() {

@@ -118,7 +118,7 @@ class SimpleTabTest : public QObject {
         QTest::newRow("no-break space kept as it is")
             << QStringList{"a\u00a0b.txt"} << "a\u00a0b" << QStringList{"a\u00a0b.txt"}
             << QByteArray();
-        QTest::newRow("nothing changed: a block of header and end line")
+        QTest::newRow("nothing changed: no block")
             << QStringList{"a.txt", "b"} << "a\nb" << QStringList{"a.txt", "b"} << QByteArray();
     }
     void renameRules() {
@@ -135,11 +135,17 @@ class SimpleTabTest : public QObject {
 
         QCOMPARE(tree.Entries(), after);
         QCOMPARE(Errors(), QString());
-        // No preview, no message; one log block, then the list and the text are rebuilt.
+        // No preview, no message; one log block (none when no name changes), then the list and
+        // the text are rebuilt.
         const QByteArray log = testing::ReadFile(LogFilePath());
-        QVERIFY2(log.startsWith("<" + tree.path().toUtf8() + "> "), log.constData());
-        QCOMPARE(log.mid(log.indexOf("\r\n") + 2), pairLines + "|\r\n");
-        QCOMPARE(w->logTab->lstUndo->count(), 1);
+        if (pairLines.isEmpty()) {
+            QCOMPARE(log, QByteArray());
+            QCOMPARE(w->logTab->lstUndo->count(), 0);
+        } else {
+            QVERIFY2(log.startsWith("<" + tree.path().toUtf8() + "> "), log.constData());
+            QCOMPARE(log.mid(log.indexOf("\r\n") + 2), pairLines + "|\r\n");
+            QCOMPARE(w->logTab->lstUndo->count(), 1);
+        }
         QCOMPARE(Listed(), after);
         QCOMPARE(Text()->document()->blockCount(), int(after.size()));
     }

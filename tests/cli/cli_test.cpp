@@ -12,6 +12,15 @@ namespace {
 using Outcome = testing::CliOutcome;
 using testing::Cli;
 
+// Creates files whose names are these bytes.
+void CreateRaw(const testing::TempTree& tree, const QList<QByteArray>& names) {
+    for (const QByteArray& name : names) {
+        const int fd = ::creat((tree.bytesPath() + name).constData(), 0644);
+        QVERIFY2(fd >= 0, name.constData());
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 class CliTest : public QObject {
@@ -115,9 +124,172 @@ class CliTest : public QObject {
         QCOMPARE(show.out, testing::ReadFile(LogFilePath()));
         QVERIFY(show.out.contains("\r\nsub/cd.txt >> c d.txt\r\nab.txt >> a b.txt\r\n|\r\n"));
         QCOMPARE(Cli({"log", "path"}).out, (LogFilePath() + "\n").toUtf8());
-        QCOMPARE(Cli({"log", "clear"}).status, 0);
+        QCOMPARE(Cli({"-y", "log", "clear"}).status, 0);
         QCOMPARE(testing::ReadFile(LogFilePath()), QByteArray("\r\n"));
         QCOMPARE(Cli({"undo", "list"}).out, QByteArray());
+    }
+
+    // Every undo goes with the log: "log clear" asks as a rename does.
+    void logClearAsksFirst_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("no terminal, no --yes: kept")
+            << QStringList{"log", "clear"} << 3
+            << QByteArray(
+                   "Not confirmed: standard input is not a terminal (use --yes to clear the "
+                   "rename log).\n")
+            << false;
+        QTest::newRow("--yes") << QStringList{"--yes", "log", "clear"} << 0 << QByteArray() << true;
+        QTest::newRow("--dry-run")
+            << QStringList{"log", "clear", "-n"} << 0
+            << QByteArray("The rename log holds 2 operation(s); nothing was cleared (--dry-run).\n")
+            << false;
+    }
+    void logClearAsksFirst() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, err);
+        QFETCH(bool, cleared);
+        const QByteArray log = "</x/> t1\r\na >> b\r\n|\r\n</y/> t2\r\n|\r\n";
+        QVERIFY(QDir().mkpath(QFileInfo(LogFilePath()).absolutePath()));
+        testing::WriteFile(LogFilePath(), log);
+        const Outcome r = Cli(args);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.err, err);
+        QCOMPARE(testing::ReadFile(LogFilePath()), cleared ? QByteArray("\r\n") : log);
+    }
+
+    // Undo twice: the list tells how many entries each operation renamed, and an operation undone
+    // before changes nothing and writes nothing. A log an editor saved with LF line ends (or
+    // partly so) reads as it was written.
+    void undoListCountsAndUndoTwice_data() {
+        QTest::addColumn<QByteArray>("lineEnd");  // what the log's CR LF become; empty: kept
+        QTest::newRow("CR LF") << QByteArray();
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("mixed") << QByteArray("mixed");
+    }
+    void undoListCountsAndUndoTwice() {
+        QFETCH(QByteArray, lineEnd);
+        testing::TempTree tree;
+        tree.Create(
+            {"holiday001.jpg", "holiday002.jpg", "holiday003.jpg", "holiday004.jpg", "note.txt"});
+        const QStringList before = tree.Entries();
+        QCOMPARE(Cli({"-C", tree.path(), "-y", "-m", "*.txt", "insert", "x", "--at", "end"}).status,
+                 0);
+        // 001 to 004 become 002 to 005: a chain.
+        const QStringList numbers{"-C",     tree.path(), "-y",      "-m",      "*.jpg",
+                                  "number", "--name",    "holiday", "--start", "002"};
+        QCOMPARE(Cli(numbers).status, 0);
+        if (!lineEnd.isEmpty()) {
+            QByteArray log = testing::ReadFile(LogFilePath());
+            if (lineEnd == "mixed") {
+                const qsizetype half = log.indexOf("\r\n", log.size() / 2);
+                log = log.left(half).replace("\r\n", "\n") + log.mid(half);
+            } else {
+                log.replace("\r\n", lineEnd);
+            }
+            testing::WriteFile(LogFilePath(), log);
+        }
+        const Outcome list = Cli({"undo", "list"});
+        QCOMPARE(list.status, 0);
+        const QList<QByteArray> lines = list.out.split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].startsWith("1\t<" + tree.bytesPath() + "> ") && lines[0].endsWith("\t1"),
+                 list.out.constData());
+        QVERIFY2(lines[1].startsWith("2\t<" + tree.bytesPath() + "> ") && lines[1].endsWith("\t4"),
+                 list.out.constData());
+        QVERIFY(!list.out.contains('\r'));
+
+        const Outcome undo = Cli({"-y", "undo", "2"});
+        QCOMPARE(undo.status, 0);
+        QCOMPARE(undo.err, QByteArray());
+        QCOMPARE(undo.out.count('\n'), 4);
+        QVERIFY(tree.Entries().contains("holiday001.jpg"));
+        const QByteArray log = testing::ReadFile(LogFilePath());
+
+        const Outcome again = Cli({"-y", "undo", "2"});
+        QCOMPARE(again.status, 0);
+        QCOMPARE(again.out, QByteArray());
+        QCOMPARE(again.err, QByteArray("This operation is already undone: its entries have their "
+                                       "old names.\n"));
+        QCOMPARE(testing::ReadFile(LogFilePath()), log);
+        QCOMPARE(Cli({"undo", "list"}).out.count('\n'), 3);
+
+        QCOMPARE(Cli({"-y", "undo", "1"}).status, 0);
+        QCOMPARE(tree.Entries(), before);
+    }
+
+    // A control character of a name never reaches the terminal: it is shown as % and two hex
+    // digits, a % that could be read as one is shown as %25, and the rename keeps the bytes.
+    void controlCharactersAreShownEscaped_data() {
+        QTest::addColumn<QList<QByteArray>>("names");
+        QTest::addColumn<QStringList>("args");
+        testing::AddOutcomeColumns();
+        QTest::newRow("an escape sequence")
+            << QList<QByteArray>{"esc\x1b[2Jx.txt"} << QStringList{"-y", "upper"} << 0
+            << QByteArray("esc%1B[2Jx.txt >> ESC%1B[2JX.TXT\n") << QByteArray()
+            << QStringList{"ESC\x1b[2JX.TXT"};
+        QTest::newRow("a line break")
+            << QList<QByteArray>{"new\nline x.txt"} << QStringList{"-y", "remove-spaces"} << 0
+            << QByteArray("new%0Aline x.txt >> new%0Alinex.txt\n") << QByteArray()
+            << QStringList{"new\nlinex.txt"};
+        QTest::newRow("tab, carriage return, DEL")
+            << QList<QByteArray>{"t\tc\rd\x7f x"} << QStringList{"-y", "remove-spaces"} << 0
+            << QByteArray("t%09c%0Dd%7F x >> t%09c%0Dd%7Fx\n") << QByteArray()
+            << QStringList{"t\tc\rd\x7fx"};
+        QTest::newRow("percent signs")
+            << QList<QByteArray>{"50% off %41.txt"} << QStringList{"-y", "remove-spaces"} << 0
+            << QByteArray("50% off %2541.txt >> 50%off%2541.txt\n") << QByteArray()
+            << QStringList{"50%off%41.txt"};
+        QTest::newRow("an Errors line")
+            << QList<QByteArray>{"a\x1b b.txt",
+                                 "a\x1b"
+                                 "b.txt"}
+            << QStringList{"-y", "remove-spaces"} << 1 << QByteArray("a%1B b.txt >> a%1Bb.txt\n")
+            << QByteArray("a%1B b.txt >> a%1Bb.txt *file exists\n")
+            << QStringList{"a\x1b b.txt",
+                           "a\x1b"
+                           "b.txt"};
+        QTest::newRow("a message")
+            << QList<QByteArray>{"a.txt"} << QStringList{"-y", "-s", "x\x1b[2Jy", "upper"} << 2
+            << QByteArray() << QByteArray() << QStringList{"a.txt"};
+    }
+    void controlCharactersAreShownEscaped() {
+        QFETCH(QList<QByteArray>, names);
+        QFETCH(QStringList, args);
+        testing::TempTree tree;
+        CreateRaw(tree, names);
+        const Outcome r = Cli(QStringList{"-C", tree.path()} + args);
+        testing::CompareOutcome(r, tree);
+        QVERIFY(!r.err.contains('\x1b'));
+    }
+
+    // The log, the undo list and the undo's pairs show them the same way; the log keeps its
+    // own form (its CR LF line ends, "%25" for a "%").
+    void controlCharactersInTheLogAndTheUndo() {
+        testing::TempTree tree;
+        tree.Create({"d\x1b%/"});
+        const QString dir = tree.path() + "d\x1b%/";
+        CreateRaw(tree, {"d\x1b%/a\x1b b\n.txt"});
+        QCOMPARE(Cli({"-C", dir, "-y", "remove-spaces"}).status, 0);
+        QCOMPARE(tree.Entries(), (QStringList{"d\x1b%/",
+                                              "d\x1b%/a\x1b"
+                                              "b\n.txt"}));
+
+        const Outcome list = Cli({"undo", "list"});
+        QVERIFY2(list.out.startsWith("1\t<" + tree.bytesPath() + "d%1B%25/> "), list.out);
+        QVERIFY(list.out.endsWith("\t1\n"));
+        const Outcome show = Cli({"log", "show"});
+        QVERIFY2(show.out.contains("/d%1B%25/> "), show.out);
+        QVERIFY2(show.out.contains("\r\na%1B b%0A.txt >> a%1Bb%0A.txt\r\n|\r\n"), show.out);
+        QVERIFY(!show.out.contains('\x1b'));
+
+        const Outcome undo = Cli({"-y", "undo", "1"});
+        QCOMPARE(undo.status, 0);
+        QCOMPARE(undo.out, QByteArray("a%1Bb%0A.txt >> a%1B b%0A.txt\n"));
+        QCOMPARE(tree.Entries(), (QStringList{"d\x1b%/", "d\x1b%/a\x1b b\n.txt"}));
     }
 
     void noLogLeavesNoTrace() {

@@ -173,7 +173,7 @@ class Mp3CliTest : public QObject {
         tree.Create({"sub/"});
         const QString data = QStringLiteral(QUORVEL_TEST_DATA_DIR);
         WriteFile(tree.path() + "b.mp3", testing::ReadFile(data + "id3v2.3-utf16.mp3"));
-        WriteFile(tree.path() + "c.mp3", Audio() + Tag("Song\tone", "Band"));
+        WriteFile(tree.path() + "c.mp3", Audio() + Tag("Song\tone\x1b[2J", "Band\x7f"));
         WriteFile(tree.path() + "d.mp3", Audio());
         WriteFile(tree.path() + "e.opus", testing::ReadFile(data + "tagged.opus"));
         WriteFile(tree.path() + "f.flac", "not audio");
@@ -181,7 +181,7 @@ class Mp3CliTest : public QObject {
         const Outcome r = Cli({"-C", tree.path(), "-r", "-m", "*.*", "tag-show"});
         QCOMPARE(r.status, 1);
         QCOMPARE(r.out, QByteArray("b.mp3\tКино\tГруппа крови\tid3v2.3\n"
-                                   "c.mp3\tSong one\tBand\tid3v1\n"
+                                   "c.mp3\tSong%09one%1B[2J\tBand%7F\tid3v1\n"
                                    "d.mp3\t\t\tnone\n"
                                    "e.opus\tSong of Opus\tÆgir\tvorbis\n"
                                    "sub/g.m4a\tSong of MP4\tКино\tmp4\n"));

@@ -152,6 +152,13 @@ class ProgressCliTest : public QObject {
                               "('quorvel-cli undo list').\n"),
                  err.constData());
         QVERIFY(err.contains("\nStopped by Ctrl+C: "));
+        // The entries told as done are those the log holds a line for, renamed or failed.
+        const QRegularExpression said(
+            QStringLiteral("Stopped by Ctrl\\+C: (\\d+) of 3000 entries"));
+        const QRegularExpressionMatch count = said.match(QString::fromUtf8(err));
+        QVERIFY2(count.hasMatch(), err.constData());
+        QCOMPARE(count.captured(1).toLongLong(),
+                 qsizetype(testing::ReadFile(LogFilePath()).count(" >> ")));
         const QStringList stopped = tree.Entries();
         QVERIFY(stopped.contains("a0000.txt"));
         QVERIFY(stopped.contains("a 2999.txt"));

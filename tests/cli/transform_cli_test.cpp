@@ -275,21 +275,43 @@ class TransformCliTest : public QObject {
         QCOMPARE(tree.Entries(), QStringList{"ab.txt"});
     }
 
-    // Insert text and common name rename every target, also one whose name stays as it is; such
-    // a pair is listed and counts as done, never as a failure, and no "nothing to do" is said.
-    void sameNameIsNoFailure() {
+    // A target whose new name is its name, exactly, is no pair (insert nothing, a number it has
+    // already): with only such targets there is nothing to do, and nothing is logged.
+    void sameNameIsNoPair() {
         testing::TempTree tree;
         tree.Create({"a.txt", "x1.txt"});
         const Outcome insert =
-            Cli({"-C", tree.path(), "-y", "--no-log", "-s", "a.txt", "insert", "", "--at", "end"});
-        const Outcome number = Cli({"-C", tree.path(), "-y", "--no-log", "-s", "x1.txt", "number",
-                                    "--name", "x", "--start", "1"});
-        QCOMPARE(insert.out, QByteArray("a.txt >> a.txt\n"));
-        QCOMPARE(number.out, QByteArray("x1.txt >> x1.txt\n"));
-        QCOMPARE(insert.err + number.err, QByteArray());
-        QCOMPARE(insert.status, 0);
-        QCOMPARE(number.status, 0);
+            Cli({"-C", tree.path(), "-y", "-s", "a.txt", "insert", "", "--at", "end"});
+        const Outcome number =
+            Cli({"-C", tree.path(), "-y", "-s", "x1.txt", "number", "--name", "x", "--start", "1"});
+        for (const Outcome& r : {insert, number}) {
+            QCOMPARE(r.status, 0);
+            QCOMPARE(r.out, QByteArray());
+            QCOMPARE(r.err, QByteArray("None of the file(s) required rename.\n"));
+        }
+        QVERIFY(!QFile::exists(LogFilePath()));
         QCOMPARE(tree.Entries(), (QStringList{"a.txt", "x1.txt"}));
+    }
+
+    // A pattern the matcher gives up on for a name (too costly to decide) is an Errors line for
+    // that name and exit 1; the other names are renamed.
+    void regexTooCostlyForAName() {
+        testing::TempTree tree;
+        const QString costly = QString(60, QLatin1Char('a')) + ".txt";
+        tree.Create({costly, "b.txt"});
+        const Outcome r = Cli({"-C", tree.path(), "-y", "replace", "--regex", "(a+)+c|b", "x"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QByteArray("b.txt >> x.txt\n"));
+        QCOMPARE(r.err,
+                 (costly + " *the regular expression is too costly for this name: the matcher "
+                           "gave up, so whether it matches is not known\n")
+                     .toUtf8());
+        QCOMPARE(tree.Entries(), (QStringList{costly, "x.txt"}));
+
+        const Outcome alone =
+            Cli({"-C", tree.path(), "-y", "-s", costly, "replace", "--regex", "(a+)+c|b", "x"});
+        QCOMPARE(alone.status, 1);
+        QVERIFY(alone.err.endsWith("is not known\nNone of the file(s) required rename.\n"));
     }
 
     // A name that is not UTF-8 keeps its bytes: printed as it stands, renamed byte-exactly.
@@ -326,7 +348,14 @@ class TransformCliTest : public QObject {
             << four << QStringList{"-y"} << QByteArray("b\nc\nd\n") << 2 << QByteArray()
             << QByteArray() << four;
         QTest::newRow("a line too many renames nothing")
-            << four << QStringList{"-y"} << QByteArray("w\nx\ny\nz\n\n") << 2 << QByteArray()
+            << four << QStringList{"-y"} << QByteArray("w\nx\ny\nz\nq\n") << 2 << QByteArray()
+            << QByteArray() << four;
+        QTest::newRow("blank lines at the end beyond the entries are ignored")
+            << four << QStringList{"-y"} << QByteArray("w\nx\n\n\n\n\r\n\n") << 0
+            << QByteArray("a.txt >> w.txt\nb.txt >> x.txt\n") << QByteArray()
+            << QStringList{"c.txt", "d.txt", "w.txt", "x.txt"};
+        QTest::newRow("a blank line before the end still counts")
+            << four << QStringList{"-y"} << QByteArray("w\nx\ny\nz\n\nq\n") << 2 << QByteArray()
             << QByteArray() << four;
         QTest::newRow("mask and directory mode")
             << QStringList{"d1/", "d2.x/", "f.txt"} << QStringList{"-y", "-D"}

@@ -58,6 +58,12 @@ std::vector<RenamePair> ListTextPairs(const QStringList& entries, const QStringL
 
 RunResult RunListTextRename(const ListTextRequest& request, RunFrontEnd& frontEnd) {
     const std::vector<RenamePair> pairs = ListTextPairs(request.entries, request.lines);
+    if (pairs.empty()) {
+        frontEnd.RefreshRequested();
+        RunResult nothing;
+        nothing.status = RunStatus::NothingToDo;
+        return nothing;
+    }
     const RunResult result = ExecutePairs(
         {request.dirPath, pairs, request.logging, RenameOrder::Forward, request.logPath}, frontEnd);
     frontEnd.RefreshRequested();

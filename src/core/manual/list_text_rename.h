@@ -2,7 +2,7 @@
 // list and holds the entry's name without its extension. A line that is blank, or equal to the
 // entry's name with or without its extension, leaves the entry alone; a line without an extension
 // inherits the old name's one. The renames run at once, without a preview, with an Errors line
-// per failure and one block in the rename log (written even when nothing was renamed).
+// per failure and one block in the rename log (none when no line asks for a rename).
 #pragma once
 
 #include <QString>
@@ -45,7 +45,8 @@ struct ListTextRequest {
 };
 
 /// Renames the pairs of ListTextPairs in entry order (no preview, no message of its own), writes
-/// the log block and asks for the file list to be reloaded.
+/// the log block and asks for the file list to be reloaded. Without a pair nothing is renamed or
+/// logged (status NothingToDo), and the list is reloaded all the same.
 RunResult RunListTextRename(const ListTextRequest& request, RunFrontEnd& frontEnd);
 
 // Keeping one line per entry while the user edits the text. Positions count UTF-16 units from 0,

@@ -13,9 +13,6 @@
 #include "core/run/batch_run.h"
 #include "core/run/per_file_run.h"
 
-/// Receives one line for the Errors box.
-using ErrorSink = std::function<void(const QString& line)>;
-
 /// The transformation of "Rename to: Title - Artist" / "Rename to: Artist - Title" for RunBatch:
 /// the name the target's tag gives with the current extension, or nothing when that is the
 /// current name (exact comparison) or the file has no usable tag. A file that cannot be read is

@@ -236,7 +236,8 @@ RenameOrder RenameOrderFor(const TargetQuery& query) {
 std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform) {
     std::vector<RenamePair> pairs;
     for (const QString& target : targets) {
-        if (std::optional<QString> newName = transform(target))
+        std::optional<QString> newName = transform(target);
+        if (newName && *newName != GetNamePart(target))
             pairs.push_back({target, std::move(*newName)});
     }
     return pairs;
@@ -251,10 +252,8 @@ RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd) {
     }
     const std::vector<RenamePair> pairs = BuildPairs(request.targets, request.transform);
     if (pairs.empty()) {
-        if (request.nothingToDo == NothingToDo::Report) {
-            frontEnd.ShowMessage(MessageIcon::Information,
-                                 QStringLiteral("None of the file(s) required rename."));
-        }
+        frontEnd.ShowMessage(MessageIcon::Information,
+                             QStringLiteral("None of the file(s) required rename."));
         result.status = RunStatus::NothingToDo;
         return result;
     }

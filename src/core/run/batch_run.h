@@ -18,7 +18,6 @@
 #include "core/transform/name_transform.h"
 
 enum class Logging { Off, On };
-enum class NothingToDo { Report, Ignore };  // Ignore: every target is renamed, no message
 
 struct BatchRequest {
     QString dirPath;  // the working directory, ending in "/"
@@ -26,7 +25,6 @@ struct BatchRequest {
     NameTransform transform;
     Logging logging = Logging::On;
     RenameOrder order = RenameOrder::Forward;
-    NothingToDo nothingToDo = NothingToDo::Report;
     QString logPath;  // empty: LogFilePath()
     /// The directories as CollectTargets listed them for these targets, right before the run;
     /// the plan lists any directory not found here.
@@ -65,7 +63,8 @@ enum class PairOutcome { Renamed, Failed, LogFailed };
 PairOutcome RenameLogged(const QString& dirPath, const RenamePair& pair, LogBlock* log,
                          RunFrontEnd& frontEnd);
 
-/// The pairs that need a rename, in target order.
+/// The pairs that need a rename, in target order: a new name that is the target's name, exactly,
+/// makes no pair.
 std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform);
 
 /// The whole run: pairs, preview, renames, log, refresh.

@@ -150,11 +150,18 @@ std::optional<QStringList> LoadUndoList(const QString& logPath, QString* error) 
     return UndoHeaders(QString::fromUtf8(*bytes));
 }
 
+qsizetype LogLineEnd(QStringView text, qsizetype from, qsizetype* next) {
+    const qsizetype lf = text.indexOf(QLatin1Char('\n'), from);
+    if (next) *next = lf < 0 ? text.size() : lf + 1;
+    if (lf < 0) return -1;
+    return lf > from && text.at(lf - 1) == QLatin1Char('\r') ? lf - 1 : lf;
+}
+
 QStringList UndoHeaders(const QString& text) {
     QStringList headers;
     for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0;
          i = text.indexOf(QLatin1Char('<'), i + 1)) {
-        const qsizetype end = text.indexOf(kCrLf, i);
+        const qsizetype end = LogLineEnd(text, i);
         headers.append(end < 0 ? QString() : text.mid(i, end - i));
     }
     return headers;
@@ -197,7 +204,7 @@ QString LogWriter::BeginBlock(const QString& dirPath, const QDateTime& when) {
     QByteArray bytes;
     // A block cut short by a killed program may have left its last line unfinished.
     const QByteArray tail = file_.Tail(2);
-    if (!tail.isEmpty() && tail != "\r\n") bytes += "\r\n";
+    if (!tail.isEmpty() && !tail.endsWith('\n')) bytes += "\r\n";
     bytes += (BlockHeader(dirPath, when) + kCrLf).toUtf8();
     return Write(bytes);
 }

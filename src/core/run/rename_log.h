@@ -1,7 +1,8 @@
 // The rename log: one plain-text file per user, UTF-8, lines ending in CR LF, appended to by every
-// logged rename. A block is a header "<DIR> DATE TIME", one line "OLD >> NEW" per attempted
-// rename (a failed one carries " *" and the failure text behind it) and an end line "|".
-// Names are written as they stand unless they hold a character the format reserves ("%", "<",
+// logged rename. A line that ends in LF alone (the log was saved by an editor) reads the same. A
+// block is a header "<DIR> DATE TIME", one line "OLD >> NEW" per attempted rename (a failed one
+// carries " *" and the failure text behind it) and an end line "|". Names are written as they stand
+// unless they hold a character the format reserves ("%", "<",
 // ">", "*", "|", CR, LF) or a byte that is not UTF-8; those are written as "%" and two hex digits,
 // so every name reads back exactly and "<" only ever starts a header.
 #pragma once
@@ -38,8 +39,13 @@ QString BlockHeader(const QString& dirPath, const QDateTime& when);
 /// The text between the first "<" and the first ">" after it; empty when there is none.
 QString HeaderDirectory(const QString& header);
 
-/// The header lines of a log's text, in order: every "<" up to the next CR LF (an empty entry when
-/// none follows).
+/// Where the line of a log's text that holds position `from` ends: the index of its line end (LF,
+/// or the CR of CR LF), or -1 when no line end follows. `next` (when given) gets the start of the
+/// next line.
+qsizetype LogLineEnd(QStringView logText, qsizetype from, qsizetype* next = nullptr);
+
+/// The header lines of a log's text, in order: every "<" up to the next line end (an empty entry
+/// when none follows).
 QStringList UndoHeaders(const QString& logText);
 
 /// The whole log, read by every reader of it. Nothing when the log does not exist (`error` then
@@ -49,7 +55,7 @@ std::optional<QByteArray> ReadLog(const QString& logPath, QString* error);
 /// "The rename log LOG cannot be read: ERROR."
 QString LogUnreadableText(const QString& logPath, const QString& error);
 
-/// The header lines of the log in file order (every "<" up to the next CR LF). Nothing when the
+/// The header lines of the log in file order (every "<" up to the next line end). Nothing when the
 /// log does not exist; `error` (when given) then stays empty, and holds the failure text when the
 /// log exists but cannot be read.
 std::optional<QStringList> LoadUndoList(const QString& logPath, QString* error = nullptr);

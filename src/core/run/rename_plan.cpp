@@ -3,12 +3,14 @@
 #include <QHash>
 #include <QStringView>
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 #include "core/names/name_parts.h"
 #include "core/run/name_key.h"
 #include "platform/dir_listing.h"
 #include "platform/file_names.h"
+#include "platform/sys_error.h"
 
 namespace {
 
@@ -193,13 +195,15 @@ class Planner {
         plan_.failures.push_back({i, std::move(reason)});
     }
 
-    // Every pair's directory (listed once), the key of its old name and of its new name, and
-    // the new names that are no names.
+    // Every pair's directory (listed once), the key of its old name and of its new name, the
+    // entries that are not there (an undo of a block undone before), and the new names that are
+    // no names.
     void KeyPairs() {
         dirOf_.resize(size_t(n_));
         oldKey_.resize(size_t(n_));
         newKey_.assign(size_t(n_), 0);
         failing_.assign(size_t(n_), 0);
+        missing_.assign(size_t(n_), 0);
         QHash<QString, std::int32_t> dirIndex;
         QStringView lastDir;
         std::int32_t lastIndex = -1;
@@ -220,6 +224,12 @@ class Planner {
             dirOf_[size_t(i)] = lastIndex;
             const PlanDir& dir = dirs_[size_t(lastIndex)];
             oldKey_[size_t(i)] = Key(dir, NameOf(i));
+            if (!listed_.Contains(oldKey_[size_t(i)]) &&
+                !platform::EntryExists(dirPath_ + dir.physical + NameOf(i).toString())) {
+                missing_[size_t(i)] = 1;
+                Fail(i, platform::ErrorText(ENOENT));
+                continue;
+            }
             const QString invalid = InvalidNameReason(pair.newName);
             if (!invalid.isEmpty()) {
                 Fail(i, invalid);
@@ -282,10 +292,12 @@ class Planner {
     }
 
     // For each pair, the pair whose entry holds its new name (next_) and back (prev_); a second
-    // pair to one new name, and a new name held by an entry outside the batch, fail.
+    // pair to one new name, and a new name held by an entry outside the batch, fail. A pair whose
+    // entry is not there holds no name.
     void LinkHolders() {
         IndexTable byOld(static_cast<size_t>(n_));
-        for (std::int32_t i = 0; i < n_; ++i) byOld.Insert(oldKey_[size_t(i)], i);
+        for (std::int32_t i = 0; i < n_; ++i)
+            if (!missing_[size_t(i)]) byOld.Insert(oldKey_[size_t(i)], i);
         IndexTable byNew(static_cast<size_t>(n_));
         next_.assign(size_t(n_), -1);
         prev_.assign(size_t(n_), -1);
@@ -416,6 +428,7 @@ class Planner {
     std::vector<std::uint64_t> oldKey_;
     std::vector<std::uint64_t> newKey_;
     std::vector<std::uint8_t> failing_;
+    std::vector<std::uint8_t> missing_;  // the pair's entry is not there
     std::vector<std::int32_t> next_;
     std::vector<std::int32_t> prev_;
     RenamePlan plan_;

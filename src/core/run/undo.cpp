@@ -9,8 +9,6 @@
 
 namespace {
 
-const QLatin1String kCrLf("\r\n");
-
 // Start of the `index`-th header (the index-th "<"), or -1.
 qsizetype NthHeader(const QString& text, qsizetype index) {
     qsizetype pos = text.indexOf(QLatin1Char('<'));
@@ -62,17 +60,13 @@ std::vector<RenamePair> UndoPairs(const std::vector<RenamePair>& steps) {
     return pairs;
 }
 
-UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString& header,
-                         UndoBlock* block) {
-    qsizetype start = NthHeader(logText, index);
-    if (start < 0 ||
-        QStringView(logText).mid(start, header.size()).compare(header, Qt::CaseInsensitive) != 0) {
-        start = logText.indexOf(header, 0, Qt::CaseInsensitive);
-    }
-    if (header.isEmpty() || start < 0) return UndoLookup::HeaderNotFound;
+namespace {
 
-    const qsizetype headerEnd = logText.indexOf(kCrLf, start + header.size());
-    const qsizetype bodyStart = headerEnd < 0 ? logText.size() : headerEnd + 2;
+// Reads the block whose header `header` starts at `start`.
+UndoLookup ReadBlock(const QString& logText, qsizetype start, const QString& header,
+                     UndoBlock* block) {
+    qsizetype bodyStart = 0;
+    LogLineEnd(logText, start + header.size(), &bodyStart);
     qsizetype bodyEnd = logText.indexOf(QLatin1Char('|'), bodyStart);
     const qsizetype nextHeader = logText.indexOf(QLatin1Char('<'), bodyStart);
     const bool complete = bodyEnd >= 0 && (nextHeader < 0 || bodyEnd < nextHeader);
@@ -88,7 +82,10 @@ UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString&
     block->refusedLines.clear();
     block->lastPairUncertain = false;
     const QStringView body = QStringView(logText).mid(bodyStart, bodyEnd - bodyStart);
-    const QList<QStringView> lines = body.split(QStringView(u"\r\n"), Qt::SkipEmptyParts);
+    QList<QStringView> lines = body.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QStringView& line : lines)
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    lines.removeIf([](QStringView line) { return line.isEmpty(); });
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QStringView rawLine = lines[n];
         const std::optional<LogPairLine> pair = ParsePairLine(rawLine);
@@ -107,6 +104,71 @@ UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString&
     block->pairs = UndoPairs(block->steps);
     if (block->pairs.empty()) return UndoLookup::NothingToUndo;
     return UndoLookup::Found;
+}
+
+// Every entry of the block has the name it had before the block again: its old path is there,
+// and its path after the block is not, or is the old path of another entry that has its old name
+// again (a chain). The entries of a cycle cannot show it by their names, so a block that only
+// turned names round is never taken as undone.
+bool AlreadyUndone(const UndoBlock& block) {
+    const qsizetype n = qsizetype(block.pairs.size());
+    QHash<QString, qsizetype> byPathAfter;
+    byPathAfter.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) byPathAfter.insert(block.pairs[size_t(i)].oldPath, i);
+    const auto oldPath = [&block](qsizetype i) {
+        const RenamePair& pair = block.pairs[size_t(i)];
+        return GetDirPart(pair.oldPath) + pair.newName;
+    };
+    std::vector<char> back(size_t(n), 0);
+    std::vector<qsizetype> newlyBack;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!platform::EntryExists(block.dirPath + oldPath(i))) return false;
+        if (!platform::EntryExists(block.dirPath + block.pairs[size_t(i)].oldPath)) {
+            back[size_t(i)] = 1;
+            newlyBack.push_back(i);
+        }
+    }
+    qsizetype backCount = qsizetype(newlyBack.size());
+    while (!newlyBack.empty()) {
+        const qsizetype j = newlyBack.back();
+        newlyBack.pop_back();
+        // The entry whose path after the block is j's old path.
+        const qsizetype i = byPathAfter.value(oldPath(j), -1);
+        if (i < 0 || back[size_t(i)]) continue;
+        back[size_t(i)] = 1;
+        newlyBack.push_back(i);
+        ++backCount;
+    }
+    return backCount == n;
+}
+
+}  // namespace
+
+UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString& header,
+                         UndoBlock* block) {
+    qsizetype start = NthHeader(logText, index);
+    if (start < 0 ||
+        QStringView(logText).mid(start, header.size()).compare(header, Qt::CaseInsensitive) != 0) {
+        start = logText.indexOf(header, 0, Qt::CaseInsensitive);
+    }
+    if (header.isEmpty() || start < 0) return UndoLookup::HeaderNotFound;
+    return ReadBlock(logText, start, header, block);
+}
+
+QList<qsizetype> RenamedCounts(const QString& logText) {
+    QList<qsizetype> counts;
+    const QStringList headers = UndoHeaders(logText);
+    counts.reserve(headers.size());
+    qsizetype start = logText.indexOf(QLatin1Char('<'));
+    for (const QString& header : headers) {
+        UndoBlock block;
+        counts.append(!header.isEmpty() &&
+                              ReadBlock(logText, start, header, &block) == UndoLookup::Found
+                          ? qsizetype(block.pairs.size())
+                          : 0);
+        start = logText.indexOf(QLatin1Char('<'), start + 1);
+    }
+    return counts;
 }
 
 RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
@@ -145,6 +207,12 @@ RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
     if (found == UndoLookup::NothingToUndo) {
         frontEnd.ShowMessage(MessageIcon::Information,
                              QStringLiteral("Nothing in this operation can be undone."));
+        return result;
+    }
+    if (AlreadyUndone(block)) {
+        frontEnd.ShowMessage(MessageIcon::Information,
+                             QStringLiteral("This operation is already undone: its entries have "
+                                            "their old names."));
         return result;
     }
     const qsizetype refused = result.failed;

@@ -43,6 +43,11 @@ struct UndoRequest {
     QString logPath;  // empty: LogFilePath()
 };
 
+/// How many entries each block of the undo list of `logText` renamed (its pairs), in the order of
+/// UndoHeaders.
+QList<qsizetype> RenamedCounts(const QString& logText);
+
 /// Runs the undo. Messages go through the front end when the log cannot be read, the header is
-/// gone, or nothing is left to undo; then nothing is renamed.
+/// gone, nothing is left to undo, or every entry has its old name again (the operation was
+/// undone before); then nothing is renamed and no block is written.
 RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd);

@@ -1,5 +1,6 @@
 // Insert text: a text goes in front of a name or behind its base name, in front of the extension
-// (the last dot and what follows). Every target is renamed, also when the text is empty.
+// (the last dot and what follows). Every target gets a new name; an empty text gives its own name
+// back, which the run leaves alone.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,5 @@ enum class InsertAt { Begin, End };
 /// (an empty base name) it gives "ab.profile".
 QString InsertIntoName(const QString& name, const QString& text, InsertAt where);
 
-/// InsertIntoName on each target's name part, for the run: every target is a pair (run it with
-/// NothingToDo::Ignore).
+/// InsertIntoName on each target's name part, for the run.
 NameTransform InsertTransform(const QString& text, InsertAt where);

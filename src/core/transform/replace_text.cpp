@@ -86,23 +86,36 @@ QRegularExpression Compile(const QString& pattern, Qt::CaseSensitivity caseMode)
     return QRegularExpression(WithStandIns(pattern), options);
 }
 
+// A match attempt that ends in an error of the matcher (its match limit, its stack) leaves the
+// iterator invalid, where a plain "no further match" leaves it valid; so does the attempt past the
+// end that follows an empty match at the end, which is no error.
 std::optional<QString> ReplaceMatches(const QString& name, const QRegularExpression& pattern,
                                       const std::vector<ReplacementPart>& parts,
-                                      bool rawBytesAround) {
+                                      bool rawBytesAround, bool* gaveUp) {
     const bool rawBytes = rawBytesAround || HoldsRawBytes(name);
     const QString subject = rawBytes ? WithStandIns(name) : name;
     QRegularExpressionMatchIterator matches = pattern.globalMatch(subject);
-    if (!matches.hasNext()) return std::nullopt;
+    *gaveUp = false;
+    if (!matches.hasNext()) {
+        *gaveUp = !matches.isValid();
+        return std::nullopt;
+    }
     QString result;
     qsizetype from = 0;
+    bool emptyAtEnd = false;
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
+        emptyAtEnd = match.capturedStart() == subject.size() && match.capturedLength() == 0;
         // \K can start a match before the end of the one before it.
         const qsizetype start = std::max(from, match.capturedStart());
         result += QStringView(subject).mid(from, start - from);
         for (const ReplacementPart& part : parts)
             result += part.group < 0 ? part.text : match.captured(part.group);
         from = std::max(from, match.capturedEnd());
+    }
+    if (!matches.isValid() && !emptyAtEnd) {
+        *gaveUp = true;
+        return std::nullopt;
     }
     result += QStringView(subject).mid(from);
     return rawBytes ? WithRawBytes(result) : result;
@@ -161,19 +174,31 @@ QString RegexReplaceError(const QString& pattern, const QString& replacement) {
 }
 
 std::optional<QString> ReplaceRegex(const QString& name, const QString& pattern,
-                                    const QString& replacement, Qt::CaseSensitivity caseMode) {
-    return ReplaceMatches(name, Compile(pattern, caseMode),
-                          ParseReplacement(WithStandIns(replacement)),
-                          HoldsRawBytes(pattern) || HoldsRawBytes(replacement));
+                                    const QString& replacement, Qt::CaseSensitivity caseMode,
+                                    bool* gaveUp) {
+    bool ownGaveUp = false;
+    return ReplaceMatches(
+        name, Compile(pattern, caseMode), ParseReplacement(WithStandIns(replacement)),
+        HoldsRawBytes(pattern) || HoldsRawBytes(replacement), gaveUp ? gaveUp : &ownGaveUp);
+}
+
+QString RegexTooCostlyReason() {
+    return QStringLiteral(
+        "the regular expression is too costly for this name: the matcher gave up, so whether it "
+        "matches is not known");
 }
 
 NameTransform RegexReplaceTransform(const QString& pattern, const QString& replacement,
-                                    Qt::CaseSensitivity caseMode) {
+                                    Qt::CaseSensitivity caseMode, ErrorSink errors) {
     auto compiled = std::make_shared<const QRegularExpression>(Compile(pattern, caseMode));
     compiled->optimize();
     const bool rawBytes = HoldsRawBytes(pattern) || HoldsRawBytes(replacement);
-    return [compiled, parts = ParseReplacement(WithStandIns(replacement)),
-            rawBytes](const QString& target) {
-        return ReplaceMatches(GetNamePart(target), *compiled, parts, rawBytes);
+    return [compiled, parts = ParseReplacement(WithStandIns(replacement)), rawBytes,
+            errors = std::move(errors)](const QString& target) {
+        bool gaveUp = false;
+        std::optional<QString> newName =
+            ReplaceMatches(GetNamePart(target), *compiled, parts, rawBytes, &gaveUp);
+        if (gaveUp && errors) errors(target + QLatin1String(" *") + RegexTooCostlyReason());
+        return newName;
     };
 }

@@ -14,8 +14,8 @@
 #include "core/transform/name_transform.h"
 
 /// The name with every occurrence of `search` replaced, or nothing when `search` does not occur
-/// (an empty search text never occurs). A name that holds the search text is always renamed, even
-/// when the replacement gives the same name back.
+/// (an empty search text never occurs). A name that holds the search text gets a result, also when
+/// the replacement gives the same name back (the run leaves such a name alone).
 std::optional<QString> ReplaceText(const QString& name, const QString& search,
                                    const QString& replacement, Qt::CaseSensitivity caseMode);
 
@@ -30,11 +30,19 @@ NameTransform ReplaceTransform(const QString& search, const QString& replacement
 QString RegexReplaceError(const QString& pattern, const QString& replacement);
 
 /// The name with every match of `pattern` replaced by `replacement` (see above), or nothing when
-/// the pattern does not match. As with plain text, a name that matches is always renamed. The
-/// pattern and the replacement must have passed RegexReplaceError.
+/// the pattern does not match. As with plain text, a name that matches gets a result. The pattern
+/// and the replacement must have passed RegexReplaceError. When the matcher gives up on the name
+/// (a pattern whose backtracking passes the match limit, such as "(a+)+c" on a long run of "a"),
+/// the result is nothing and `gaveUp` (when given) is set; whether it matches is not known then.
 std::optional<QString> ReplaceRegex(const QString& name, const QString& pattern,
-                                    const QString& replacement, Qt::CaseSensitivity caseMode);
+                                    const QString& replacement, Qt::CaseSensitivity caseMode,
+                                    bool* gaveUp = nullptr);
 
-/// ReplaceRegex on each target's name part, for the run; the pattern is compiled once.
+/// The reason of the Errors line of a name on which the matcher gave up.
+QString RegexTooCostlyReason();
+
+/// ReplaceRegex on each target's name part, for the run; the pattern is compiled once. A target
+/// on which the matcher gives up is not renamed and goes to `errors` as the target, " *" and
+/// RegexTooCostlyReason().
 NameTransform RegexReplaceTransform(const QString& pattern, const QString& replacement,
-                                    Qt::CaseSensitivity caseMode);
+                                    Qt::CaseSensitivity caseMode, ErrorSink errors);

@@ -83,16 +83,37 @@ class ApplyAttributesTest : public QObject {
         }
     }
 
+    // Clearing read-only gives write where read is granted, but not where the umask takes it
+    // away, as "chmod +w" does; the owner always gets it.
+    void readOnlyClearedAgain_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("readOnly");
+        QTest::addColumn<int>("cleared");
+        QTest::newRow("664 under umask 022") << 0664 << 022 << 0444 << 0644;
+        QTest::newRow("664 stays 664 under umask 002") << 0664 << 002 << 0444 << 0664;
+        QTest::newRow("no write where no read") << 0640 << 002 << 0440 << 0660;
+        QTest::newRow("umask 000: everyone who reads") << 0644 << 0 << 0444 << 0666;
+        QTest::newRow("read for nobody: the owner writes") << 0200 << 022 << 0 << 0200;
+        QTest::newRow("execute bits stay") << 0755 << 022 << 0555 << 0755;
+    }
     void readOnlyClearedAgain() {
+        QFETCH(int, mode);
+        QFETCH(int, umask);
+        QFETCH(int, readOnly);
+        QFETCH(int, cleared);
         testing::TempTree tree;
         if (!TakesUserXattrs(tree)) QSKIP("the temporary file system refuses user xattrs");
         tree.Create({"a.txt"});
-        ChangeMode(tree.path() + "a.txt", 0664);
+        ChangeMode(tree.path() + "a.txt", mode);
+        const mode_t former = ::umask(mode_t(umask));
         testing::FakeFrontEnd ui;
         ApplyAttributes({tree.path(), {"a.txt"}, 39}, ui);
-        QCOMPARE(Mode(tree.path() + "a.txt"), 0444);
+        const int afterReadOnly = Mode(tree.path() + "a.txt");
         ApplyAttributes({tree.path(), {"a.txt"}, unsigned(kAttrHidden)}, ui);
-        QCOMPARE(Mode(tree.path() + "a.txt"), 0644);  // write for the owner only
+        ::umask(former);
+        QCOMPARE(afterReadOnly, readOnly);
+        QCOMPARE(Mode(tree.path() + "a.txt"), cleared);
         QCOMPARE(DosAttrib(tree.path() + "a.txt"), QByteArray("0x2"));
         QCOMPARE(ui.errors, QStringList());
     }

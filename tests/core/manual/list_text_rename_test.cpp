@@ -107,13 +107,19 @@ class ListTextRenameTest : public QObject {
         QCOMPARE(ui.refreshes, 1);
     }
 
-    void nothingChangedStillWritesTheBlock() {
+    // Lines that all keep their names (unchanged, blank, the whole name) leave no empty block.
+    void nothingChangedWritesNoBlock() {
         testing::TempTree tree;
-        tree.Create({"a.txt"});
+        tree.Create({"a.txt", "b.txt", "c.txt"});
         testing::FakeFrontEnd ui;
-        RunListTextRename({tree.path(), {"a.txt"}, {"a"}, Logging::On, QString()}, ui);
-        QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() + "> TIME\r\n|\r\n");
-        QCOMPARE(tree.Entries(), QStringList{"a.txt"});
+        const RunResult result = RunListTextRename(
+            {tree.path(), {"a.txt", "b.txt", "c.txt"}, {"a", "", "c.txt"}, Logging::On, QString()},
+            ui);
+        QCOMPARE(result.status, RunStatus::NothingToDo);
+        QCOMPARE(LogWithoutTimes(), QByteArray());
+        QCOMPARE(ui.logChanges, 0);
+        QVERIFY(ui.messages.isEmpty());
+        QCOMPARE(tree.Entries(), (QStringList{"a.txt", "b.txt", "c.txt"}));
         QCOMPARE(ui.refreshes, 1);
     }
 

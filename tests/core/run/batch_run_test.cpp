@@ -10,6 +10,8 @@
 #include "core/names/name_parts.h"
 #include "core/run/rename_log.h"
 #include "core/run/undo.h"
+#include "core/transform/common_name.h"
+#include "core/transform/insert_text.h"
 #include "core/transform/remove_spaces.h"
 #include "core/transform/replace_text.h"
 #include "platform/file_names.h"
@@ -106,6 +108,34 @@ class BatchRunTest : public QObject {
         QVERIFY(!QFile::exists(LogFilePath()));
     }
 
+    // A new name that is the old one, exactly, is no pair: with only such names there is nothing
+    // to do, and no block.
+    void sameNamesAreNoPairs_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("insert nothing") << QStringList{"a.txt", "b"} << "insert";
+        QTest::newRow("replace by itself") << QStringList{"a.txt"} << "replace";
+        QTest::newRow("numbers they have") << QStringList{"x1.txt", "x2.jpg"} << "number";
+    }
+    void sameNamesAreNoPairs() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, operation);
+        testing::TempTree tree;
+        tree.Create(files);
+        BatchRequest request = RemoveSpacesRequest(tree);
+        if (operation == "insert") request.transform = InsertTransform("", InsertAt::End);
+        if (operation == "replace")
+            request.transform = ReplaceTransform("a", "a", Qt::CaseSensitive);
+        if (operation == "number")
+            request.transform = CommonNameTransform("x", *ParseStartingNumber("1"));
+        testing::FakeFrontEnd ui;
+        QCOMPARE(RunBatch(request, ui).status, RunStatus::NothingToDo);
+        QCOMPARE(ui.messages, QStringList{"information: None of the file(s) required rename."});
+        QCOMPARE(ui.previews, 0);
+        QVERIFY(!QFile::exists(LogFilePath()));
+        QCOMPARE(tree.Entries(), files);
+    }
+
     void cancelChangesNothingButRefreshes() {
         testing::TempTree tree;
         tree.Create({"a b.txt"});
@@ -198,6 +228,93 @@ class BatchRunTest : public QObject {
         QCOMPARE(tree.Entries(), QStringList{"a b.txt"});
         QCOMPARE(testing::ReadFile(LogFilePath()), log);
         QCOMPARE(unlogged.logChanges, 0);
+    }
+
+    // A second undo of an operation whose entries all have their old names again renames
+    // nothing and writes no block. The entries of a swap cannot show it: that undo runs again.
+    void undoTwice_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("alreadyUndone");
+        QTest::newRow("renames") << QStringList{"a b.txt", "sub/c d.txt"} << "spaces" << true;
+        QTest::newRow("a chain") << QStringList{"h1.jpg", "h2.jpg", "h3.jpg"} << "up" << true;
+        QTest::newRow("directories and what is below them")
+            << QStringList{"a b/c d/", "a b/e f/"} << "directories" << true;
+        QTest::newRow("a swap") << QStringList{"a - b.mp3", "b - a.mp3"} << "swap" << false;
+    }
+    void undoTwice() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, operation);
+        QFETCH(bool, alreadyUndone);
+        testing::TempTree tree;
+        tree.Create(files);
+        const QStringList before = tree.Entries();
+        TargetQuery query{"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs};
+        if (operation == "directories") query.kind = TargetKind::Directories;
+        BatchRequest request = RemoveSpacesRequest(tree, query);
+        if (operation == "up") {  // h1 -> h2 -> h3 -> h4: the last one moves first
+            request.transform = [](const QString& target) -> std::optional<QString> {
+                return "h" + QString::number(target.mid(1, 1).toInt() + 1) + ".jpg";
+            };
+        }
+        if (operation == "swap") {
+            request.transform = [](const QString& target) -> std::optional<QString> {
+                return target == "a - b.mp3" ? "b - a.mp3" : "a - b.mp3";
+            };
+        }
+        testing::FakeFrontEnd ui;
+        RunBatch(request, ui);
+        QCOMPARE(ui.errors, QStringList());
+        const QStringList after = tree.Entries();
+        testing::FakeFrontEnd first;
+        RunUndo({0, Headers()[0], Logging::On, {}}, first);
+        QCOMPARE(first.errors, QStringList());
+        QCOMPARE(tree.Entries(), before);
+        const QByteArray log = testing::ReadFile(LogFilePath());
+
+        testing::FakeFrontEnd second;
+        const RunResult result = RunUndo({0, Headers()[0], Logging::On, {}}, second);
+        QCOMPARE(second.errors, QStringList());
+        if (alreadyUndone) {
+            QCOMPARE(result.status, RunStatus::NothingToDo);
+            QCOMPARE(second.messages, QStringList{"information: This operation is already undone: "
+                                                  "its entries have their old names."});
+            QCOMPARE(second.previews, 0);
+            QCOMPARE(testing::ReadFile(LogFilePath()), log);
+            QCOMPARE(tree.Entries(), before);
+        } else {
+            QCOMPARE(second.previews, 1);
+            QCOMPARE(tree.Entries(), after);
+            QCOMPARE(Headers().size(), 3);
+        }
+    }
+
+    // The reason of a pair of an undo is the true one: an entry that is gone is not there, also
+    // when the chain it would have joined cannot run.
+    void undoFailureTellsTheTrueReason() {
+        testing::TempTree tree;
+        tree.Create({"h1.jpg", "h2.jpg", "h3.jpg", "k.txt"});
+        BatchRequest request = RemoveSpacesRequest(tree);
+        request.transform = [](const QString& target) -> std::optional<QString> {
+            if (target == "k.txt") return "k2.txt";
+            return "h" + QString::number(target.mid(1, 1).toInt() + 1) + ".jpg";
+        };
+        testing::FakeFrontEnd ui;
+        RunBatch(request, ui);
+        QCOMPARE(tree.Entries(), (QStringList{"h2.jpg", "h3.jpg", "h4.jpg", "k2.txt"}));
+        QVERIFY(QFile::remove(tree.path() + "h4.jpg"));
+        tree.Create({"h1.jpg"});  // a new file took the first name
+
+        testing::FakeFrontEnd undo;
+        const RunResult result = RunUndo({0, Headers()[0], Logging::On, {}}, undo);
+        QCOMPARE(undo.previewFailures,
+                 (QStringList{"h4.jpg >> h3.jpg *no such file or directory",
+                              "h3.jpg >> h2.jpg *file exists", "h2.jpg >> h1.jpg *file exists"}));
+        QCOMPARE(undo.errors,
+                 (QStringList{"h2.jpg >> h1.jpg *file exists", "h3.jpg >> h2.jpg *file exists",
+                              "h4.jpg >> h3.jpg *no such file or directory"}));
+        QCOMPARE(result.renamed, 1);
+        QCOMPARE(tree.Entries(), (QStringList{"h1.jpg", "h2.jpg", "h3.jpg", "k.txt"}));
     }
 
     void undoMessages() {

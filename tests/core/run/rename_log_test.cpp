@@ -70,6 +70,38 @@ class RenameLogTest : public QObject {
         QCOMPARE(*LoadUndoList(log), (QStringList{"<d/> t1", "<e/> t2", ""}));
     }
 
+    // A log saved with LF line ends (an editor did it), or partly so, reads as the log it was;
+    // each operation counts the entries it renamed.
+    void undoListAndCounts_data() {
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QList<qsizetype>>("counts");
+        const QStringList two{"</w/> t1", "</v/> t2"};
+        QTest::newRow("CR LF") << "</w/> t1\r\na >> b\r\nc >> d\r\n|\r\n</v/> t2\r\nx >> y\r\n|\r\n"
+                               << two << QList<qsizetype>{2, 1};
+        QTest::newRow("LF") << "</w/> t1\na >> b\nc >> d\n|\n</v/> t2\nx >> y\n|\n"
+                            << two << QList<qsizetype>{2, 1};
+        QTest::newRow("mixed") << "</w/> t1\na >> b\r\nc >> d\n|\r\n</v/> t2\r\nx >> y\n|\n"
+                               << two << QList<qsizetype>{2, 1};
+        QTest::newRow("a cycle's entries once, failures and empty blocks none")
+            << "</w/> t1\r\na >> .t\r\nb >> a\r\n.t >> b\r\nc >> d *file exists\r\n|\r\n"
+               "</v/> t2\r\n|\r\n"
+            << two << QList<qsizetype>{2, 0};
+        QTest::newRow("renamed back within the block")
+            << "</w/> t1\r\na >> b\r\nb >> a\r\n|\r\n"
+            << QStringList{"</w/> t1"} << QList<qsizetype>{0};
+        QTest::newRow("header without a line end")
+            << "</w/> t1\na >> b\n|\n</v/> t2" << QStringList{"</w/> t1", ""}
+            << QList<qsizetype>{1, 0};
+    }
+    void undoListAndCounts() {
+        QFETCH(QString, log);
+        QFETCH(QStringList, headers);
+        QFETCH(QList<qsizetype>, counts);
+        QCOMPARE(UndoHeaders(log), headers);
+        QCOMPARE(RenamedCounts(log), counts);
+    }
+
     void findBlock_data() {
         QTest::addColumn<QString>("log");
         QTest::addColumn<int>("index");
@@ -87,6 +119,14 @@ class RenameLogTest : public QObject {
         QTest::newRow("selected block, not the first of that text")
             << "</w/> t\r\na >> b\r\n|\r\n</w/> t\r\nc >> d\r\n|\r\n"
             << 1 << "</w/> t" << int(UndoLookup::Found) << QStringList{"d >> c"} << QStringList{};
+        QTest::newRow("LF line ends")
+            << "</w/> t\na b >> ab\nc d >> cd *file exists\n|\n</w/> u\nx >> y\n|\n"
+            << 0 << "</w/> t" << int(UndoLookup::Found) << QStringList{"ab >> a b"}
+            << QStringList{};
+        QTest::newRow("mixed line ends, the second block")
+            << "</w/> t\r\na >> b\n|\r\n</w/> t\nc >> d\r\ne >> f\n|\n"
+            << 1 << "</w/> t" << int(UndoLookup::Found) << QStringList{"d >> c", "f >> e"}
+            << QStringList{};
         QTest::newRow("no end line: up to the next header")
             << "</w/> t\r\na >> b\r\n</v/> u\r\nc >> d\r\n|\r\n"
             << 0 << "</w/> t" << int(UndoLookup::Found) << QStringList{"b >> a"} << QStringList{};

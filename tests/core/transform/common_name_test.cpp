@@ -122,7 +122,6 @@ class CommonNameTest : public QObject {
         request.dirPath = tree.path();
         request.targets = CollectTargets(tree.path(), {});
         request.transform = CommonNameTransform("x", *ParseStartingNumber("001"));
-        request.nothingToDo = NothingToDo::Ignore;
         request.logging = Logging::Off;
         testing::FakeFrontEnd ui;
         const RunResult result = RunBatch(request, ui);

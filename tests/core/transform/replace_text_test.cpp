@@ -129,7 +129,7 @@ class ReplaceTextTest : public QObject {
         QTest::newRow("\\1 then a digit") << "ab"
                                           << "(a)"
                                           << "\\10" << false << "a0b";
-        QTest::newRow("same name back is still a rename") << "a.txt"
+        QTest::newRow("same name back is still a result") << "a.txt"
                                                           << "a"
                                                           << "a" << false << "a.txt";
         QTest::newRow("letters of every script") << "été_2.txt"
@@ -158,7 +158,42 @@ class ReplaceTextTest : public QObject {
         QCOMPARE(result.has_value(), !expected.isNull());
         if (result) QCOMPARE(*result, expected);
         // The run's transform compiles once and gives the same, on the name part of a target.
-        QCOMPARE(RegexReplaceTransform(pattern, replacement, caseMode)("sub/" + name), result);
+        QStringList errors;
+        QCOMPARE(RegexReplaceTransform(
+                     pattern, replacement, caseMode,
+                     [&errors](const QString& line) { errors << line; })("sub/" + name),
+                 result);
+        QCOMPARE(errors, QStringList());
+    }
+
+    // A pattern whose backtracking passes the matcher's limit on a name gives no answer for that
+    // name: it is neither renamed nor taken as "no match", and the run hears of it.
+    void regexGivesUp_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<bool>("gaveUp");
+        const QString run(60, QLatin1Char('a'));
+        QTest::newRow("nested repeat on a long run") << run + ".txt" << true << true;
+        QTest::newRow("after a first match") << "b" + run << true << true;
+        QTest::newRow("case ignored") << run.toUpper() + ".TXT" << false << true;
+        QTest::newRow("a short run is decided") << "aaaa.txt" << true << false;
+    }
+    void regexGivesUp() {
+        QFETCH(QString, name);
+        QFETCH(bool, caseSensitive);
+        QFETCH(bool, gaveUp);
+        const QString pattern = QStringLiteral("(a+)+c|b");
+        const Qt::CaseSensitivity caseMode =
+            caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        bool told = !gaveUp;
+        QCOMPARE(ReplaceRegex(name, pattern, "x", caseMode, &told), std::optional<QString>());
+        QCOMPARE(told, gaveUp);
+        QStringList errors;
+        const NameTransform transform = RegexReplaceTransform(
+            pattern, "x", caseMode, [&errors](const QString& line) { errors << line; });
+        QCOMPARE(transform("sub/" + name), std::optional<QString>());
+        QCOMPARE(errors, gaveUp ? QStringList{"sub/" + name + " *" + RegexTooCostlyReason()}
+                                : QStringList());
     }
 
     void regexRefused_data() {
