@@ -48,17 +48,20 @@ int Attributes(const Context& context, const CommandArgs& args) {
         bits |= a.bit;
         captions << QString::fromLatin1(a.caption);
     }
-    const QStringList targets = CollectContextTargets(context);
+    bool unread = false;
+    const std::optional<QStringList> collected = CollectContextTargets(context, nullptr, &unread);
+    if (!collected) return kFailed;
+    const QStringList& targets = *collected;
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting attributes"));
     if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
         PrintPlan(targets, captions.isEmpty() ? QStringLiteral("no attribute")
                                               : captions.join(QLatin1String(", ")));
-        return kDone;
+        return WithUnread(kDone, unread);
     }
     const AttributesResult result =
         ApplyAttributes({context.dirPath, targets, bits, frontEnd.ProgressHook()}, frontEnd);
     if (result.stopped) frontEnd.SayStopped(Logging::Off);
-    return result.failed > 0 || result.stopped ? kFailed : kDone;
+    return WithUnread(result.failed > 0 || result.stopped ? kFailed : kDone, unread);
 }
 
 int SetTime(const Context& context, const CommandArgs& args) {
@@ -77,21 +80,26 @@ int SetTime(const Context& context, const CommandArgs& args) {
     QString refusal;
     if (!ParseEnteredTime(date, time, &refusal)) return UsageError(refusal);
 
-    const QStringList targets = CollectContextTargets(context);
+    bool unread = false;
+    const std::optional<QStringList> collected = CollectContextTargets(context, nullptr, &unread);
+    if (!collected) return kFailed;
+    const QStringList& targets = *collected;
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting times"));
     if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
         PrintPlan(targets, (created ? QStringLiteral("created ") : QStringLiteral("modified ")) +
                                date + QLatin1Char(' ') + time);
-        return kDone;
+        return WithUnread(kDone, unread);
     }
     const FileTimesResult result = SetFileTimes(
         {context.dirPath, targets, created ? FileTimeKind::Created : FileTimeKind::Modified, date,
          time, frontEnd.ProgressHook()},
         frontEnd);
     if (result.status == FileTimesStatus::Stopped) frontEnd.SayStopped(Logging::Off);
-    return result.status == FileTimesStatus::SomeNotSet || result.status == FileTimesStatus::Stopped
-               ? kFailed
-               : kDone;
+    return WithUnread(
+        result.status == FileTimesStatus::SomeNotSet || result.status == FileTimesStatus::Stopped
+            ? kFailed
+            : kDone,
+        unread);
 }
 
 // One line of standard input as bytes, without its line end; nothing at the end of the input.
@@ -106,13 +114,16 @@ int Prompt(const Context& context, const CommandArgs&) {
         return UsageError(QStringLiteral("prompt renames as it asks; --dry-run does not apply"));
     PromptRequest request;
     request.dirPath = context.dirPath;
-    request.targets = CollectContextTargets(context);
+    bool unread = false;
+    std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    if (!targets) return kFailed;
+    request.targets = std::move(*targets);
     request.logging = context.logging;
     request.order = RenameOrderFor(context.query);
     TerminalFrontEnd frontEnd(context.confirm);
     const bool hadTargets = !request.targets.isEmpty();
     auto session = PromptSession::Start(request, frontEnd);
-    if (!session) return hadTargets ? kFailed : kDone;
+    if (!session) return WithUnread(hadTargets ? kFailed : kDone, unread);
 
     const bool terminal = ::isatty(STDIN_FILENO);
     if (terminal) {
@@ -140,7 +151,7 @@ int Prompt(const Context& context, const CommandArgs&) {
                        : QStringLiteral("Stopped by Ctrl+C."));
         return kFailed;
     }
-    return stopped || session->failed() > 0 ? kFailed : kDone;
+    return WithUnread(stopped || session->failed() > 0 ? kFailed : kDone, unread);
 }
 
 }  // namespace

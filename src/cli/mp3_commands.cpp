@@ -48,7 +48,10 @@ int TagWrite(const Context& context, const CommandArgs& args) {
     if (const int* status = std::get_if<int>(&chosen)) return *status;
     if (const auto refused = RefuseDirectoryMode(command, context)) return *refused;
     const TagOrder order = std::get<TagOrder>(chosen);
-    const QStringList targets = CollectContextTargets(context);
+    bool unread = false;
+    const std::optional<QStringList> collected = CollectContextTargets(context, nullptr, &unread);
+    if (!collected) return kFailed;
+    const QStringList& targets = *collected;
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Writing tags"));
     if (context.confirm == Confirm::DryRun && !targets.isEmpty()) {
         // What would be written, one line a file that has the two sides.
@@ -63,12 +66,12 @@ int TagWrite(const Context& context, const CommandArgs& args) {
                              titleFirst ? sides->right : sides->left);
         }
         PrintOut(text);
-        return kDone;
+        return WithUnread(kDone, unread);
     }
     const TagSetResult result = SetTagsFromNames(
         {context.dirPath, targets, order, context.separator, frontEnd.ProgressHook()}, frontEnd);
     if (result.stopped) frontEnd.SayStopped(Logging::Off);
-    return result.failed > 0 || result.stopped ? kFailed : kDone;
+    return WithUnread(result.failed > 0 || result.stopped ? kFailed : kDone, unread);
 }
 
 // A tag value on one line of its own column: a tab or a line break in it becomes a space.
@@ -83,8 +86,11 @@ QString OneColumn(QString value) {
 int TagShow(const Context& context, const CommandArgs&) {
     if (const auto refused = RefuseDirectoryMode(QStringLiteral("tag-show"), context))
         return *refused;
-    int status = kDone;
-    for (const QString& target : CollectContextTargets(context)) {
+    bool unread = false;
+    const std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    if (!targets) return kFailed;
+    int status = WithUnread(kDone, unread);
+    for (const QString& target : *targets) {
         QString error;
         const std::optional<AudioTags> tags = ReadAudioTags(context.dirPath + target, &error);
         if (!tags) {
