@@ -44,8 +44,9 @@ const char kUsageHead[] =
 
 const char kUsageTail[] =
     "\n"
-    "Exit status: 0 done (also when nothing needed doing), 1 done but some entries failed,\n"
-    "2 a usage or input error (nothing changed), 3 not confirmed (nothing changed).\n"
+    "Exit status: 0 done (also when nothing needed doing), 1 done but some entries failed or\n"
+    "a directory could not be read, 2 a usage or input error (nothing changed), 3 not confirmed\n"
+    "(nothing changed).\n"
     "\n"
     "Examples:\n"
     "  quorvel-cli -C ~/Music -m '*.mp3' --dry-run remove-spaces\n"

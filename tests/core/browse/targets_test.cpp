@@ -145,7 +145,7 @@ class TargetsTest : public QObject {
     }
 
     void deepTreeDoesNotCrash() {
-        // Deeper than any path the system can open: the walk stops quietly where paths end.
+        // Thousands of levels: the walk keeps its own stack rather than recursing.
         testing::TempTree deep;
         QByteArray path = deep.bytesPath();
         int made = 0;
