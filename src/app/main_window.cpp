@@ -358,9 +358,13 @@ void Main::RefreshLists() {
     const TargetQuery query = OperationQuery();  // the list itself never walks subdirectories
     if (query.kind == TargetKind::Directories) Dir1->Refresh();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    model->setStringList(ListEntries(CurrentDirPath(), query));
+    int err = 0;
+    model->setStringList(ListEntries(CurrentDirPath(), query, &err));
     if (SSTab->currentIndex() == 0) simpleTab->FillNewNameText();
     QGuiApplication::restoreOverrideCursor();
+    if (err != 0)
+        ShowQuorvelMessage(this, MessageIcon::Exclamation,
+                           UnreadDirectoryMessage(CurrentDirPath(), err));
 }
 
 void Main::Drive1_Change(int index) {
@@ -475,8 +479,17 @@ TargetQuery Main::OperationQuery() const {
 std::optional<QStringList> Main::OperationTargets(platform::ListedNames* listed) {
     if (optRename[0]->isChecked()) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        QStringList targets = CollectTargets(CurrentDirPath(), OperationQuery(), listed);
+        std::vector<UnreadDirectory> unread;
+        QStringList targets = CollectTargets(CurrentDirPath(), OperationQuery(), listed, &unread);
         QGuiApplication::restoreOverrideCursor();
+        for (const UnreadDirectory& failure : unread) {
+            if (failure.path.isEmpty()) {
+                ShowQuorvelMessage(this, MessageIcon::Exclamation,
+                                   UnreadDirectoryMessage(CurrentDirPath(), failure.error));
+                return std::nullopt;
+            }
+            AppendErrorsLine(logTab->txtErrors, UnreadDirectoryLine(failure));
+        }
         return targets;
     }
     if (!AnySelected()) return std::nullopt;

@@ -45,8 +45,9 @@ const char kUsageHead[] =
 
 const char kUsageTail[] =
     "\n"
-    "Exit status: 0 done (also when nothing needed doing), 1 done but some entries failed,\n"
-    "2 a usage or input error (nothing changed), 3 not confirmed (nothing changed).\n"
+    "Exit status: 0 done (also when nothing needed doing), 1 done but some entries failed or\n"
+    "a directory could not be read, 2 a usage or input error (nothing changed), 3 not confirmed\n"
+    "(nothing changed).\n"
     "\n"
     "Examples:\n"
     "  quorvel-cli -C ~/Music -m '*.mp3' --dry-run remove-spaces\n"
@@ -308,22 +309,36 @@ int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd) {
     }
 }
 
-QStringList CollectContextTargets(const Context& context, platform::ListedNames* listed) {
+std::optional<QStringList> CollectContextTargets(const Context& context,
+                                                 platform::ListedNames* listed, bool* unread) {
     if (!context.selected.isEmpty()) return context.selected;
-    return CollectTargets(context.dirPath, context.query, listed);
+    std::vector<UnreadDirectory> failures;
+    QStringList targets = CollectTargets(context.dirPath, context.query, listed, &failures);
+    for (const UnreadDirectory& failure : failures) {
+        if (failure.path.isEmpty()) {
+            PrintError(UnreadDirectoryMessage(context.dirPath, failure.error));
+            return std::nullopt;
+        }
+        PrintError(UnreadDirectoryLine(failure));
+        *unread = true;
+    }
+    return targets;
 }
 
 int RunRename(const Context& context, const NameTransform& transform) {
     TerminalFrontEnd frontEnd(context.confirm);
     BatchRequest request;
     request.dirPath = context.dirPath;
-    request.targets = CollectContextTargets(context, &request.listed);
+    bool unread = false;
+    std::optional<QStringList> targets = CollectContextTargets(context, &request.listed, &unread);
+    if (!targets) return kFailed;
+    request.targets = std::move(*targets);
     request.transform = transform;
     request.logging = context.logging;
     request.order = RenameOrderFor(context.query);
     const RunResult result = RunBatch(request, frontEnd);
     if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
-    return StatusOf(result, frontEnd);
+    return WithUnread(StatusOf(result, frontEnd), unread);
 }
 
 int NoArguments(const QString& command, const QString& word) {
@@ -353,7 +368,12 @@ int Main(const QStringList& args) {
     if (!context.selected.isEmpty()) {
         // As in the window, a selection names entries of the file list and walks no subdirectory.
         context.query.walk = SubdirWalk::CurrentOnly;
-        const QStringList listed = ListEntries(context.dirPath, context.query);
+        int err = 0;
+        const QStringList listed = ListEntries(context.dirPath, context.query, &err);
+        if (err != 0) {
+            PrintError(UnreadDirectoryMessage(context.dirPath, err));
+            return kFailed;
+        }
         for (const QString& chosen : context.selected) {
             if (!listed.contains(chosen)) {
                 return UsageError(QStringLiteral("'%1' is not in the list of %2 (%3)")

@@ -132,8 +132,17 @@ enum class Answer { Yes, No, NoTerminal };
 Answer AskToContinue(const QString& question);
 
 /// The targets of the context, as the window's "Rename" frame would give them; `listed` as
-/// CollectTargets fills it.
-QStringList CollectContextTargets(const Context& context, platform::ListedNames* listed = nullptr);
+/// CollectTargets fills it. A directory that cannot be listed is told on standard error: the
+/// working directory in a message, and then there are no targets (nothing); a subdirectory in an
+/// Errors line, and `*unread` becomes true.
+std::optional<QStringList> CollectContextTargets(const Context& context,
+                                                 platform::ListedNames* listed, bool* unread);
+
+/// The status of a command that went on past subdirectories it could not list (see
+/// CollectContextTargets): kFailed where it would otherwise be kDone.
+inline int WithUnread(int status, bool unread) {
+    return unread && status == kDone ? kFailed : status;
+}
 
 /// Runs a renaming operation through the batch run and maps its result to an exit status.
 int RunRename(const Context& context, const NameTransform& transform);

@@ -36,10 +36,12 @@ int Attributes(const Context& context, const CommandArgs& args) {
     unsigned bits = 0;
     for (const auto& a : kAttributeOptions)
         if (args.isSet(QString::fromLatin1(a.option))) bits |= a.bit;
+    bool unread = false;
+    const std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    if (!targets) return kFailed;
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting attributes"));
-    const AttributesResult result =
-        ApplyAttributes({context.dirPath, CollectContextTargets(context), bits}, frontEnd);
-    return StatusOf(result.status, result.failed, frontEnd);
+    const AttributesResult result = ApplyAttributes({context.dirPath, *targets, bits}, frontEnd);
+    return WithUnread(StatusOf(result.status, result.failed, frontEnd), unread);
 }
 
 int SetTime(const Context& context, const CommandArgs& args) {
@@ -58,9 +60,12 @@ int SetTime(const Context& context, const CommandArgs& args) {
     QString refusal;
     if (!ParseEnteredTime(date, time, &refusal)) return UsageError(refusal);
 
+    bool unread = false;
+    const std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    if (!targets) return kFailed;
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting times"));
     const FileTimesResult result =
-        SetFileTimes({context.dirPath, CollectContextTargets(context),
+        SetFileTimes({context.dirPath, *targets,
                       created ? FileTimeKind::Created : FileTimeKind::Modified, date, time},
                      frontEnd);
     switch (result.status) {
@@ -69,7 +74,8 @@ int SetTime(const Context& context, const CommandArgs& args) {
         case FileTimesStatus::Stopped:
             return StatusOf(PerFileStatus::Stopped, result.failed, frontEnd);
         default:
-            return result.status == FileTimesStatus::SomeNotSet ? kFailed : kDone;
+            return WithUnread(result.status == FileTimesStatus::SomeNotSet ? kFailed : kDone,
+                              unread);
     }
 }
 
@@ -85,13 +91,16 @@ int Prompt(const Context& context, const CommandArgs&) {
         return UsageError(QStringLiteral("prompt renames as it asks; --dry-run does not apply"));
     PromptRequest request;
     request.dirPath = context.dirPath;
-    request.targets = CollectContextTargets(context);
+    bool unread = false;
+    std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    if (!targets) return kFailed;
+    request.targets = std::move(*targets);
     request.logging = context.logging;
     request.order = RenameOrderFor(context.query);
     TerminalFrontEnd frontEnd(context.confirm);
     const bool hadTargets = !request.targets.isEmpty();
     auto session = PromptSession::Start(request, frontEnd);
-    if (!session) return hadTargets ? kFailed : kDone;
+    if (!session) return WithUnread(hadTargets ? kFailed : kDone, unread);
 
     const bool terminal = ::isatty(STDIN_FILENO);
     if (terminal) {
@@ -119,7 +128,7 @@ int Prompt(const Context& context, const CommandArgs&) {
                        : QStringLiteral("Stopped by Ctrl+C."));
         return kFailed;
     }
-    return stopped || session->failed() > 0 ? kFailed : kDone;
+    return WithUnread(stopped || session->failed() > 0 ? kFailed : kDone, unread);
 }
 
 }  // namespace

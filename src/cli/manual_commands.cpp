@@ -93,7 +93,12 @@ int Edit(const Context& context, const CommandArgs& args) {
             QStringLiteral("edit renames the entries of the directory itself: "
                            "--select and --subdirs do not apply"));
     }
-    const QStringList entries = ListEntries(context.dirPath, context.query);
+    int err = 0;
+    const QStringList entries = ListEntries(context.dirPath, context.query, &err);
+    if (err != 0) {
+        PrintError(UnreadDirectoryMessage(context.dirPath, err));
+        return kFailed;
+    }
     if (entries.isEmpty()) {
         PrintError(QStringLiteral("No file to rename."));
         return kDone;

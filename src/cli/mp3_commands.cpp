@@ -45,18 +45,23 @@ int TagWrite(const Context& context, const CommandArgs& args) {
     const auto chosen = OrderOption(command, args);
     if (const int* status = std::get_if<int>(&chosen)) return *status;
     if (const auto refused = RefuseDirectoryMode(command, context)) return *refused;
+    bool unread = false;
+    const std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    if (!targets) return kFailed;
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Writing tags"));
-    const TagSetResult result = SetTagsFromNames({context.dirPath, CollectContextTargets(context),
-                                                  std::get<TagOrder>(chosen), context.separator},
-                                                 frontEnd);
-    return StatusOf(result.status, result.failed, frontEnd);
+    const TagSetResult result = SetTagsFromNames(
+        {context.dirPath, *targets, std::get<TagOrder>(chosen), context.separator}, frontEnd);
+    return WithUnread(StatusOf(result.status, result.failed, frontEnd), unread);
 }
 
 int TagShow(const Context& context, const CommandArgs&) {
     if (const auto refused = RefuseDirectoryMode(QStringLiteral("tag-show"), context))
         return *refused;
-    int status = kDone;
-    for (const QString& target : CollectContextTargets(context)) {
+    bool unread = false;
+    const std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    if (!targets) return kFailed;
+    int status = WithUnread(kDone, unread);
+    for (const QString& target : *targets) {
         QString error;
         const std::optional<AudioTags> tags = ReadAudioTags(context.dirPath + target, &error);
         if (!tags) {

@@ -1,5 +1,7 @@
 // Listing one directory: every entry but "." and "..", with whether it is a directory. A symbolic
 // link is an entry like a file, whatever it points to, so a walk built on this never follows one.
+// A Directory is held by descriptor; a path below it is resolved inside it, part by part, never
+// through a symbolic link and never above it, however long the whole path is.
 #pragma once
 
 #include <QByteArray>
@@ -23,6 +25,50 @@ struct DirEntry {
 /// ("" for itself, "sub/" below it): each name's exact bytes followed by a NUL byte, which no
 /// name holds.
 using ListedNames = QHash<QString, QByteArray>;
+
+/// A directory held open. It needs no read permission of its own: renames in it work with search
+/// permission alone, and List() asks for reading only then.
+class Directory {
+  public:
+    /// The directory at the full path `path` (with or without a trailing "/"). Symbolic links in
+    /// it are followed: it is the directory the user chose to work in.
+    explicit Directory(const QString& path);
+    /// The directory `rel` below `base` ("" for `base` itself; a trailing "/" is fine). No part
+    /// of `rel` may be a symbolic link ("a directory of its path is a symbolic link",
+    /// kLinkInPath) or lead above `base` (kOutsideDirectory).
+    Directory(const Directory& base, QStringView rel);
+    Directory(Directory&& other) noexcept;
+    Directory& operator=(Directory&& other) noexcept;
+    ~Directory();
+
+    bool isOpen() const { return fd_ >= 0; }
+    /// 0 when open, else why it could not be opened.
+    int error() const { return err_; }
+    /// The descriptor (-1 when not open), for the platform layer's own calls.
+    int fd() const { return fd_; }
+
+    /// Lists the directory as ListDirectory does; a directory that is not open fails with error().
+    std::optional<std::vector<DirEntry>> List(int* err = nullptr,
+                                              QByteArray* names = nullptr) const;
+    /// VisitNames on this directory.
+    int VisitNames(const std::function<void(QByteArrayView name)>& visit) const;
+    /// NameMax of this directory.
+    long NameMax() const;
+    /// True when the directory holds an entry `name` (a single name; a dangling link counts).
+    bool EntryExists(const QString& name) const;
+
+  private:
+    int fd_ = -1;
+    int err_ = 0;
+};
+
+/// Opens the directory `rel` (bytes, relative, no trailing "/") below the directory `dirFd` as
+/// Directory(base, rel) does, with `O_PATH`, into `*fd`. Returns 0 or the error number.
+int OpenDirectoryBelow(int dirFd, QByteArrayView rel, int* fd);
+
+/// True when the entry `rel` exists below `root`, reached without a symbolic link in a directory
+/// part (the entry itself may be a link, also a dangling one).
+bool EntryExistsBelow(const Directory& root, const QString& rel);
 
 /// Lists the directory at `path` (a full path, with or without a trailing "/"). Returns nothing
 /// when the directory cannot be opened or read; `err` (when given) then holds the error number.

@@ -9,12 +9,14 @@ enum class Call {
     Rename,
     LogOpen,
     LogWrite,
-    FileOpen,     // OpenFile::Open, ReadWholeFile
-    FileRead,     // OpenFile::ReadAt, ReadWholeFile
-    FileWrite,    // OpenFile::WriteAt, the copy of a ReplacementFile
-    FileReplace,  // the rename that commits a ReplacementFile
-    Attributes,   // SetAttributes
-    FileTimes,    // SetModifiedTime
+    FileOpen,       // OpenFile::Open, ReadWholeFile
+    FileRead,       // OpenFile::ReadAt, ReadWholeFile
+    FileWrite,      // OpenFile::WriteAt, the copy of a ReplacementFile
+    FileReplace,    // the rename that commits a ReplacementFile
+    Attributes,     // SetAttributes
+    FileTimes,      // SetModifiedTime
+    ListDirectory,  // reading a directory's entries (ListDirectory, Directory::List)
+    OpenBelow,      // resolving a directory below another (ENOSYS: without openat2)
     kCount
 };
 

@@ -125,31 +125,71 @@ int RenameNoReplace(const QString& from, const QString& to) {
     return RenameAt(AT_FDCWD, from, to);
 }
 
-RenameDirectory::RenameDirectory(const QString& dirPath)
-    : dirPath_(dirPath),
-      fd_(::open(EncodeName(dirPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+RenameDirectory::RenameDirectory(const QString& dirPath) : root_(dirPath) {}
 
 RenameDirectory::~RenameDirectory() {
-    if (fd_ >= 0) ::close(fd_);
+    if (keptFd_ >= 0) ::close(keptFd_);
+}
+
+int RenameDirectory::ParentOf(const QByteArray& path, int* fd) const {
+    if (!root_.isOpen()) return root_.error();
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) {
+        *fd = root_.fd();
+        return 0;
+    }
+    const QByteArrayView part(path.constData(), slash + 1);
+    if (keptFd_ < 0 || part != keptPart_) {
+        int opened = -1;
+        if (const int err = OpenDirectoryBelow(root_.fd(), part.chopped(1), &opened)) return err;
+        if (keptFd_ >= 0) ::close(keptFd_);
+        keptFd_ = opened;
+        keptPart_ = part.toByteArray();
+    }
+    *fd = keptFd_;
+    return 0;
+}
+
+void RenameDirectory::Renamed(QByteArrayView dirPart) const {
+    if (keptFd_ >= 0 && keptPart_.size() > dirPart.size() && keptPart_.startsWith(dirPart)) {
+        ::close(keptFd_);
+        keptFd_ = -1;
+    }
 }
 
 int RenameDirectory::Rename(const QString& fromRel, const QString& toRel) const {
-    if (fd_ < 0) return RenameNoReplace(dirPath_ + fromRel, dirPath_ + toRel);
-    return RenameAt(fd_, fromRel, toRel);
+    const qsizetype slash = toRel.lastIndexOf(QLatin1Char('/'));
+    if (QStringView(fromRel).left(fromRel.lastIndexOf(QLatin1Char('/')) + 1) !=
+        QStringView(toRel).left(slash + 1)) {
+        return EXDEV;
+    }
+    return RenameTo(fromRel, QStringView(toRel).mid(slash + 1));
 }
 
 int RenameDirectory::RenameTo(const QString& fromRel, QStringView newName) const {
-    const qsizetype slash = fromRel.lastIndexOf(QLatin1Char('/'));
-    if (fd_ < 0) return Rename(fromRel, fromRel.left(slash + 1) + newName.toString());
     // A batch renames thousands of entries: the two byte paths reuse their buffers.
     from_.resize(0);
     const bool okFrom = AppendEncodedName(from_, fromRel);
-    // "/" is one byte that no other character's bytes hold.
     to_.resize(0);
-    to_.append(from_.constData(), from_.lastIndexOf('/') + 1);
     const bool okTo = AppendEncodedName(to_, newName);
     if (!okFrom || !okTo) return EINVAL;
-    return RenameBytesAt(fd_, from_, to_);
+    int dfd = -1;
+    if (const int err = ParentOf(from_, &dfd)) return err;
+    // "/" is one byte that no other character's bytes hold.
+    const qsizetype slash = from_.lastIndexOf('/');
+    const int err = RenameBytesAt(dfd, from_.mid(slash + 1), to_);
+    if (err == 0) Renamed(QByteArrayView(from_.constData(), slash + 1));
+    return err;
+}
+
+bool RenameDirectory::EntryExists(const QString& rel) const {
+    bool ok = true;
+    const QByteArray path = EncodeName(rel, &ok);
+    int dfd = -1;
+    struct stat st;
+    return ok && ParentOf(path, &dfd) == 0 &&
+           ::fstatat(dfd, path.constData() + path.lastIndexOf('/') + 1, &st, AT_SYMLINK_NOFOLLOW) ==
+               0;
 }
 
 }  // namespace platform

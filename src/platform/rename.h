@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/dir_listing.h"
+
 namespace platform {
 
 /// Renames the entry `from` to `to` (full paths). Returns 0 or the error number: EEXIST when an
@@ -12,8 +14,10 @@ namespace platform {
 /// name that holds a character no byte stands for (see file_names.h).
 int RenameNoReplace(const QString& from, const QString& to);
 
-/// The same rename for many entries of one directory, which is resolved once: paths are
-/// relative to it. A directory that cannot be opened makes every rename fail with its reason.
+/// The same rename for many entries below one directory, which is resolved once: paths are
+/// relative to it, and the directory part of each is resolved below it without following a
+/// symbolic link (see Directory), so a rename never lands outside it. A directory that cannot be
+/// opened makes every rename fail with its reason.
 class RenameDirectory {
   public:
     explicit RenameDirectory(const QString& dirPath);  // a full path ending in "/"
@@ -21,14 +25,24 @@ class RenameDirectory {
     RenameDirectory(const RenameDirectory&) = delete;
     RenameDirectory& operator=(const RenameDirectory&) = delete;
 
+    /// Renames `fromRel` to `toRel`, which is in the same directory (else EXDEV).
     int Rename(const QString& fromRel, const QString& toRel) const;
     /// Renames `fromRel` to `newName` in the same directory.
     int RenameTo(const QString& fromRel, QStringView newName) const;
+    /// True when the entry `rel` exists (a dangling link counts), reached as a rename reaches it.
+    bool EntryExists(const QString& rel) const;
 
   private:
-    QString dirPath_;
-    int fd_ = -1;
+    // The directory holding `path` (bytes, relative) into `*fd`; 0 or the error number. The
+    // last one resolved is kept for the next entry in it.
+    int ParentOf(const QByteArray& path, int* fd) const;
+    // After a rename in the directory `dirPart`, a kept directory below it may have moved.
+    void Renamed(QByteArrayView dirPart) const;
+
+    Directory root_;
     mutable QByteArray from_, to_;
+    mutable QByteArray keptPart_;  // the kept directory's part of a path, ending in "/"
+    mutable int keptFd_ = -1;
 };
 
 }  // namespace platform

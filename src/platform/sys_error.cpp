@@ -10,6 +10,10 @@ QString ErrorText(int err) {
             return QStringLiteral("not a regular file");
         case kNoCreationTime:
             return QStringLiteral("the creation time cannot be set on this system");
+        case kLinkInPath:
+            return QStringLiteral("a directory of its path is a symbolic link");
+        case kOutsideDirectory:
+            return QStringLiteral("path outside the directory refused");
         default:
             return SystemErrorText(err).toLower();
     }

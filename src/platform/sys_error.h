@@ -6,8 +6,10 @@
 namespace platform {
 
 /// Failures of the platform layer that have no error number of their own; ErrorText words them.
-inline constexpr int kNotRegularFile = -1;  // "not a regular file"
-inline constexpr int kNoCreationTime = -2;  // "the creation time cannot be set on this system"
+inline constexpr int kNotRegularFile = -1;    // "not a regular file"
+inline constexpr int kNoCreationTime = -2;    // "the creation time cannot be set on this system"
+inline constexpr int kLinkInPath = -3;        // "a directory of its path is a symbolic link"
+inline constexpr int kOutsideDirectory = -4;  // "path outside the directory refused"
 
 /// strerror(err) in lower case, e.g. "file exists" for EEXIST; the words of the codes above.
 QString ErrorText(int err);

@@ -18,6 +18,7 @@
 #include "app/log_tab.h"
 #include "app/preview.h"
 #include "core/run/rename_log.h"
+#include "platform/faults.h"
 #include "window_test_support.h"
 
 using testing::Shown;
@@ -178,6 +179,45 @@ class RemoveSpacesWindowTest : public QObject {
                                           "e f.txt >> ef.txt *file exists\n"));
         QVERIFY(
             testing::ReadFile(LogFilePath()).contains("\r\na b.txt >> ab.txt *file exists\r\n"));
+    }
+
+    void directoriesThatCannotBeListedAreTold() {
+        TempTree tree;
+        tree.Create({"a b.txt", "x/c d.txt", "y/e f.txt"});
+        Main* w = Start(tree);
+        QVERIFY(w);
+        w->chkSubdirs[0]->click();
+        const auto clear = qScopeGuard([] { platform::faults::Clear(); });
+        const QString closed =
+            "The directory " + tree.path() + " cannot be read: permission denied.";
+
+        // A subdirectory: an Errors line, and the rest is renamed.
+        platform::faults::Arm(platform::faults::Call::ListDirectory, 3, EACCES);  // ., x/, y/
+        Previewed seen;
+        AnswerPreview(w, &seen, Answer::Continue);
+        Button("cmdRemSpace")->click();
+        QCOMPARE(seen.oldNames, (QStringList{"a b.txt", "x/c d.txt"}));
+        QCOMPARE(Errors(), QStringLiteral("y/ *cannot be read: permission denied\n"));
+        QCOMPARE(tree.Entries(), (QStringList{"ab.txt", "x/", "x/cd.txt", "y/", "y/e f.txt"}));
+
+        // The directory itself: a message, and nothing happens.
+        platform::faults::Arm(platform::faults::Call::ListDirectory, 1, EACCES);
+        Shown shown;
+        testing::AnswerMessage(w, &shown);
+        Button("cmdRemSpace")->click();
+        QCOMPARE(shown.count, 1);
+        QCOMPARE(shown.text, closed);
+        QCOMPARE(int(shown.icon), int(QMessageBox::Warning));
+        QCOMPARE(tree.Entries(), (QStringList{"ab.txt", "x/", "x/cd.txt", "y/", "y/e f.txt"}));
+
+        // The file list says so too rather than stand empty without a word.
+        platform::faults::Arm(platform::faults::Call::ListDirectory, 1, EACCES);
+        Shown listed;
+        testing::AnswerMessage(w, &listed);
+        w->RefreshLists();
+        QCOMPARE(listed.count, 1);
+        QCOMPARE(listed.text, closed);
+        QCOMPARE(Listed(), QStringList{});
     }
 
     void messagesWhenThereIsNothingToDo_data() {

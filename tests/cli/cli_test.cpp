@@ -1,7 +1,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
+#include <optional>
 
 #include "core/run/rename_log.h"
 #include "support/cli_runner.h"
@@ -19,6 +22,24 @@ void CreateRaw(const testing::TempTree& tree, const QList<QByteArray>& names) {
         QVERIFY2(fd >= 0, name.constData());
         ::close(fd);
     }
+}
+
+// Runs the program as a user without root's power over permissions: "nobody" when this runs as
+// root, else the user itself. Null when that cannot be done here.
+std::optional<Outcome> CliAsUser(const QStringList& args) {
+    if (::geteuid() != 0) return Cli(args);
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (setpriv.isEmpty()) return std::nullopt;
+    const QStringList drop{"--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+    if (QProcess::execute(setpriv, drop + QStringList{"true"}) != 0) return std::nullopt;
+    QProcess p;
+    p.setProgram(setpriv);
+    p.setArguments(drop + QStringList{testing::CliProgram()} + args);
+    p.start();
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return Outcome{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                   p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
 }  // namespace
@@ -91,6 +112,55 @@ class CliTest : public QObject {
         testing::TempTree tree;
         tree.Create(files);
         testing::CompareOutcome(Cli(QStringList{"-C", tree.path()} + args), tree);
+    }
+
+    void unreadableDirectoryIsAFailure_data() {
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        const QByteArray closed = "The directory %1closed/ cannot be read: permission denied.\n";
+        QTest::newRow("remove-spaces")
+            << "closed" << QStringList{"-n", "remove-spaces"} << 1 << QByteArray() << closed;
+        QTest::newRow("with a selection")
+            << "closed" << QStringList{"-s", "a b.txt", "-n", "remove-spaces"} << 1 << QByteArray()
+            << closed;
+        QTest::newRow("tag-show") << "closed" << QStringList{"tag-show"} << 1 << QByteArray()
+                                  << closed;
+        QTest::newRow("set-time") << "closed"
+                                  << QStringList{"-n",         "set-time", "--modified", "--date",
+                                                 "2020-01-01", "--time",   "10:00"}
+                                  << 1 << QByteArray() << closed;
+        QTest::newRow("edit") << "closed" << QStringList{"edit", "--from", "/dev/null"} << 1
+                              << QByteArray() << closed;
+        QTest::newRow("subdirectories: the rest is done")
+            << "" << QStringList{"-r", "-n", "remove-spaces"} << 1
+            << QByteArray("e f.txt >> ef.txt\nopen/c d.txt >> cd.txt\n")
+            << QByteArray("closed/ *cannot be read: permission denied\n");
+    }
+    void unreadableDirectoryIsAFailure() {
+        QFETCH(QString, dir);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        testing::TempTree tree;
+        tree.Create({"e f.txt", "open/c d.txt", "closed/a b.txt"});
+        QFile::setPermissions(tree.path(),
+                              QFile::permissions(tree.path()) | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(tree.path() + "open", QFile::permissions(tree.path() + "open") |
+                                                        QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(tree.path() + "closed", QFile::ExeOwner | QFile::ExeOther);
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(tree.path() + "closed",
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        const std::optional<Outcome> r = CliAsUser(QStringList{"-C", tree.path() + dir} + args);
+        if (!r) QSKIP("cannot run as a user without the permission here");
+        QCOMPARE(r->err, err.replace("%1", tree.bytesPath()));
+        QCOMPARE(r->out, out);
+        QCOMPARE(r->status, status);
     }
 
     void missingDirectoryIsAUsageError() {

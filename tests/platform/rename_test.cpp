@@ -10,13 +10,103 @@
 #include <cerrno>
 
 #include "platform/dir_listing.h"
+#include "platform/faults.h"
 #include "platform/file_names.h"
 #include "platform/sys_error.h"
 #include "support/temp_tree.h"
 
+enum class Lookup { Openat2, NameByName };
+
 class RenameTest : public QObject {
     Q_OBJECT
+
+    // The next lookup below a directory goes one name at a time, as on a system without openat2.
+    static void Arm(Lookup lookup) {
+        if (lookup == Lookup::NameByName)
+            platform::faults::Arm(platform::faults::Call::OpenBelow, 1, ENOSYS);
+    }
+
   private slots:
+    void cleanup() { platform::faults::Clear(); }
+
+    void renamesBelowTheDirectoryNeverThroughALink_data() {
+        QTest::addColumn<Lookup>("lookup");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("result");
+        for (const Lookup lookup : {Lookup::Openat2, Lookup::NameByName}) {
+            const char* how = lookup == Lookup::Openat2 ? "openat2" : "name by name";
+            QTest::addRow("%s: a directory", how) << lookup << "real/a b.txt" << 0;
+            QTest::addRow("%s: a link to a directory outside", how)
+                << lookup << "out/a b.txt" << platform::kLinkInPath;
+            QTest::addRow("%s: a link to a directory inside", how)
+                << lookup << "in/a b.txt" << platform::kLinkInPath;
+            QTest::addRow("%s: a link deeper down", how)
+                << lookup << "real/deeper/a b.txt" << platform::kLinkInPath;
+            QTest::addRow("%s: up and out", how)
+                << lookup << "real/../../outside/a b.txt" << platform::kOutsideDirectory;
+            QTest::addRow("%s: a file in the path", how)
+                << lookup << "real/a b.txt/a b.txt" << int(ENOTDIR);
+        }
+    }
+    void renamesBelowTheDirectoryNeverThroughALink() {
+        QFETCH(Lookup, lookup);
+        QFETCH(QString, from);
+        QFETCH(int, result);
+        testing::TempTree outside;
+        outside.Create({"a b.txt"});
+        testing::TempTree tree;
+        tree.Create({"work/real/a b.txt"});
+        const QByteArray work = tree.bytesPath() + "work/";
+        QCOMPARE(::symlink(outside.bytesPath().constData(), (work + "out").constData()), 0);
+        QCOMPARE(::symlink("real", (work + "in").constData()), 0);
+        QCOMPARE(::symlink(outside.bytesPath().constData(), (work + "real/deeper").constData()), 0);
+        // "work/../outside" names the tree's own entry "outside" next to "work".
+        tree.Create({"outside/a b.txt"});
+
+        const platform::RenameDirectory directory(tree.path() + "work/");
+        Arm(lookup);
+        const int r = directory.RenameTo(from, u"ab.txt");
+        QCOMPARE(r, result);
+        QCOMPARE(outside.Entries(), QStringList{"a b.txt"});
+        QCOMPARE(tree.Entries().contains("outside/a b.txt"), true);
+        QCOMPARE(tree.Entries().contains("work/real/ab.txt"), result == 0);
+        if (result != 0) QVERIFY(!platform::ErrorText(r).isEmpty());
+    }
+
+    void linkReasonsAreWorded() {
+        QCOMPARE(platform::ErrorText(platform::kLinkInPath),
+                 QStringLiteral("a directory of its path is a symbolic link"));
+        QCOMPARE(platform::ErrorText(platform::kOutsideDirectory),
+                 QStringLiteral("path outside the directory refused"));
+    }
+
+    void pathsLongerThanTheSystemTakesInOneCall_data() {
+        QTest::addColumn<Lookup>("lookup");
+        QTest::newRow("openat2") << Lookup::Openat2;
+        QTest::newRow("name by name") << Lookup::NameByName;
+    }
+    void pathsLongerThanTheSystemTakesInOneCall() {
+        QFETCH(Lookup, lookup);
+        testing::TempTree tree;
+        const QString deep = tree.CreateDeep(25, {"a b.txt"});
+        QVERIFY(platform::EncodeName(tree.path() + deep).size() > PATH_MAX);
+
+        const platform::Directory root(tree.path());
+        Arm(lookup);
+        const platform::Directory dir(root, deep);
+        QCOMPARE(dir.error(), 0);
+        int err = -1;
+        const auto entries = dir.List(&err);
+        QVERIFY(entries);
+        QCOMPARE(entries->size(), size_t(1));
+        QCOMPARE(entries->front().name, QStringLiteral("a b.txt"));
+
+        const platform::RenameDirectory directory(tree.path());
+        Arm(lookup);
+        QCOMPARE(directory.RenameTo(deep + "a b.txt", u"ab.txt"), 0);
+        QCOMPARE(tree.DeepNames(deep), QStringList{"ab.txt"});
+    }
+
     void renamesAFile() {
         testing::TempTree tree;
         tree.Create({"a b.txt"});

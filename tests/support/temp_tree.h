@@ -24,8 +24,18 @@ class TempTree {
     QStringList Entries() const;
     QByteArray bytesPath() const;
 
+    /// Makes `levels` nested directories of 200-character names below the root, each made
+    /// relative to the one above it, so that the whole path may be longer than the system takes
+    /// in one call; the empty files `files` go into the deepest. Returns its relative path,
+    /// ending in "/". Removed with the tree.
+    QString CreateDeep(int levels, const QStringList& files) const;
+    /// The names in the directory `rel` (as CreateDeep gives it), reached one name at a time,
+    /// sorted; nothing when it cannot be reached.
+    QStringList DeepNames(const QString& rel) const;
+
   private:
     QTemporaryDir dir_;
+    mutable int deepLevels_ = 0;
 };
 
 /// The content of a file, or an empty array.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/browse/mask.h"
+#include "platform/sys_error.h"
 
 namespace {
 
@@ -86,9 +87,11 @@ void SortNames(QStringList& names) {
     names = std::move(sorted);
 }
 
-QStringList ListEntries(const QString& dirPath, const TargetQuery& query) {
+QStringList ListEntries(const QString& dirPath, const TargetQuery& query, int* err) {
     QStringList names;
-    const auto entries = platform::ListDirectory(dirPath);
+    int error = 0;
+    const auto entries = platform::ListDirectory(dirPath, &error);
+    if (err) *err = entries ? 0 : error;
     if (!entries) return names;
     const FileMask mask(query.mask);
     names.reserve(qsizetype(entries->size()));
@@ -99,18 +102,35 @@ QStringList ListEntries(const QString& dirPath, const TargetQuery& query) {
 }
 
 QStringList CollectTargets(const QString& dirPath, const TargetQuery& query,
-                           platform::ListedNames* listed) {
+                           platform::ListedNames* listed, std::vector<UnreadDirectory>* unread) {
     const FileMask mask(query.mask);
     QStringList targets;
+    const platform::Directory root(dirPath);
+    // The directory listed last: the walk goes down from it by one name at a time.
+    QString lastRel;
+    platform::Directory last(root, QString());
     // Pending subdirectories (relative paths ending in "/"), the next one to walk on top. An
     // explicit stack rather than recursion: a tree thousands of levels deep must not overflow.
     std::vector<QString> pending{QString()};
     while (!pending.empty()) {
         const QString rel = std::move(pending.back());
         pending.pop_back();
+        if (rel != lastRel) {
+            const bool child = rel.startsWith(lastRel) &&
+                               rel.indexOf(QLatin1Char('/'), lastRel.size()) == rel.size() - 1;
+            platform::Directory next =
+                child ? platform::Directory(last, QStringView(rel).mid(lastRel.size()))
+                      : platform::Directory(root, rel);
+            last = std::move(next);
+            lastRel = rel;
+        }
         QByteArray names;
-        auto entries = platform::ListDirectory(dirPath + rel, nullptr, listed ? &names : nullptr);
-        if (!entries) continue;
+        int err = 0;
+        auto entries = last.List(&err, listed ? &names : nullptr);
+        if (!entries) {
+            if (unread) unread->push_back({rel, err});
+            continue;
+        }
         if (listed) listed->insert(rel, std::move(names));
 
         QStringList matches;
@@ -131,4 +151,13 @@ QStringList CollectTargets(const QString& dirPath, const TargetQuery& query,
         for (auto it = subdirs.crbegin(); it != subdirs.crend(); ++it) pending.push_back(rel + *it);
     }
     return targets;
+}
+
+QString UnreadDirectoryMessage(const QString& dirPath, int error) {
+    return QStringLiteral("The directory %1 cannot be read: %2.")
+        .arg(dirPath, platform::ErrorText(error));
+}
+
+QString UnreadDirectoryLine(const UnreadDirectory& unread) {
+    return unread.path + QLatin1String(" *cannot be read: ") + platform::ErrorText(unread.error);
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "platform/dir_listing.h"
 
@@ -25,14 +26,31 @@ QString CurrentDirPath(const QString& directory);
 /// so digits come before letters and "_" after them. Names equal but for case keep their order.
 void SortNames(QStringList& names);
 
+/// A directory a walk could not list: its path relative to the working directory ("" for
+/// itself, "sub/" below it) and the error number.
+struct UnreadDirectory {
+    QString path;
+    int error = 0;
+};
+
 /// The entries of `dirPath` as the file list shows them: the files matching the mask (or, in
-/// directory mode, the subdirectories), sorted by SortNames. An unreadable directory gives none.
-QStringList ListEntries(const QString& dirPath, const TargetQuery& query);
+/// directory mode, the subdirectories), sorted by SortNames. An unreadable directory gives none,
+/// and `err` (when given) gets its error number (0 when it was read).
+QStringList ListEntries(const QString& dirPath, const TargetQuery& query, int* err = nullptr);
 
 /// The targets below `dirPath` (a full path ending in "/"): the matches of the directory itself,
 /// sorted, then those of each subdirectory in turn when the walk includes them. Subdirectories are
-/// taken in SortNames' order of their names with a trailing "/"; symbolic links are never walked;
-/// an unreadable subdirectory yields nothing and the walk goes on. `listed` (when given) gets the
-/// names of every directory listed, for a rename plan made right after.
+/// taken in SortNames' order of their names with a trailing "/"; symbolic links are never walked,
+/// and each directory is reached from the one above it by descriptor, so no path is too long.
+/// A directory that cannot be listed yields nothing, goes into `unread` (when given), and the
+/// walk goes on. `listed` (when given) gets the names of every directory listed, for a rename
+/// plan made right after.
 QStringList CollectTargets(const QString& dirPath, const TargetQuery& query,
-                           platform::ListedNames* listed = nullptr);
+                           platform::ListedNames* listed = nullptr,
+                           std::vector<UnreadDirectory>* unread = nullptr);
+
+/// How a front end tells of a directory the walk could not list: the working directory
+/// (`dirPath`) in a message ...
+QString UnreadDirectoryMessage(const QString& dirPath, int error);
+/// ... a subdirectory in an Errors line.
+QString UnreadDirectoryLine(const UnreadDirectory& unread);

@@ -33,12 +33,13 @@ Moved Move(const platform::RenameDirectory& directory, LogBlock* log, const QStr
     return err == 0 ? Moved::Yes : Moved::No;
 }
 
-// A hidden name that no entry of the directory has, unique to this program and this cycle.
-QString TempName(const QString& fullDir) {
+// A hidden name that no entry of the directory `dirPart` has, unique to this program and this
+// cycle.
+QString TempName(const platform::RenameDirectory& directory, const QString& dirPart) {
     static std::atomic<unsigned> counter{0};
     for (;;) {
         const QString name = QStringLiteral(".quorvel-cycle-%1-%2").arg(::getpid()).arg(++counter);
-        if (!platform::EntryExists(fullDir + name)) return name;
+        if (!directory.EntryExists(dirPart + name)) return name;
     }
 }
 
@@ -142,7 +143,7 @@ class Executor {
     Moved RunCycle(size_t from, size_t to, qsizetype* done, qsizetype total) {
         const std::vector<PlanStep>& steps = plan_.steps;
         const QString dirPart = GetDirPart(PairOf(steps[from]).oldPath);
-        const QString temp = TempName(request_.dirPath + dirPart);
+        const QString temp = TempName(directory_, dirPart);
         // Step s moves the entry from From(s) to the name To(s) in the same directory.
         const auto fromPathOf = [&](size_t s) {
             return steps[s].kind == PlanStep::FromTemp ? dirPart + temp : PairOf(steps[s]).oldPath;

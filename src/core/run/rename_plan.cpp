@@ -107,6 +107,7 @@ struct PlanDir {
     std::uint64_t seed = kFnvOffset;
     bool foldCase = false;
     long nameMax = 255;
+    int error = 0;  // the directory cannot be reached below the working directory
 };
 
 QString SwapCase(QStringView name) {
@@ -117,15 +118,13 @@ QString SwapCase(QStringView name) {
 
 // Lists the directory into `listed` and finds out whether it compares names without regard to
 // case: an entry found under the swapped case of a listed name that is not itself listed.
-void ListDir(const QString& dirPath, PlanDir& dir, const QByteArray* names, KeySet& listed) {
-    dir.seed = HashName(kFnvOffset, dir.path).hash;
-    const QString full = dirPath + dir.physical;
-    dir.nameMax = platform::NameMax(full);
+void ListDir(const platform::Directory& at, PlanDir& dir, const QByteArray* names, KeySet& listed) {
+    dir.nameMax = at.NameMax();
     const auto visitNames = [&](const std::function<void(QByteArrayView)>& visit) {
         if (names) {
             platform::VisitListedNames(*names, visit);
         } else {
-            platform::VisitNames(full, visit);
+            at.VisitNames(visit);
         }
     };
     QByteArray sample;  // a name with a letter, to ask the file system about case
@@ -143,8 +142,7 @@ void ListDir(const QString& dirPath, PlanDir& dir, const QByteArray* names, KeyS
     });
     if (sample.isEmpty()) return;
     const QString swapped = SwapCase(platform::DecodeName(sample));
-    if (listed.Contains(HashName(dir.seed, swapped).hash) ||
-        !platform::EntryExists(full + swapped)) {
+    if (listed.Contains(HashName(dir.seed, swapped).hash) || !at.EntryExists(swapped)) {
         return;
     }
     dir.foldCase = true;
@@ -163,7 +161,7 @@ class Planner {
   public:
     Planner(const QString& dirPath, const std::vector<RenamePair>& pairs, RenameOrder order,
             Nesting nesting, const platform::ListedNames* listedNames)
-        : dirPath_(dirPath),
+        : root_(dirPath),
           pairs_(pairs),
           n_(std::int32_t(pairs.size())),
           reverse_(order == RenameOrder::Reverse),
@@ -224,8 +222,12 @@ class Planner {
             dirOf_[size_t(i)] = lastIndex;
             const PlanDir& dir = dirs_[size_t(lastIndex)];
             oldKey_[size_t(i)] = Key(dir, NameOf(i));
+            if (dir.error != 0) {
+                Fail(i, platform::ErrorText(dir.error));
+                continue;
+            }
             if (!listed_.Contains(oldKey_[size_t(i)]) &&
-                !platform::EntryExists(dirPath_ + dir.physical + NameOf(i).toString())) {
+                !platform::EntryExistsBelow(root_, dir.physical + NameOf(i).toString())) {
                 missing_[size_t(i)] = 1;
                 Fail(i, platform::ErrorText(ENOENT));
                 continue;
@@ -252,12 +254,19 @@ class Planner {
         PlanDir dir;
         dir.path = relPath;
         dir.physical = nesting_ == Nesting::ParentsFirst ? PathNow(relPath, &dir.through) : relPath;
+        dir.seed = HashName(kFnvOffset, dir.path).hash;
+        // Reached as the renames reach it: below the working directory, through no link.
+        const platform::Directory at(root_, dir.physical);
+        if (!at.isOpen()) {
+            dir.error = at.error();
+            return dir;
+        }
         const QByteArray* names = nullptr;
         if (listedNames_) {
             const auto it = listedNames_->constFind(dir.physical);
             if (it != listedNames_->constEnd()) names = &*it;
         }
-        ListDir(dirPath_, dir, names, listed_);
+        ListDir(at, dir, names, listed_);
         return dir;
     }
 
@@ -324,7 +333,7 @@ class Planner {
                 next_[size_t(i)] = holder;
                 prev_[size_t(holder)] = i;
             } else if (listed_.Contains(key) &&
-                       platform::EntryExists(dirPath_ + DirOf(i).physical + newName)) {
+                       platform::EntryExistsBelow(root_, DirOf(i).physical + newName)) {
                 Fail(i, QStringLiteral("file exists"));
             }
         }
@@ -414,7 +423,7 @@ class Planner {
         }
     }
 
-    const QString& dirPath_;
+    const platform::Directory root_;
     const std::vector<RenamePair>& pairs_;
     const std::int32_t n_;
     const bool reverse_;

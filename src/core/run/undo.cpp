@@ -189,8 +189,9 @@ RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
     UndoBlock block;
     UndoLookup found = FindUndoBlock(text, request.index, request.header, &block);
     if (found == UndoLookup::Found && block.lastPairUncertain &&
-        !platform::EntryExists(block.dirPath + GetDirPart(block.steps.back().oldPath) +
-                               block.steps.back().newName)) {
+        !platform::EntryExistsBelow(
+            platform::Directory(block.dirPath),
+            GetDirPart(block.steps.back().oldPath) + block.steps.back().newName)) {
         block.steps.pop_back();  // killed before that rename: nothing to undo, nothing to say
         block.pairs = UndoPairs(block.steps);
         if (block.pairs.empty()) found = UndoLookup::NothingToUndo;

@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "core/browse/mask.h"
+#include "platform/faults.h"
+#include "platform/file_names.h"
 #include "support/temp_tree.h"
 
 class TargetsTest : public QObject {
@@ -143,7 +145,7 @@ class TargetsTest : public QObject {
     }
 
     void deepTreeDoesNotCrash() {
-        // Deeper than any path the system can open: the walk stops quietly where paths end.
+        // Thousands of levels: the walk keeps its own stack rather than recursing.
         testing::TempTree deep;
         QByteArray path = deep.bytesPath();
         int made = 0;
@@ -163,11 +165,72 @@ class TargetsTest : public QObject {
         testing::TempTree t;
         t.Create({"a/x.txt", "b/y.txt", "c/z.txt"});
         QFile::setPermissions(t.path() + "b", QFileDevice::Permissions());
-        const QStringList targets =
-            CollectTargets(t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs});
+        std::vector<UnreadDirectory> unread;
+        const QStringList targets = CollectTargets(
+            t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs}, nullptr, &unread);
         QFile::setPermissions(t.path() + "b", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner);
         QCOMPARE(targets, (QStringList{"a/x.txt", "c/z.txt"}));
+        QCOMPARE(unread.size(), size_t(1));
+        QCOMPARE(UnreadDirectoryLine(unread[0]),
+                 QStringLiteral("b/ *cannot be read: permission denied"));
+    }
+
+    void directoriesThatCannotBeListedAreTold_data() {
+        QTest::addColumn<int>("failingListing");  // 1: the directory itself, then a/, b/, c/
+        QTest::addColumn<SubdirWalk>("walk");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("told");
+        const QString itself = "The directory %1 cannot be read: permission denied.";
+        QTest::newRow("a subdirectory: the walk goes on")
+            << 3 << SubdirWalk::IncludeSubdirs << QStringList{"top.txt", "a/x.txt", "c/z.txt"}
+            << QStringList{"b/ *cannot be read: permission denied"};
+        QTest::newRow("the directory itself")
+            << 1 << SubdirWalk::IncludeSubdirs << QStringList{} << QStringList{itself};
+        QTest::newRow("the directory itself, no walk")
+            << 1 << SubdirWalk::CurrentOnly << QStringList{} << QStringList{itself};
+    }
+    void directoriesThatCannotBeListedAreTold() {
+        QFETCH(int, failingListing);
+        QFETCH(SubdirWalk, walk);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, told);
+        testing::TempTree t;
+        t.Create({"top.txt", "a/x.txt", "b/y.txt", "c/z.txt"});
+        platform::faults::Arm(platform::faults::Call::ListDirectory, failingListing, EACCES);
+        std::vector<UnreadDirectory> unread;
+        const QStringList targets =
+            CollectTargets(t.path(), {"*.txt", TargetKind::Files, walk}, nullptr, &unread);
+        platform::faults::Clear();
+        QCOMPARE(targets, expected);
+        QStringList lines;
+        for (const UnreadDirectory& u : unread) {
+            lines << (u.path.isEmpty() ? UnreadDirectoryMessage(t.path(), u.error)
+                                       : UnreadDirectoryLine(u));
+        }
+        for (QString& line : told)
+            if (line.contains("%1")) line = line.arg(t.path());
+        QCOMPARE(lines, told);
+
+        // The file list of a directory it cannot read is empty, and says why.
+        int err = 0;
+        QCOMPARE(ListEntries(t.path(), {}, &err), (QStringList{"top.txt"}));
+        QCOMPARE(err, 0);
+        platform::faults::Arm(platform::faults::Call::ListDirectory, 1, EACCES);
+        QCOMPARE(ListEntries(t.path(), {}, &err), QStringList{});
+        platform::faults::Clear();
+        QCOMPARE(err, EACCES);
+    }
+
+    void pathsLongerThanTheSystemTakesAreCollected() {
+        testing::TempTree t;
+        const QString deep = t.CreateDeep(25, {"a b.txt"});
+        QVERIFY(platform::EncodeName(t.path() + deep).size() > PATH_MAX);
+        std::vector<UnreadDirectory> unread;
+        const QStringList targets = CollectTargets(
+            t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs}, nullptr, &unread);
+        QCOMPARE(targets, QStringList{deep + "a b.txt"});
+        QCOMPARE(unread.size(), size_t(0));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QtTest>
+#include <functional>
 
 #include "core/browse/targets.h"
 #include "core/names/name_parts.h"
@@ -428,6 +429,80 @@ class BatchRunTest : public QObject {
         request.targets = CollectTargets(request.dirPath, deep);
         RunBatch(request, ui);
         QCOMPARE(ui.messages, QStringList{"information: No file to rename."});
+    }
+
+    void aDirectoryReplacedByALinkIsNeverFollowed_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("undo, after the run") << "undo";
+        QTest::newRow("run, after collecting") << "collected";
+        QTest::newRow("run, after the preview") << "previewed";
+    }
+    void aDirectoryReplacedByALinkIsNeverFollowed() {
+        QFETCH(QString, when);
+        testing::TempTree tree;
+        testing::TempTree elsewhere;
+        tree.Create({"top x.txt", "sub/a b.txt"});
+        // What a rename through the link would find there.
+        elsewhere.Create({when == "undo" ? "ab.txt" : "a b.txt"});
+        // "sub" goes away and a link to the other tree takes its place.
+        const auto swap = [&] {
+            QVERIFY(QDir(tree.path() + "sub").removeRecursively());
+            QCOMPARE(::symlink(elsewhere.bytesPath().constData(),
+                               (tree.bytesPath() + "sub").constData()),
+                     0);
+        };
+        const QStringList far = elsewhere.Entries();
+        const TargetQuery query{"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs};
+        const QString reason = " *a directory of its path is a symbolic link";
+
+        class Swapping : public testing::FakeFrontEnd {
+          public:
+            std::function<void()> before;
+            bool ConfirmPreview(const PreviewRequest& r) override {
+                if (before) before();
+                return FakeFrontEnd::ConfirmPreview(r);
+            }
+        } ui;
+        BatchRequest request = RemoveSpacesRequest(tree, query);
+        if (when == "undo") {
+            RunBatch(request, ui);
+            QCOMPARE(ui.errors, QStringList{});
+            swap();
+            testing::FakeFrontEnd undoUi;
+            RunUndo({0, Headers()[0], Logging::On, {}}, undoUi);
+            QCOMPARE(undoUi.previewFailures, QStringList{"sub/ab.txt >> a b.txt" + reason});
+            QCOMPARE(undoUi.errors, QStringList{"sub/ab.txt >> a b.txt" + reason});
+            QCOMPARE(tree.Entries(), (QStringList{"sub", "top x.txt"}));
+            QCOMPARE(elsewhere.Entries(), far);
+            return;
+        }
+        if (when == "collected")
+            swap();
+        else
+            ui.before = swap;
+        RunBatch(request, ui);
+        QCOMPARE(ui.errors, QStringList{"sub/a b.txt >> ab.txt" + reason});
+        QCOMPARE(tree.Entries(), (QStringList{"sub", "topx.txt"}));
+        QCOMPARE(elsewhere.Entries(), far);
+    }
+
+    void pathsLongerThanTheSystemTakesRoundTrip() {
+        testing::TempTree tree;
+        const QString deep = tree.CreateDeep(25, {"a b.txt", "c d.txt"});
+        tree.Create({"e f.txt"});
+        testing::FakeFrontEnd ui;
+        RunBatch(RemoveSpacesRequest(tree, {"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs}),
+                 ui);
+        QCOMPARE(ui.errors, QStringList{});
+        QCOMPARE(Pairs(ui.previewed), (QStringList{"e f.txt >> ef.txt", deep + "a b.txt >> ab.txt",
+                                                   deep + "c d.txt >> cd.txt"}));
+        QCOMPARE(tree.DeepNames(deep), (QStringList{"ab.txt", "cd.txt"}));
+
+        testing::FakeFrontEnd undoUi;
+        RunUndo({0, Headers()[0], Logging::On, {}}, undoUi);
+        QCOMPARE(undoUi.errors, QStringList{});
+        QCOMPARE(tree.DeepNames(deep), (QStringList{"a b.txt", "c d.txt"}));
+        QCOMPARE(tree.DeepNames(""), (QStringList{QString(199, 'd') + "0", "e f.txt"}));
     }
 
     void hostileNamesRoundTrip() {
