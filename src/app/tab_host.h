@@ -35,6 +35,9 @@ class TabHost {
     /// Runs a renaming operation through the batch run: targets, preview, renames, log, reload.
     RunResult RunRenameOperation(const NameTransform& transform,
                                  NothingToDo nothingToDo = NothingToDo::Report);
+    /// The same for an operation that names the targets as a whole, once they are collected.
+    RunResult RunNamingOperation(const BatchNamer& namer,
+                                 NothingToDo nothingToDo = NothingToDo::Report);
 
   protected:
     ~TabHost() = default;

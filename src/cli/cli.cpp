@@ -56,7 +56,7 @@ const char kUsageTail[] =
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
     for (auto family : {RenameCommands, TransformCommands, ManualCommands, Mp3Commands,
-                        FilePropsCommands, LogCommands}) {
+                        PatternCommands, FilePropsCommands, LogCommands}) {
         for (auto& c : family()) all.push_back(std::move(c));
     }
     return all;
@@ -188,11 +188,22 @@ QStringList CollectContextTargets(const Context& context, platform::ListedNames*
 }
 
 int RunRename(const Context& context, const NameTransform& transform, NothingToDo nothingToDo) {
+    return RunNaming(
+        context,
+        [&transform](const QStringList&) {
+            return BatchNaming{transform, {}};
+        },
+        nothingToDo);
+}
+
+int RunNaming(const Context& context, const BatchNamer& namer, NothingToDo nothingToDo) {
     TerminalFrontEnd frontEnd(context.confirm);
     BatchRequest request;
     request.dirPath = context.dirPath;
     request.targets = CollectContextTargets(context, &request.listed);
-    request.transform = transform;
+    BatchNaming naming = namer(request.targets);
+    request.transform = std::move(naming.transform);
+    request.failure = std::move(naming.failure);
     request.logging = context.logging;
     request.nothingToDo = nothingToDo;
     request.order = RenameOrderFor(context.query);

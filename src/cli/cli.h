@@ -91,6 +91,9 @@ QStringList CollectContextTargets(const Context& context, platform::ListedNames*
 /// Runs a renaming operation through the batch run and maps its result to an exit status.
 int RunRename(const Context& context, const NameTransform& transform,
               NothingToDo nothingToDo = NothingToDo::Report);
+/// The same for an operation that names the targets as a whole, once they are collected.
+int RunNaming(const Context& context, const BatchNamer& namer,
+              NothingToDo nothingToDo = NothingToDo::Report);
 
 /// The front end of the runs: preview to standard output, confirmation on the terminal.
 /// The progress line and Ctrl+C of a long batch: see TerminalProgress.
@@ -130,7 +133,8 @@ int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd);
 
 // The command tables, one per family of commands, each in a file of its own.
 std::vector<Command> RenameCommands();     // rename_commands.cpp: remove spaces
-std::vector<Command> TransformCommands();  // transform_commands.cpp: replace, insert, case, ...
+std::vector<Command> TransformCommands();
+std::vector<Command> PatternCommands();  // transform_commands.cpp: replace, insert, case, ...
 std::vector<Command> ManualCommands();     // manual_commands.cpp: edit
 std::vector<Command> Mp3Commands();        // mp3_commands.cpp: tag-rename, tag-write, tag-show
 std::vector<Command> FilePropsCommands();  // fileprops_commands.cpp: attributes, set-time, prompt

@@ -233,11 +233,16 @@ RenameOrder RenameOrderFor(const TargetQuery& query) {
                : RenameOrder::Forward;
 }
 
-std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform) {
+std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform,
+                                   const NameFailure& failure) {
     std::vector<RenamePair> pairs;
     for (const QString& target : targets) {
-        if (std::optional<QString> newName = transform(target))
+        if (std::optional<QString> newName = transform(target)) {
             pairs.push_back({target, std::move(*newName)});
+        } else if (failure) {
+            if (QString reason = failure(target); !reason.isNull())
+                pairs.push_back({target, GetNamePart(target), std::move(reason)});
+        }
     }
     return pairs;
 }
@@ -249,7 +254,8 @@ RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd) {
         result.status = RunStatus::NoTargets;
         return result;
     }
-    const std::vector<RenamePair> pairs = BuildPairs(request.targets, request.transform);
+    const std::vector<RenamePair> pairs =
+        BuildPairs(request.targets, request.transform, request.failure);
     if (pairs.empty()) {
         if (request.nothingToDo == NothingToDo::Report) {
             frontEnd.ShowMessage(MessageIcon::Information,

@@ -24,6 +24,7 @@ struct BatchRequest {
     QString dirPath;  // the working directory, ending in "/"
     QStringList targets;
     NameTransform transform;
+    NameFailure failure;  // may be empty; see BuildPairs
     Logging logging = Logging::On;
     RenameOrder order = RenameOrder::Forward;
     NothingToDo nothingToDo = NothingToDo::Report;
@@ -65,8 +66,10 @@ enum class PairOutcome { Renamed, Failed, LogFailed };
 PairOutcome RenameLogged(const QString& dirPath, const RenamePair& pair, LogBlock* log,
                          RunFrontEnd& frontEnd);
 
-/// The pairs that need a rename, in target order.
-std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform);
+/// The pairs that need a rename, in target order; a target that `failure` (when given) says
+/// cannot be named becomes a pair that fails with that reason.
+std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform,
+                                   const NameFailure& failure = {});
 
 /// The whole run: pairs, preview, renames, log, refresh.
 RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd);

@@ -247,6 +247,10 @@ class Planner {
             dirOf_[size_t(i)] = lastIndex;
             const PlanDir& dir = dirs_[size_t(lastIndex)];
             oldKey_[size_t(i)] = Key(dir, NameOf(i));
+            if (!pair.failure.isEmpty()) {
+                Fail(i, pair.failure);
+                continue;
+            }
             const QString invalid = InvalidNameReason(pair.newName);
             if (!invalid.isEmpty()) {
                 Fail(i, invalid);

@@ -1,0 +1,283 @@
+#include "core/pattern/pattern_naming.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+#include "core/mp3/audio_tags.h"
+#include "core/names/name_parts.h"
+#include "core/pattern/media_facts.h"
+#include "platform/file_times.h"
+#include "platform/sys_error.h"
+
+namespace {
+
+// What the pattern and the order need to know of one target, read once.
+struct TargetFacts {
+    MediaFacts media;
+    std::optional<QDateTime> modified;
+    QString modifiedError;
+    std::optional<AudioTags> tags;
+};
+
+struct Needs {
+    unsigned media = 0;  // MediaFact bits
+    bool modified = false;
+    bool tags = false;
+};
+
+Needs NeedsOf(const NamePattern& pattern, PatternOrder order) {
+    Needs needs;
+    if (pattern.Uses(PatternPiece::Taken) || order == PatternOrder::Taken)
+        needs.media |= unsigned(MediaFact::Taken);
+    if (pattern.Uses(PatternPiece::Make) || pattern.Uses(PatternPiece::Model))
+        needs.media |= unsigned(MediaFact::Camera);
+    needs.modified = pattern.Uses(PatternPiece::Modified) || order == PatternOrder::Modified;
+    for (const auto kind : {PatternPiece::Title, PatternPiece::Artist, PatternPiece::Album,
+                            PatternPiece::Year, PatternPiece::Track}) {
+        if (pattern.Uses(kind)) needs.tags = true;
+    }
+    return needs;
+}
+
+TargetFacts ReadFacts(const QString& path, const Needs& needs) {
+    TargetFacts facts;
+    if (needs.media != 0) facts.media = ReadMediaFacts(path, needs.media);
+    if (needs.modified) {
+        std::time_t when = 0;
+        if (const int err = platform::ModifiedTime(path, &when))
+            facts.modifiedError = platform::ErrorText(err);
+        else
+            facts.modified = QDateTime::fromSecsSinceEpoch(qint64(when));
+    }
+    if (needs.tags) facts.tags = ReadAudioTags(path);
+    return facts;
+}
+
+QString Padded(qint64 number, int width) {
+    return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+}
+
+// The directory a target is in, by name: its last part, or the working directory's.
+QString DirName(const QString& dirPath, const QString& target) {
+    const QString dirPart = GetDirPart(target);
+    const QString full = dirPart.isEmpty() ? dirPath : dirPart;
+    return GetNamePart(full.chopped(full.endsWith(QLatin1Char('/')) ? 1 : 0));
+}
+
+// The value of a token piece for one target; empty when it is missing, with `missing` set.
+QString ValueOf(const PatternPiece& piece, const QString& dirPath, const QString& target,
+                qint64 number, const TargetFacts& facts, QString* missing) {
+    const auto tagText = [&](auto field, const char* none) {
+        if (!facts.tags) {
+            *missing = QString::fromLatin1(none);
+            return QString();
+        }
+        return field(*facts.tags);
+    };
+    QString value;
+    switch (piece.kind) {
+        case PatternPiece::Text:
+            return piece.text;
+        case PatternPiece::Name:
+            value = StripExtension(GetNamePart(target));
+            *missing = QStringLiteral("no name");
+            break;
+        case PatternPiece::Dir:
+            value = DirName(dirPath, target);
+            *missing = QStringLiteral("no directory name");
+            break;
+        case PatternPiece::Counter:
+            return Padded(number, piece.width);
+        case PatternPiece::Taken:
+            if (facts.media.taken) value = FormatDateTime(*facts.media.taken, piece.text);
+            *missing = QStringLiteral("no date taken");
+            break;
+        case PatternPiece::Modified:
+            if (facts.modified) value = FormatDateTime(*facts.modified, piece.text);
+            *missing = QStringLiteral("no modified time: %1").arg(facts.modifiedError);
+            break;
+        case PatternPiece::Make:
+            value = facts.media.make;
+            *missing = QStringLiteral("no camera make");
+            break;
+        case PatternPiece::Model:
+            value = facts.media.model;
+            *missing = QStringLiteral("no camera model");
+            break;
+        case PatternPiece::Title:
+            value = tagText([](const AudioTags& t) { return t.title; }, "no title");
+            *missing = QStringLiteral("no title");
+            break;
+        case PatternPiece::Artist:
+            value = tagText([](const AudioTags& t) { return t.artist; }, "no artist");
+            *missing = QStringLiteral("no artist");
+            break;
+        case PatternPiece::Album:
+            value = tagText([](const AudioTags& t) { return t.album; }, "no album");
+            *missing = QStringLiteral("no album");
+            break;
+        case PatternPiece::Year:
+            value = tagText(
+                [](const AudioTags& t) { return t.year ? QString::number(t.year) : QString(); },
+                "no year");
+            *missing = QStringLiteral("no year");
+            break;
+        case PatternPiece::Track:
+            value = tagText(
+                [&](const AudioTags& t) {
+                    return t.track ? Padded(t.track, piece.width) : QString();
+                },
+                "no track");
+            *missing = QStringLiteral("no track");
+            break;
+    }
+    return NameValue(value);
+}
+
+// The base name for one target, or nothing with `failure` set.
+std::optional<QString> BaseName(const NamePattern& pattern, const QString& dirPath,
+                                const QString& target, qint64 position, const TargetFacts& facts,
+                                QString* failure) {
+    QString base;
+    for (const PatternPiece& piece : pattern.pieces) {
+        const qint64 number =
+            piece.kind == PatternPiece::Counter ? piece.start + position * piece.step : 0;
+        QString missing;
+        const QString value = ValueOf(piece, dirPath, target, number, facts, &missing);
+        if (!value.isEmpty() || piece.kind == PatternPiece::Text) {
+            base += value;
+        } else if (piece.fallback) {
+            base += *piece.fallback;
+        } else {
+            *failure = missing;
+            return std::nullopt;
+        }
+    }
+    if (base.isEmpty()) {
+        *failure = QStringLiteral("the pattern gives an empty name");
+        return std::nullopt;
+    }
+    return base;
+}
+
+// The user's locale; the C locale compares code points and knows no numbers, so English
+// stands in for it.
+QLocale CollatorLocale() {
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
+}
+
+class NaturalLess {
+  public:
+    explicit NaturalLess(const QStringList& names) : names_(names), collator_(CollatorLocale()) {
+        collator_.setNumericMode(true);
+        collator_.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    bool operator()(qsizetype a, qsizetype b) const {
+        const QString nameA = GetNamePart(names_[a]);
+        const QString nameB = GetNamePart(names_[b]);
+        const int byCollator = collator_.compare(nameA, nameB);
+        if (byCollator != 0) return byCollator < 0;
+        return nameA < nameB;
+    }
+
+  private:
+    const QStringList& names_;
+    QCollator collator_;
+};
+
+}  // namespace
+
+std::vector<qsizetype> NaturalOrder(const QStringList& targets) {
+    std::vector<qsizetype> order(size_t(targets.size()));
+    for (qsizetype i = 0; i < targets.size(); ++i) order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), NaturalLess(targets));
+    return order;
+}
+
+std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList& targets,
+                                       const NamePattern& pattern, PatternOrder order,
+                                       std::vector<qsizetype>* counted) {
+    std::vector<PatternName> names(size_t(targets.size()));
+    const Needs needs = NeedsOf(pattern, order);
+    std::vector<TargetFacts> facts;
+    facts.reserve(size_t(targets.size()));
+    for (const QString& target : targets) facts.push_back(ReadFacts(dirPath + target, needs));
+
+    // The targets by directory, each directory in the order of its first target.
+    QHash<QString, qsizetype> dirIndex;
+    std::vector<std::vector<qsizetype>> dirs;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        const QString dirPart = GetDirPart(targets[i]);
+        auto it = dirIndex.constFind(dirPart);
+        if (it == dirIndex.constEnd()) {
+            it = dirIndex.insert(dirPart, qsizetype(dirs.size()));
+            dirs.emplace_back();
+        }
+        dirs[size_t(*it)].push_back(i);
+    }
+
+    const NaturalLess byName(targets);
+    const auto dateOf = [&](qsizetype i) -> const std::optional<QDateTime>& {
+        return order == PatternOrder::Taken ? facts[size_t(i)].media.taken
+                                            : facts[size_t(i)].modified;
+    };
+    for (std::vector<qsizetype>& members : dirs) {
+        if (order == PatternOrder::Name) {
+            std::sort(members.begin(), members.end(), byName);
+        } else {
+            // Those without a date after the others, by name.
+            std::sort(members.begin(), members.end(), [&](qsizetype a, qsizetype b) {
+                const std::optional<QDateTime>& dateA = dateOf(a);
+                const std::optional<QDateTime>& dateB = dateOf(b);
+                if (dateA.has_value() != dateB.has_value()) return dateA.has_value();
+                if (dateA && *dateA != *dateB) return *dateA < *dateB;
+                return byName(a, b);
+            });
+        }
+        if (counted) counted->insert(counted->end(), members.begin(), members.end());
+        QSet<QString> given;
+        given.reserve(qsizetype(members.size()));
+        for (size_t position = 0; position < members.size(); ++position) {
+            const qsizetype i = members[position];
+            const QString& target = targets[i];
+            PatternName& name = names[size_t(i)];
+            const std::optional<QString> base = BaseName(pattern, dirPath, target, qint64(position),
+                                                         facts[size_t(i)], &name.failure);
+            if (!base) continue;
+            const QString extension = GetExtension(GetNamePart(target));
+            QString newName = *base + extension;
+            for (int copy = 2; given.contains(newName); ++copy)
+                newName = *base + QLatin1Char('-') + QString::number(copy) + extension;
+            given.insert(newName);
+            name.newName = newName;
+        }
+    }
+    return names;
+}
+
+BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order) {
+    return [dirPath, pattern, order](const QStringList& targets) {
+        const std::vector<PatternName> results = NameByPattern(dirPath, targets, pattern, order);
+        auto byTarget = std::make_shared<QHash<QString, PatternName>>();
+        byTarget->reserve(targets.size());
+        for (qsizetype i = 0; i < targets.size(); ++i)
+            byTarget->insert(targets[i], results[size_t(i)]);
+        BatchNaming naming;
+        naming.transform = [byTarget](const QString& target) -> std::optional<QString> {
+            const auto it = byTarget->constFind(target);
+            if (it == byTarget->constEnd() || !it->newName || *it->newName == GetNamePart(target))
+                return std::nullopt;
+            return it->newName;
+        };
+        naming.failure = [byTarget](const QString& target) {
+            const auto it = byTarget->constFind(target);
+            return it == byTarget->constEnd() || it->failure.isEmpty() ? QString() : it->failure;
+        };
+        return naming;
+    };
+}
