@@ -133,10 +133,10 @@ int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd);
 
 // The command tables, one per family of commands, each in a file of its own.
 std::vector<Command> RenameCommands();     // rename_commands.cpp: remove spaces
-std::vector<Command> TransformCommands();
-std::vector<Command> PatternCommands();  // transform_commands.cpp: replace, insert, case, ...
+std::vector<Command> TransformCommands();  // transform_commands.cpp: replace, insert, case, ...
 std::vector<Command> ManualCommands();     // manual_commands.cpp: edit
 std::vector<Command> Mp3Commands();        // mp3_commands.cpp: tag-rename, tag-write, tag-show
+std::vector<Command> PatternCommands();    // pattern_commands.cpp: pattern
 std::vector<Command> FilePropsCommands();  // fileprops_commands.cpp: attributes, set-time, prompt
 std::vector<Command> LogCommands();        // log_commands.cpp: undo, log
 
