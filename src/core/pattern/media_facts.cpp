@@ -1,16 +1,15 @@
 #include "core/pattern/media_facts.h"
 
-#include <exiv2/exiv2.hpp>
-extern "C" {
-#include <libavformat/avformat.h>
-#include <libavutil/dict.h>
-#include <libavutil/log.h>
-}
+#include <MediaInfo/MediaInfo.h>
 
 #include <QTimeZone>
+#include <algorithm>
+#include <exiv2/exiv2.hpp>
 #include <mutex>
+#include <vector>
 
 #include "core/names/name_parts.h"
+#include "platform/dir_listing.h"
 #include "platform/file_io.h"
 #include "platform/file_names.h"
 
@@ -25,7 +24,6 @@ void SetUpLibraries() {
         // Their complaints about a damaged file would go to standard error; a missing fact is
         // told by the caller.
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        av_log_set_level(AV_LOG_QUIET);
     });
 }
 
@@ -50,8 +48,8 @@ int Digits(const QString& text, qsizetype pos, int width) {
     return value;
 }
 
-std::optional<QDateTime> ExifDate(const Exiv2::ExifData& exif, const char* key) {
-    const auto it = exif.findKey(Exiv2::ExifKey(key));
+std::optional<QDateTime> ExifDate(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key) {
+    const auto it = exif.findKey(key);
     if (it == exif.end()) return std::nullopt;
     return ParseWallClock(QString::fromStdString(it->toString()));
 }
@@ -62,8 +60,8 @@ std::optional<QDateTime> XmpDate(const Exiv2::XmpData& xmp, const char* key) {
     return ParseWallClock(QString::fromStdString(it->toString()));
 }
 
-QString ExifText(const Exiv2::ExifData& exif, const char* key) {
-    const auto it = exif.findKey(Exiv2::ExifKey(key));
+QString ExifText(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key) {
+    const auto it = exif.findKey(key);
     if (it == exif.end()) return {};
     QString text = QString::fromUtf8(it->toString());
     const qsizetype nul = text.indexOf(QChar(0));
@@ -71,15 +69,24 @@ QString ExifText(const Exiv2::ExifData& exif, const char* key) {
     return text;
 }
 
+// The keys, made once: making one looks its tag up by name.
+struct ExifKeys {
+    Exiv2::ExifKey original{"Exif.Photo.DateTimeOriginal"};
+    Exiv2::ExifKey digitized{"Exif.Photo.DateTimeDigitized"};
+    Exiv2::ExifKey make{"Exif.Image.Make"};
+    Exiv2::ExifKey model{"Exif.Image.Model"};
+};
+
 void ReadPhoto(const QByteArray& name, unsigned wanted, MediaFacts* facts) {
+    static const ExifKeys keys;
     try {
         auto image = Exiv2::ImageFactory::open(name.toStdString());
         if (!image.get()) return;
         image->readMetadata();
         const Exiv2::ExifData& exif = image->exifData();
         if (wanted & unsigned(MediaFact::Taken)) {
-            facts->taken = ExifDate(exif, "Exif.Photo.DateTimeOriginal");
-            if (!facts->taken) facts->taken = ExifDate(exif, "Exif.Photo.DateTimeDigitized");
+            facts->taken = ExifDate(exif, keys.original);
+            if (!facts->taken) facts->taken = ExifDate(exif, keys.digitized);
             const Exiv2::XmpData& xmp = image->xmpData();
             for (const char* key :
                  {"Xmp.exif.DateTimeOriginal", "Xmp.xmp.CreateDate", "Xmp.photoshop.DateCreated"}) {
@@ -88,30 +95,57 @@ void ReadPhoto(const QByteArray& name, unsigned wanted, MediaFacts* facts) {
             }
         }
         if (wanted & unsigned(MediaFact::Camera)) {
-            facts->make = ExifText(exif, "Exif.Image.Make");
-            facts->model = ExifText(exif, "Exif.Image.Model");
+            facts->make = ExifText(exif, keys.make);
+            facts->model = ExifText(exif, keys.model);
         }
     } catch (const std::exception&) {
         // Not an image exiv2 knows, or damaged: no facts.
     }
 }
 
-std::optional<QDateTime> CreationTime(const AVDictionary* metadata) {
-    const AVDictionaryEntry* entry = av_dict_get(metadata, "creation_time", nullptr, 0);
-    if (!entry || !entry->value) return std::nullopt;
-    // ISO 8601 in UTC: "2024-05-01T10:00:00.000000Z".
-    const std::optional<QDateTime> utc = ParseWallClock(QString::fromUtf8(entry->value));
-    if (!utc) return std::nullopt;
-    return QDateTime(utc->date(), utc->time(), QTimeZone::utc()).toLocalTime();
+// A creation time as MediaInfo gives it, in UTC: "2024-05-01 10:00:00 UTC" (older versions put
+// "UTC " in front), in local time.
+std::optional<QDateTime> FromUtc(const MediaInfoLib::String& text) {
+    QString utc = QString::fromStdWString(text);
+    utc.remove(QStringLiteral("UTC"));
+    const std::optional<QDateTime> when = ParseWallClock(utc.trimmed());
+    if (!when) return std::nullopt;
+    return QDateTime(when->date(), when->time(), QTimeZone::utc()).toLocalTime();
 }
 
-void ReadVideo(const QByteArray& name, MediaFacts* facts) {
-    AVFormatContext* context = nullptr;
-    if (avformat_open_input(&context, name.constData(), nullptr, nullptr) != 0) return;
-    facts->taken = CreationTime(context->metadata);
-    for (unsigned i = 0; !facts->taken && i < context->nb_streams; ++i)
-        facts->taken = CreationTime(context->streams[i]->metadata);
-    avformat_close_input(&context);
+// The creation time of the video's container, else of its first video stream. The file is fed
+// to MediaInfo piece by piece from where it asks to read, so that it skips the frames and any
+// name reaches it (its own opening takes a name in the locale's encoding).
+std::optional<QDateTime> VideoCreated(const QString& path) {
+    platform::OpenFile file;
+    if (file.Open(path, platform::OpenFile::Access::Read) != 0 || !file.isRegular())
+        return std::nullopt;
+    MediaInfoLib::MediaInfo info;
+    info.Option(__T("ParseSpeed"), __T("0"));
+    const auto size = ZenLib::int64u(file.size());
+    info.Open_Buffer_Init(size, 0);
+    constexpr qint64 kPiece = 64 * 1024;
+    constexpr int kMaxPieces = 256;  // 16 MiB at most: a header is far smaller
+    std::vector<char> buffer(static_cast<size_t>(kPiece));
+    qint64 offset = 0;
+    for (int piece = 0; piece < kMaxPieces && offset < file.size(); ++piece) {
+        const qint64 length = std::min(kPiece, file.size() - offset);
+        if (file.ReadAt(offset, buffer.data(), qsizetype(length)) != 0) break;
+        const size_t status = info.Open_Buffer_Continue(
+            reinterpret_cast<const ZenLib::int8u*>(buffer.data()), size_t(length));
+        offset += length;
+        if (status & 0x08) break;  // finished
+        const ZenLib::int64u next = info.Open_Buffer_Continue_GoTo_Get();
+        if (next != ZenLib::int64u(-1)) {
+            offset = qint64(next);
+            info.Open_Buffer_Init(size, next);
+        }
+    }
+    info.Open_Buffer_Finalize();
+    std::optional<QDateTime> when =
+        FromUtc(info.Get(MediaInfoLib::Stream_General, 0, __T("Encoded_Date")));
+    if (!when) when = FromUtc(info.Get(MediaInfoLib::Stream_Video, 0, __T("Encoded_Date")));
+    return when;
 }
 
 }  // namespace
@@ -137,18 +171,13 @@ std::optional<QDateTime> ParseWallClock(const QString& text) {
 MediaFacts ReadMediaFacts(const QString& path, unsigned wanted) {
     MediaFacts facts;
     if (wanted == 0) return facts;
-    {
-        // Only a regular file is handed to the libraries: a FIFO would block them.
-        platform::OpenFile file;
-        if (file.Open(path, platform::OpenFile::Access::Read) != 0 || !file.isRegular())
-            return facts;
-    }
+    // Only a regular file is handed to the libraries: a FIFO would block them.
+    if (!platform::IsRegularFile(path)) return facts;
     SetUpLibraries();
-    const QByteArray name = platform::EncodeName(path);
     if (IsVideo(path)) {
-        if (wanted & unsigned(MediaFact::Taken)) ReadVideo(name, &facts);
+        if (wanted & unsigned(MediaFact::Taken)) facts.taken = VideoCreated(path);
     } else {
-        ReadPhoto(name, wanted, &facts);
+        ReadPhoto(platform::EncodeName(path), wanted, &facts);
     }
     return facts;
 }

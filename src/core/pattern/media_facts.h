@@ -1,6 +1,6 @@
 // What a photo or a video tells about itself: when it was taken and the camera that took it. A
 // photo's metadata is read through exiv2 (EXIF, then XMP), a video's creation time through
-// FFmpeg's libavformat; this is the one place where either library is used. Only the metadata is
+// MediaInfo; this is the one place where either library is used. Only the metadata is
 // read, never the pixels or the frames, and a file is opened once.
 #pragma once
 

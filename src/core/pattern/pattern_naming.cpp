@@ -1,6 +1,5 @@
 #include "core/pattern/pattern_naming.h"
 
-#include <QCollator>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -164,30 +163,53 @@ std::optional<QString> BaseName(const NamePattern& pattern, const QString& dirPa
     return base;
 }
 
-// The user's locale; the C locale compares code points and knows no numbers, so English
-// stands in for it.
-QLocale CollatorLocale() {
-    const QLocale locale;
-    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Names as a person reads them: a run of digits by its number, other characters by their case
+// folded form; -1, 0 or 1.
+int NaturalCompare(QStringView a, QStringView b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (IsDigit(a[i]) && IsDigit(b[j])) {
+            while (i < a.size() && a[i] == QLatin1Char('0')) ++i;
+            while (j < b.size() && b[j] == QLatin1Char('0')) ++j;
+            qsizetype endA = i, endB = j;
+            while (endA < a.size() && IsDigit(a[endA])) ++endA;
+            while (endB < b.size() && IsDigit(b[endB])) ++endB;
+            if (endA - i != endB - j) return endA - i < endB - j ? -1 : 1;
+            for (; i < endA; ++i, ++j)
+                if (a[i] != b[j]) return a[i] < b[j] ? -1 : 1;
+            j = endB;
+            continue;
+        }
+        const char32_t ca = QChar::toCaseFolded(char32_t(a[i].unicode()));
+        const char32_t cb = QChar::toCaseFolded(char32_t(b[j].unicode()));
+        if (ca != cb) return ca < cb ? -1 : 1;
+        ++i, ++j;
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
 }
 
 class NaturalLess {
   public:
-    explicit NaturalLess(const QStringList& names) : names_(names), collator_(CollatorLocale()) {
-        collator_.setNumericMode(true);
-        collator_.setCaseSensitivity(Qt::CaseInsensitive);
-    }
+    explicit NaturalLess(const QStringList& targets) : targets_(targets) {}
     bool operator()(qsizetype a, qsizetype b) const {
-        const QString nameA = GetNamePart(names_[a]);
-        const QString nameB = GetNamePart(names_[b]);
-        const int byCollator = collator_.compare(nameA, nameB);
-        if (byCollator != 0) return byCollator < 0;
+        const QStringView nameA = NamePart(targets_[a]);
+        const QStringView nameB = NamePart(targets_[b]);
+        const int natural = NaturalCompare(nameA, nameB);
+        if (natural != 0) return natural < 0;
         return nameA < nameB;
     }
 
   private:
-    const QStringList& names_;
-    QCollator collator_;
+    static QStringView NamePart(const QString& path) {
+        return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+    const QStringList& targets_;
 };
 
 }  // namespace
@@ -260,23 +282,55 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
     return names;
 }
 
+namespace {
+
+// The names of one batch, asked for target by target: in the order of the targets, as the run
+// asks, each is found where the last one was; any other target through a table made then.
+class NamedTargets {
+  public:
+    NamedTargets(const QStringList& targets, std::vector<PatternName> names)
+        : targets_(targets), names_(std::move(names)) {}
+
+    const PatternName* Find(const QString& target) {
+        for (const qsizetype at : {last_, last_ + 1}) {
+            if (at >= 0 && at < targets_.size() && targets_[at] == target) {
+                last_ = at;
+                return &names_[size_t(at)];
+            }
+        }
+        if (byTarget_.isEmpty()) {
+            byTarget_.reserve(targets_.size());
+            for (qsizetype i = 0; i < targets_.size(); ++i) byTarget_.insert(targets_[i], i);
+        }
+        const auto it = byTarget_.constFind(target);
+        if (it == byTarget_.constEnd()) return nullptr;
+        last_ = *it;
+        return &names_[size_t(*it)];
+    }
+
+  private:
+    const QStringList targets_;
+    const std::vector<PatternName> names_;
+    QHash<QString, qsizetype> byTarget_;
+    qsizetype last_ = -1;
+};
+
+}  // namespace
+
 BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order) {
     return [dirPath, pattern, order](const QStringList& targets) {
-        const std::vector<PatternName> results = NameByPattern(dirPath, targets, pattern, order);
-        auto byTarget = std::make_shared<QHash<QString, PatternName>>();
-        byTarget->reserve(targets.size());
-        for (qsizetype i = 0; i < targets.size(); ++i)
-            byTarget->insert(targets[i], results[size_t(i)]);
+        auto named = std::make_shared<NamedTargets>(
+            targets, NameByPattern(dirPath, targets, pattern, order));
         BatchNaming naming;
-        naming.transform = [byTarget](const QString& target) -> std::optional<QString> {
-            const auto it = byTarget->constFind(target);
-            if (it == byTarget->constEnd() || !it->newName || *it->newName == GetNamePart(target))
+        naming.transform = [named](const QString& target) -> std::optional<QString> {
+            const PatternName* name = named->Find(target);
+            if (!name || !name->newName || *name->newName == GetNamePart(target))
                 return std::nullopt;
-            return it->newName;
+            return name->newName;
         };
-        naming.failure = [byTarget](const QString& target) {
-            const auto it = byTarget->constFind(target);
-            return it == byTarget->constEnd() || it->failure.isEmpty() ? QString() : it->failure;
+        naming.failure = [named](const QString& target) {
+            const PatternName* name = named->Find(target);
+            return !name || name->failure.isEmpty() ? QString() : name->failure;
         };
         return naming;
     };

@@ -28,9 +28,9 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
                                        const NamePattern& pattern, PatternOrder order,
                                        std::vector<qsizetype>* counted = nullptr);
 
-/// The targets of one directory in the order the pattern counts them: names compared as a person
-/// reads them (digits as numbers, letters without regard to case, then exactly), or by date.
-/// Returns indices into `targets`.
+/// The indices of `targets` with their names in natural order, the order the pattern counts in
+/// by name: a run of digits compared as its number ("p2" before "p10"), letters without regard
+/// to case, and names equal so far by their exact text.
 std::vector<qsizetype> NaturalOrder(const QStringList& targets);
 
 /// NameByPattern for the batch run: a target keeps its name when the pattern gives it that name.
