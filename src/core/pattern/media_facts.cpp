@@ -48,10 +48,20 @@ int Digits(const QString& text, qsizetype pos, int width) {
     return value;
 }
 
+// An EXIF text as its bytes, up to the first NUL (the value's own text form goes through a
+// stream, which costs more than reading the photo).
+QString ExifAscii(const Exiv2::Exifdatum& datum) {
+    QByteArray bytes(qsizetype(datum.size()), '\0');
+    datum.copy(reinterpret_cast<Exiv2::byte*>(bytes.data()), Exiv2::littleEndian);
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0) bytes.truncate(nul);
+    return QString::fromUtf8(bytes);
+}
+
 std::optional<QDateTime> ExifDate(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key) {
     const auto it = exif.findKey(key);
     if (it == exif.end()) return std::nullopt;
-    return ParseWallClock(QString::fromStdString(it->toString()));
+    return ParseWallClock(ExifAscii(*it));
 }
 
 std::optional<QDateTime> XmpDate(const Exiv2::XmpData& xmp, const char* key) {
@@ -62,11 +72,7 @@ std::optional<QDateTime> XmpDate(const Exiv2::XmpData& xmp, const char* key) {
 
 QString ExifText(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key) {
     const auto it = exif.findKey(key);
-    if (it == exif.end()) return {};
-    QString text = QString::fromUtf8(it->toString());
-    const qsizetype nul = text.indexOf(QChar(0));
-    if (nul >= 0) text.truncate(nul);
-    return text;
+    return it == exif.end() ? QString() : ExifAscii(*it);
 }
 
 // The keys, made once: making one looks its tag up by name.

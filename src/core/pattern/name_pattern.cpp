@@ -179,10 +179,19 @@ std::optional<NamePattern> ParsePattern(const QString& pattern, QString* error) 
 QString FormatDateTime(const QDateTime& when, const QString& format) {
     const QDate date = when.date();
     const QTime time = when.time();
-    const auto padded = [](int value, int width) {
-        return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-    };
     QString out;
+    out.reserve(format.size() + 16);
+    // The number in at least `width` digits (the fields are never negative).
+    const auto padded = [&out](int value, int width) {
+        char digits[12];
+        int n = 0;
+        do {
+            digits[n++] = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0 && n < 12);
+        for (int k = n; k < width; ++k) out += QLatin1Char('0');
+        while (n > 0) out += QLatin1Char(digits[--n]);
+    };
     for (qsizetype i = 0; i < format.size(); ++i) {
         if (format[i] != QLatin1Char('%') || i + 1 == format.size()) {
             out += format[i];
@@ -190,25 +199,25 @@ QString FormatDateTime(const QDateTime& when, const QString& format) {
         }
         switch (format[++i].unicode()) {
             case 'Y':
-                out += padded(date.year(), 4);
+                padded(date.year(), 4);
                 break;
             case 'y':
-                out += padded(date.year() % 100, 2);
+                padded(date.year() % 100, 2);
                 break;
             case 'm':
-                out += padded(date.month(), 2);
+                padded(date.month(), 2);
                 break;
             case 'd':
-                out += padded(date.day(), 2);
+                padded(date.day(), 2);
                 break;
             case 'H':
-                out += padded(time.hour(), 2);
+                padded(time.hour(), 2);
                 break;
             case 'M':
-                out += padded(time.minute(), 2);
+                padded(time.minute(), 2);
                 break;
             case 'S':
-                out += padded(time.second(), 2);
+                padded(time.second(), 2);
                 break;
             case 'b':
                 out += QLatin1String(kMonths[date.month() - 1], 3);
@@ -217,7 +226,7 @@ QString FormatDateTime(const QDateTime& when, const QString& format) {
                 out += QLatin1String(kMonths[date.month() - 1]);
                 break;
             case 'j':
-                out += padded(date.dayOfYear(), 3);
+                padded(date.dayOfYear(), 3);
                 break;
             default:
                 out += format[i];  // %%

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 #include "core/mp3/audio_tags.h"
@@ -167,6 +168,12 @@ bool IsDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+char32_t Folded(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return u >= 'A' && u <= 'Z' ? char32_t(u + ('a' - 'A')) : char32_t(u);
+    return QChar::toCaseFolded(char32_t(u));
+}
+
 // Names as a person reads them: a run of digits by its number, other characters by their case
 // folded form; -1, 0 or 1.
 int NaturalCompare(QStringView a, QStringView b) {
@@ -184,8 +191,8 @@ int NaturalCompare(QStringView a, QStringView b) {
             j = endB;
             continue;
         }
-        const char32_t ca = QChar::toCaseFolded(char32_t(a[i].unicode()));
-        const char32_t cb = QChar::toCaseFolded(char32_t(b[j].unicode()));
+        const char32_t ca = Folded(a[i]);
+        const char32_t cb = Folded(b[j]);
         if (ca != cb) return ca < cb ? -1 : 1;
         ++i, ++j;
     }
@@ -196,20 +203,21 @@ int NaturalCompare(QStringView a, QStringView b) {
 
 class NaturalLess {
   public:
-    explicit NaturalLess(const QStringList& targets) : targets_(targets) {}
+    explicit NaturalLess(const QStringList& targets) {
+        names_.reserve(size_t(targets.size()));
+        for (const QString& target : targets)
+            names_.push_back(QStringView(target).mid(target.lastIndexOf(QLatin1Char('/')) + 1));
+    }
     bool operator()(qsizetype a, qsizetype b) const {
-        const QStringView nameA = NamePart(targets_[a]);
-        const QStringView nameB = NamePart(targets_[b]);
+        const QStringView nameA = names_[size_t(a)];
+        const QStringView nameB = names_[size_t(b)];
         const int natural = NaturalCompare(nameA, nameB);
         if (natural != 0) return natural < 0;
         return nameA < nameB;
     }
 
   private:
-    static QStringView NamePart(const QString& path) {
-        return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    }
-    const QStringList& targets_;
+    std::vector<QStringView> names_;  // into the targets, which outlive the comparison
 };
 
 }  // namespace
@@ -217,7 +225,9 @@ class NaturalLess {
 std::vector<qsizetype> NaturalOrder(const QStringList& targets) {
     std::vector<qsizetype> order(size_t(targets.size()));
     for (qsizetype i = 0; i < targets.size(); ++i) order[size_t(i)] = i;
-    std::stable_sort(order.begin(), order.end(), NaturalLess(targets));
+    const NaturalLess byName(targets);
+    // The comparison holds every name: it is handed on by reference, not copied.
+    std::sort(order.begin(), order.end(), std::cref(byName));
     return order;
 }
 
@@ -250,7 +260,9 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
     };
     for (std::vector<qsizetype>& members : dirs) {
         if (order == PatternOrder::Name) {
-            std::sort(members.begin(), members.end(), byName);
+            // Listed names are mostly in natural order already.
+            if (!std::is_sorted(members.begin(), members.end(), std::cref(byName)))
+                std::sort(members.begin(), members.end(), std::cref(byName));
         } else {
             // Those without a date after the others, by name.
             std::sort(members.begin(), members.end(), [&](qsizetype a, qsizetype b) {
