@@ -5,7 +5,8 @@ _quorvel_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     local commands="remove-spaces replace insert upper lower cap-first cap-words number swap
-        bracket-left bracket-right edit tag-rename tag-write tag-show attributes set-time prompt undo log"
+        bracket-left bracket-right edit tag-rename tag-write tag-show pattern attributes set-time prompt
+        undo log"
     local options="-C --dir -m --mask -r --subdirs -D --dir-mode -s --select -n --dry-run -y --yes
         --no-log --separator -h --help --version"
     COMPREPLY=()
@@ -15,25 +16,6 @@ _quorvel_cli() {
     elif [[ $prev == "=" ]] && ((COMP_CWORD >= 2)); then
         prev=${COMP_WORDS[COMP_CWORD - 2]}
     fi
-
-    case $prev in
-        -C | --dir)
-            compopt -o filenames 2>/dev/null
-            mapfile -t COMPREPLY < <(compgen -d -- "$cur")
-            return ;;
-        --from)
-            compopt -o filenames 2>/dev/null
-            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
-            return ;;
-        --order)
-            mapfile -t COMPREPLY < <(compgen -W "title-artist artist-title" -- "$cur")
-            return ;;
-        --at)
-            mapfile -t COMPREPLY < <(compgen -W "begin end" -- "$cur")
-            return ;;
-        -m | --mask | -s | --select | --separator | --name | --start | --date | --time)
-            return ;;
-    esac
 
     # The command is the first word that is neither an option nor an option's value.
     local i command="" at=0
@@ -47,6 +29,27 @@ _quorvel_cli() {
         esac
     done
 
+    case $prev in
+        -C | --dir)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+            return ;;
+        --from)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            return ;;
+        --order)
+            local orders="title-artist artist-title"
+            [[ $command == pattern ]] && orders="name taken modified"
+            mapfile -t COMPREPLY < <(compgen -W "$orders" -- "$cur")
+            return ;;
+        --at)
+            mapfile -t COMPREPLY < <(compgen -W "begin end" -- "$cur")
+            return ;;
+        -m | --mask | -s | --select | --separator | --name | --start | --date | --time)
+            return ;;
+    esac
+
     local own=""
     case $command in
         "")
@@ -58,7 +61,7 @@ _quorvel_cli() {
         insert) own="--at" ;;
         number) own="--name --start" ;;
         edit) own="--from" ;;
-        tag-rename | tag-write) own="--order" ;;
+        tag-rename | tag-write | pattern) own="--order" ;;
         attributes) own="--read-only --archive --hidden --system" ;;
         set-time) own="--created --modified --date --time" ;;
         undo)

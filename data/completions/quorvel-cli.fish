@@ -2,7 +2,8 @@
 # for -C/--dir and files for --from.
 
 set -l commands remove-spaces replace insert upper lower cap-first cap-words number swap \
-    bracket-left bracket-right edit tag-rename tag-write tag-show attributes set-time prompt undo log
+    bracket-left bracket-right edit tag-rename tag-write tag-show pattern attributes set-time prompt \
+    undo log
 set -l no_command "not __fish_seen_subcommand_from $commands"
 
 complete -c quorvel-cli -f
@@ -36,6 +37,7 @@ complete -c quorvel-cli -n $no_command -a edit -d 'Rename by editing the names'
 complete -c quorvel-cli -n $no_command -a tag-rename -d 'Rename from the tags'
 complete -c quorvel-cli -n $no_command -a tag-write -d 'Write the tags from the name'
 complete -c quorvel-cli -n $no_command -a tag-show -d 'Print title, artist and kind of tag'
+complete -c quorvel-cli -n $no_command -a pattern -d 'Names from a pattern (dates taken, counters, tags)'
 complete -c quorvel-cli -n $no_command -a attributes -d 'Set the attributes'
 complete -c quorvel-cli -n $no_command -a set-time -d 'Set the last-modified time'
 complete -c quorvel-cli -n $no_command -a prompt -d 'Ask for each new name in turn'
@@ -50,6 +52,7 @@ complete -c quorvel-cli -n '__fish_seen_subcommand_from number' -l name -x -d 'T
 complete -c quorvel-cli -n '__fish_seen_subcommand_from number' -l start -x -d 'The first number and its digits'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from edit' -l from -r -F -d 'Read the names from this file'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from tag-rename tag-write' -l order -x -a 'title-artist artist-title' -d 'The order of title and artist'
+complete -c quorvel-cli -n '__fish_seen_subcommand_from pattern' -l order -x -a 'name taken modified' -d 'The order the counter counts in'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from attributes' -l read-only -d 'Read-only'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from attributes' -l archive -d 'Archive'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from attributes' -l hidden -d 'Hidden'

@@ -10,6 +10,8 @@ struct Hint {
 
 // The hint line is a plain label: "&" shows as it is.
 constexpr Hint kHints[] = {
+    {"cboOrder", "The order the counter {n} counts in, and who keeps a name that several would get",
+     nullptr},
     {"chkDirRename", "Directory mode. Rename directories only.", nullptr},
     {"chkRegex",
      "Replace matches of a regular expression; in With, \\1 to \\9 put back its groups and \\0 "
@@ -35,6 +37,8 @@ constexpr Hint kHints[] = {
      "Put Artist field on the left side of the filename - Title on the right"},
     {"cmdInsert", "Rename [myfile.htm] to [insert-text myfile.htm]",
      "Rename [myfile.htm] to [myfile insert-text.htm]"},
+    {"cmdPattern", "Rename [IMG_4711.JPG] to [2024-05-01 12.00.00.JPG] with the pattern {taken}",
+     nullptr},
     {"cmdPromptRn", "Manually rename files/dirs.", nullptr},
     {"cmdReload", "Reload the lists", nullptr},
     {"cmdRemSpace", "Rename [My ugly file.zip] to [Myuglyfile.zip]", nullptr},
@@ -44,7 +48,12 @@ constexpr Hint kHints[] = {
      "Use the left side of the filename for the Artist field - right side for Title"},
     {"cmdSetTime", "Set files' Created date/time", "Set files' Modified date/time"},
     {"cmdSwap", "Rename [artist - title.mp3] to [title - artist.mp3] and vice versa.", nullptr},
+    {"cmdToken", "Put a token into the pattern where the cursor is", nullptr},
     {"cmdUndo", "Undo renaming files in the selected operation", nullptr},
+    {"txtPattern",
+     "The new name without its extension: text and tokens such as {name}, {n:3}, "
+     "{taken:%Y%m%d}; {token|text} when a value is missing",
+     nullptr},
 };
 
 }  // namespace

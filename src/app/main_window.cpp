@@ -26,6 +26,7 @@
 #include "app/live_column.h"
 #include "app/log_tab.h"
 #include "app/mp3_tab.h"
+#include "app/pattern_tab.h"
 #include "app/registry.h"
 #include "app/rename_frame.h"
 #include "app/simple_tab.h"
@@ -36,7 +37,15 @@
 namespace {
 
 const char kSettingsKey[] = "Software\\Quorvel";
-constexpr int kLogTab = 4;
+constexpr int kLogTab = 5;
+constexpr int kFrameCopies =
+    4;  // the frame "Rename" on "&Advanced 1", "&Adv 2", "&Mp3", "Pa&ttern"
+
+// The stored "SSTab" keeps the numbers the tabs had before "Pa&ttern" came after "&Mp3": a
+// stored 4 is "&Log/Undo", 5 is "Pa&ttern".
+int StoredTab(int index) {
+    return index == 4 ? 5 : index == 5 ? 4 : index;
+}
 
 QStringList MaskItems() {
     return {QStringLiteral("*.*"),   QStringLiteral("*.gif"), QStringLiteral("*.htm*"),
@@ -155,11 +164,13 @@ void Main::BuildTabs(QWidget* central) {
     advanced1Tab = new Advanced1Tab(host);
     adv2Tab = new Adv2Tab(host);
     mp3Tab = new Mp3Tab(host);
+    patternTab = new PatternTab(host);
     logTab = new LogTab(host);
     SSTab->addTab(simpleTab, QStringLiteral("&Simple"));
     SSTab->addTab(advanced1Tab, QStringLiteral("&Advanced 1"));
     SSTab->addTab(adv2Tab, QStringLiteral("&Adv 2"));
     SSTab->addTab(mp3Tab, QStringLiteral("&Mp3"));
+    SSTab->addTab(patternTab, QStringLiteral("Pa&ttern"));
     SSTab->addTab(logTab, QStringLiteral("&Log/Undo"));
     simpleTab->AttachFileList(lstFile[0]);
     // Every tab of operations may offer the live column what its operation would do.
@@ -170,9 +181,9 @@ void Main::BuildTabs(QWidget* central) {
             if (SSTab->currentWidget() == tab) liveColumn->Changed();
         });
     }
-    const RenameFrame* frames[3] = {advanced1Tab->renameFrame, adv2Tab->renameFrame,
-                                    mp3Tab->renameFrame};
-    for (int k = 0; k < 3; ++k) {
+    const RenameFrame* frames[kFrameCopies] = {advanced1Tab->renameFrame, adv2Tab->renameFrame,
+                                               mp3Tab->renameFrame, patternTab->renameFrame};
+    for (int k = 0; k < kFrameCopies; ++k) {
         optRename[2 * k] = frames[k]->allFiles;
         optRename[2 * k + 1] = frames[k]->selectedOnly;
         chkSubdirs[k] = frames[k]->subdirs;
@@ -201,9 +212,9 @@ void Main::ConnectControls() {
     connect(maskEdit, &QLineEdit::returnPressed, this, &Main::ApplyMask);
     cbFileMask->installEventFilter(this);
     connect(advanced1Tab->chkDirRename, &QCheckBox::toggled, this, &Main::chkDirRename_Click);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < kFrameCopies; ++k)
         connect(chkSubdirs[k], &QCheckBox::toggled, this, [this, k] { chkSubdirs_Click(k); });
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 2 * kFrameCopies; ++i)
         connect(optRename[i], &QRadioButton::toggled, this, [this, i] { optRename_Click(i); });
     connect(cmdDeselectAll, &QPushButton::clicked, this, &Main::cmdDeselectAll_Click);
     connect(SSTab, &QTabWidget::currentChanged, this, &Main::SSTab_Click);
@@ -309,8 +320,10 @@ bool Main::Load(const QString& commandLine) {
     optRename[selectedOnly ? 1 : 0]->setChecked(true);
     bool isNumber = false;
     int tab = reg.GetValue(QStringLiteral("SSTab")).toInt(&isNumber);
-    if (!isNumber || tab < 0 || tab > kLogTab) tab = 0;
+    if (!isNumber || tab < 0 || tab >= SSTab->count()) tab = 0;
+    tab = StoredTab(tab);
     SSTab->setCurrentIndex(tab);
+    patternTab->LoadSettings(reg);
     reg.CloseKey();
 
     UpdateDesktopEntry(QCoreApplication::applicationFilePath());
@@ -334,7 +347,8 @@ void Main::Unload() {
     reg.SetValue(QStringLiteral("FileMask"), cbFileMask->currentText());
     reg.SetValue(QStringLiteral("RegexReplace"),
                  advanced1Tab->chkRegex->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    reg.SetValue(QStringLiteral("SSTab"), QString::number(SSTab->currentIndex()));
+    reg.SetValue(QStringLiteral("SSTab"), QString::number(StoredTab(SSTab->currentIndex())));
+    patternTab->SaveSettings(reg);
     reg.SetValue(QStringLiteral("optRename"),
                  optRename[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     reg.SetValue(QStringLiteral("Subdirs"),
@@ -409,7 +423,7 @@ void Main::chkSubdirs_Click(int index) {
     for (QCheckBox* copy : chkSubdirs) copy->setChecked(checked);
     // Subdirectories are walked for "All Files" only.
     if (chkSubdirs[0]->isChecked())
-        for (int k = 0; k < 3; ++k) optRename[2 * k]->setChecked(true);
+        for (int k = 0; k < kFrameCopies; ++k) optRename[2 * k]->setChecked(true);
     coupling_ = false;
 }
 
@@ -417,7 +431,7 @@ void Main::optRename_Click(int index) {
     if (coupling_ || !optRename[index]->isChecked()) return;
     coupling_ = true;
     const int choice = index % 2;
-    for (int k = 0; k < 3; ++k) optRename[2 * k + choice]->setChecked(true);
+    for (int k = 0; k < kFrameCopies; ++k) optRename[2 * k + choice]->setChecked(true);
     if (optRename[1]->isChecked())
         for (QCheckBox* copy : chkSubdirs) copy->setChecked(false);
     coupling_ = false;

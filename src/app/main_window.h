@@ -1,5 +1,5 @@
 // The main window `Main`, caption "Quorvel 3.2": the directory browser and the file list on the
-// left, the five tabs of operations, and the hint line. It starts up from the saved settings and
+// left, the six tabs of operations, and the hint line. It starts up from the saved settings and
 // saves them when it closes. The tabs own their buttons and run their operations through the
 // window's TabHost side (targets, logging choice, front end); every rename goes through the one
 // engine of core/run, never through the window itself.
@@ -19,6 +19,7 @@ class DirTree;
 class LiveColumn;
 class LogTab;
 class Mp3Tab;
+class PatternTab;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -62,8 +63,8 @@ class Main : public QMainWindow, public TabHost {
     QPushButton* cmdDeselectAll = nullptr;
     QTabWidget* SSTab = nullptr;
     QLabel* lbMessage = nullptr;
-    QRadioButton* optRename[6] = {};
-    QCheckBox* chkSubdirs[3] = {};
+    QRadioButton* optRename[8] = {};
+    QCheckBox* chkSubdirs[4] = {};
     /// The new names beside lstFile(1) while an operation is being set up.
     LiveColumn* liveColumn = nullptr;
 
@@ -71,6 +72,7 @@ class Main : public QMainWindow, public TabHost {
     Advanced1Tab* advanced1Tab = nullptr;
     Adv2Tab* adv2Tab = nullptr;
     Mp3Tab* mp3Tab = nullptr;
+    PatternTab* patternTab = nullptr;
     LogTab* logTab = nullptr;
 
   protected:

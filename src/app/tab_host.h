@@ -34,6 +34,8 @@ class TabHost {
     bool DirectoryMode() const { return OperationQuery().kind == TargetKind::Directories; }
     /// Runs a renaming operation through the batch run: targets, preview, renames, log, reload.
     RunResult RunRenameOperation(const NameTransform& transform);
+    /// The same for an operation that names the targets as a whole, once they are collected.
+    RunResult RunNamingOperation(const BatchNamer& namer);
 
   protected:
     ~TabHost() = default;

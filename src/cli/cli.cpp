@@ -58,7 +58,7 @@ const char kUsageTail[] =
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
     for (auto family : {RenameCommands, TransformCommands, ManualCommands, Mp3Commands,
-                        FilePropsCommands, LogCommands}) {
+                        PatternCommands, FilePropsCommands, LogCommands}) {
         for (auto& c : family()) all.push_back(std::move(c));
     }
     return all;
@@ -326,6 +326,12 @@ std::optional<QStringList> CollectContextTargets(const Context& context,
 }
 
 int RunRename(const Context& context, const NameTransform& transform) {
+    return RunNaming(context, [&transform](const QStringList&) {
+        return BatchNaming{transform, {}};
+    });
+}
+
+int RunNaming(const Context& context, const BatchNamer& namer) {
     TerminalFrontEnd frontEnd(context.confirm);
     BatchRequest request;
     request.dirPath = context.dirPath;
@@ -333,7 +339,9 @@ int RunRename(const Context& context, const NameTransform& transform) {
     std::optional<QStringList> targets = CollectContextTargets(context, &request.listed, &unread);
     if (!targets) return kFailed;
     request.targets = std::move(*targets);
-    request.transform = transform;
+    BatchNaming naming = namer(request.targets);
+    request.transform = std::move(naming.transform);
+    request.failure = std::move(naming.failure);
     request.logging = context.logging;
     request.order = RenameOrderFor(context.query);
     const RunResult result = RunBatch(request, frontEnd);

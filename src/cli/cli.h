@@ -146,6 +146,8 @@ inline int WithUnread(int status, bool unread) {
 
 /// Runs a renaming operation through the batch run and maps its result to an exit status.
 int RunRename(const Context& context, const NameTransform& transform);
+/// The same for an operation that names the targets as a whole, once they are collected.
+int RunNaming(const Context& context, const BatchNamer& namer);
 
 /// The front end of the runs: preview to standard output, confirmation on the terminal.
 /// The progress line and Ctrl+C of a long batch: see TerminalProgress.
@@ -192,6 +194,7 @@ std::vector<Command> RenameCommands();     // rename_commands.cpp: remove spaces
 std::vector<Command> TransformCommands();  // transform_commands.cpp: replace, insert, case, ...
 std::vector<Command> ManualCommands();     // manual_commands.cpp: edit
 std::vector<Command> Mp3Commands();        // mp3_commands.cpp: tag-rename, tag-write, tag-show
+std::vector<Command> PatternCommands();    // pattern_commands.cpp: pattern
 std::vector<Command> FilePropsCommands();  // fileprops_commands.cpp: attributes, set-time, prompt
 std::vector<Command> LogCommands();        // log_commands.cpp: undo, log
 

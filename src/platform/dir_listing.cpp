@@ -288,6 +288,11 @@ bool IsDirectory(const QString& path) {
     return ::stat(EncodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsRegularFile(const QString& path) {
+    struct stat st;
+    return ::stat(EncodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool EntryExists(const QString& path) {
     struct stat st;
     return ::lstat(EncodeName(path).constData(), &st) == 0;

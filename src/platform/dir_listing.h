@@ -92,6 +92,9 @@ long NameMax(const QString& path);
 /// True when `path` names an existing directory (symbolic links to directories count).
 bool IsDirectory(const QString& path);
 
+/// True when `path` names an existing regular file (symbolic links to one count).
+bool IsRegularFile(const QString& path);
+
 /// True when an entry of that name exists (a dangling symbolic link counts).
 bool EntryExists(const QString& path);
 

@@ -51,6 +51,13 @@ int SetModifiedTime(const QString& path, std::time_t when) {
     return err;
 }
 
+int ModifiedTime(const QString& path, std::time_t* when) {
+    struct stat st;
+    if (::stat(EncodeName(path).constData(), &st) != 0) return errno;
+    *when = st.st_mtime;
+    return 0;
+}
+
 int SetCreatedTime(const QString& path, std::time_t when) {
     (void)path, (void)when;
     return kNoCreationTime;

@@ -29,6 +29,10 @@ std::optional<std::time_t> LocalTimeToEpoch(const LocalTime& when);
 /// number (see sys_error.h).
 int SetModifiedTime(const QString& path, std::time_t when);
 
+/// The last-modified time of the entry at `path` (followed when it is a symbolic link) into
+/// `when`. Returns 0 or the error number.
+int ModifiedTime(const QString& path, std::time_t* when);
+
 /// Always fails with kNoCreationTime: no Linux call sets a creation time. Nothing is changed.
 int SetCreatedTime(const QString& path, std::time_t when);
 

@@ -87,8 +87,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->cbFileMask->currentText(), QStringLiteral("*.*"));
         QCOMPARE(w->lbMask->text(), QStringLiteral("(*.*)"));
         QVERIFY(w->logTab->chkLogging->isChecked());
-        QCOMPARE(Options(),
-                 (QList<bool>{true, false, true, false, true, false, false, false, false}));
+        QCOMPARE(Options(), (QList<bool>{true, false, true, false, true, false, true, false, false,
+                                         false, false, false}));
         QCOMPARE(w->SSTab->currentIndex(), 0);
         QCOMPARE(w->ListIdx(), 0);
         QVERIFY(!w->lstFile[0]->isHidden());
@@ -101,7 +101,8 @@ class MainWindowTest : public QObject {
                  (QStringList{"*.*", "*.gif", "*.htm*", "*.jpg", "*.mp3", "*.txt", "*.zip"}));
         QStringList tabs;
         for (int i = 0; i < w->SSTab->count(); ++i) tabs.append(w->SSTab->tabText(i));
-        QCOMPARE(tabs, (QStringList{"&Simple", "&Advanced 1", "&Adv 2", "&Mp3", "&Log/Undo"}));
+        QCOMPARE(tabs, (QStringList{"&Simple", "&Advanced 1", "&Adv 2", "&Mp3", "Pa&ttern",
+                                    "&Log/Undo"}));
     }
 
     void firstStartWithoutCommandLineUsesProgramDirectory() {
@@ -164,8 +165,8 @@ class MainWindowTest : public QObject {
         w = Start(QString());
         QVERIFY(w);
         QCOMPARE(w->SSTab->currentIndex(), 3);
-        QCOMPARE(Options(),
-                 (QList<bool>{false, true, false, true, false, true, false, false, false}));
+        QCOMPARE(Options(), (QList<bool>{false, true, false, true, false, true, false, true, false,
+                                         false, false, false}));
         QCOMPARE(w->ListIdx(), 1);
         QVERIFY(!w->lstFile[1]->isHidden());
         QVERIFY(w->lstFile[0]->isHidden());
@@ -222,11 +223,15 @@ class MainWindowTest : public QObject {
         QTest::newRow("optRename empty") << "optRename"
                                          << ""
                                          << "all";
-        QTest::newRow("SSTab 4") << "SSTab"
-                                 << "4"
-                                 << "4";
-        QTest::newRow("SSTab above 4") << "SSTab"
-                                       << "5"
+        // The stored numbers stay as they were before "Pa&ttern" came after "&Mp3".
+        QTest::newRow("SSTab 4: Log/Undo") << "SSTab"
+                                           << "4"
+                                           << "5";
+        QTest::newRow("SSTab 5: Pattern") << "SSTab"
+                                          << "5"
+                                          << "4";
+        QTest::newRow("SSTab above 5") << "SSTab"
+                                       << "6"
                                        << "0";
         QTest::newRow("SSTab below 0") << "SSTab"
                                        << "-1"
@@ -311,19 +316,27 @@ class MainWindowTest : public QObject {
 
     void optionCoupling_data() {
         QTest::addColumn<QStringList>("clicks");  // objectNames clicked in turn
-        QTest::addColumn<QList<bool>>("states");  // optRename(0..5), chkSubdirs(0..2)
-        QTest::newRow("subdirs on Mp3: all three and All Files")
+        QTest::addColumn<QList<bool>>("states");  // optRename(0..7), chkSubdirs(0..3)
+        QTest::newRow("subdirs on Pattern: all four and All Files")
+            << QStringList{"optRename(7)", "chkSubdirs(3)"}
+            << QList<bool>{true, false, true, false, true, false,
+                           true, false, true, true,  true, true};
+        QTest::newRow("subdirs on Mp3: all four and All Files")
             << QStringList{"optRename(3)", "chkSubdirs(2)"}
-            << QList<bool>{true, false, true, false, true, false, true, true, true};
-        QTest::newRow("Selected Files Only anywhere unchecks all three")
+            << QList<bool>{true, false, true, false, true, false,
+                           true, false, true, true,  true, true};
+        QTest::newRow("Selected Files Only anywhere unchecks all four")
             << QStringList{"chkSubdirs(0)", "optRename(3)"}
-            << QList<bool>{false, true, false, true, false, true, false, false, false};
+            << QList<bool>{false, true, false, true,  false, true,
+                           false, true, false, false, false, false};
         QTest::newRow("subdirs unchecked again on another tab")
             << QStringList{"chkSubdirs(1)", "chkSubdirs(0)"}
-            << QList<bool>{true, false, true, false, true, false, false, false, false};
+            << QList<bool>{true, false, true,  false, true,  false,
+                           true, false, false, false, false, false};
         QTest::newRow("All Files on Mp3 selects it everywhere")
             << QStringList{"optRename(1)", "optRename(4)"}
-            << QList<bool>{true, false, true, false, true, false, false, false, false};
+            << QList<bool>{true, false, true,  false, true,  false,
+                           true, false, false, false, false, false};
     }
     void optionCoupling() {
         QFETCH(QStringList, clicks);
@@ -359,7 +372,7 @@ class MainWindowTest : public QObject {
         tree.Create({QStringLiteral("two.txt")});
         w->lstFile[1]->selectionModel()->select(w->lstFile[1]->model()->index(0, 0),
                                                 QItemSelectionModel::Select);
-        w->SSTab->setCurrentIndex(4);
+        w->SSTab->setCurrentWidget(w->logTab);
         QCOMPARE(w->ListIdx(), 1);
         QVERIFY(!w->lstFile[1]->isHidden());
         QCOMPARE(Listed(1), QStringList{"one.txt"});

@@ -262,7 +262,8 @@ class RemoveSpacesWindowTest : public QObject {
         QListView* list = w->lstFile[1];
         list->selectionModel()->select(list->model()->index(3, 0), QItemSelectionModel::Select);
         list->selectionModel()->select(list->model()->index(1, 0), QItemSelectionModel::Select);
-        w->SSTab->setCurrentIndex(4);  // "&Log/Undo" leaves the list and its selection alone
+        w->SSTab->setCurrentWidget(
+            w->logTab);  // "&Log/Undo" leaves the list and its selection alone
         Previewed seen;
         AnswerPreview(w, &seen, Answer::Continue);
         w->findChild<QPushButton*>("cmdRemSpace")->click();
@@ -301,7 +302,7 @@ class RemoveSpacesWindowTest : public QObject {
         QCOMPARE(tree.Entries(), (QStringList{"ab.txt", "sub/", "sub/cd.txt"}));
         QCOMPARE(UndoEntries(), 1);
 
-        w->SSTab->setCurrentIndex(4);
+        w->SSTab->setCurrentWidget(w->logTab);
         w->logTab->lstUndo->setCurrentRow(0);
         Previewed undo;
         AnswerPreview(w, &undo, Answer::Continue);
@@ -324,7 +325,7 @@ class RemoveSpacesWindowTest : public QObject {
         Previewed seen;
         AnswerPreview(w, &seen, Answer::Continue);
         Button("cmdRemSpace")->click();
-        w->SSTab->setCurrentIndex(4);
+        w->SSTab->setCurrentWidget(w->logTab);
         w->logTab->lstUndo->setCurrentRow(0);
 
         AnswerPreview(w, &seen, Answer::Cancel);

@@ -52,6 +52,9 @@ expect bash "quorvel-cli " "$commands" "$(bash_complete quorvel-cli '')"
 expect bash "quorvel-cli -C " "$(printf '%s\n' 'dir one' two)" "$(bash_complete quorvel-cli -C '')"
 expect bash "quorvel-cli --dir x tag-rename --order " "$(printf '%s\n' artist-title title-artist)" \
     "$(bash_complete quorvel-cli --dir x tag-rename --order '')"
+expect bash "quorvel-cli pattern --order " "$(printf '%s\n' modified name taken)" \
+    "$(bash_complete quorvel-cli pattern --order '')"
+expect bash "quorvel-cli -C x pattern --o" "--order" "$(bash_complete quorvel-cli -C x pattern --o)"
 expect bash "quorvel-cli insert x --at " "$(printf '%s\n' begin end)" \
     "$(bash_complete quorvel-cli insert x --at '')"
 # "--dir=DIR" reaches the function as "--dir", "=" and "DIR".
@@ -68,6 +71,8 @@ if command -v fish >/dev/null; then
     expect fish "quorvel-cli -C " "$(printf '%s\n' 'dir one' two)" "$(fish_complete 'quorvel-cli -C ')"
     expect fish "quorvel-cli tag-write --order " "$(printf '%s\n' artist-title title-artist)" \
         "$(fish_complete 'quorvel-cli tag-write --order ')"
+    expect fish "quorvel-cli pattern --order " "$(printf '%s\n' modified name taken)" \
+        "$(fish_complete 'quorvel-cli pattern --order ')"
     expect fish "quorvel-cli insert x --at " "$(printf '%s\n' begin end)" \
         "$(fish_complete 'quorvel-cli insert x --at ')"
 else
@@ -77,6 +82,7 @@ if command -v zsh >/dev/null; then
     zsh -n "$zsh_file" || fail "zsh cannot read $(basename "$zsh_file")"
     grep -q "(title-artist artist-title)" "$zsh_file" || fail "zsh: no values for --order"
     grep -q "(begin end)" "$zsh_file" || fail "zsh: no values for --at"
+    grep -q "(name taken modified)" "$zsh_file" || fail "zsh: no values for pattern --order"
     grep -q -- "--dir=}'\[[^]]*\]:directory:_files -/'" "$zsh_file" || fail "zsh: -C offers no directories"
 else
     fail "zsh is not installed (scripts/setup.sh installs it)"

@@ -119,14 +119,16 @@ class TagChoice {
         const QString title = FromTagText(tag->title());
         const QString artist = FromTagText(tag->artist());
         if (title.isEmpty() && artist.isEmpty()) return;
-        result_ = {title, artist, kind};
+        result_ = {title, artist, kind, FromTagText(tag->album()), tag->year(), tag->track()};
         chosen_ = true;
     }
     void Offer(const ID3Tag& tag) {
         if (chosen_) return;
         if (result_.kind == TagKind::None) result_.kind = TagKind::Id3v1;
         if (tag.Title.isEmpty() && tag.Artist.isEmpty()) return;
-        result_ = {tag.Title, tag.Artist, TagKind::Id3v1};
+        result_ = {
+            tag.Title,          tag.Artist, TagKind::Id3v1, tag.Album, tag.Year.trimmed().toUInt(),
+            unsigned(tag.Track)};
         chosen_ = true;
     }
     bool chosen() const { return chosen_; }

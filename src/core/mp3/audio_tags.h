@@ -19,13 +19,16 @@ struct AudioTags {
     QString title;
     QString artist;
     TagKind kind = TagKind::None;  // the tag the values came from
+    QString album;                 // from the same tag as title and artist
+    unsigned year = 0;             // 0: none
+    unsigned track = 0;            // the number alone ("1/12" gives 1); 0: none
 };
 
-/// The title and artist of the richest tag the file carries: the first, in the order ID3v2, APE,
-/// ID3v1 for an MP3 file (Vorbis comment, ID3v2, ID3v1 for FLAC), that holds a title or an
-/// artist. When no tag holds either, the values are empty and the kind is that of the first tag
-/// present, None without any. Nothing, with `error` set, when the file cannot be read: it does
-/// not exist, is not a regular file, is not an audio file of its extension's kind, or (read
+/// The title and artist (and album, year, track) of the richest tag the file carries: the first, in
+/// the order ID3v2, APE, ID3v1 for an MP3 file (Vorbis comment, ID3v2, ID3v1 for FLAC), that holds
+/// a title or an artist. When no tag holds either, the values are empty and the kind is that of the
+/// first tag present, None without any. Nothing, with `error` set, when the file cannot be read: it
+/// does not exist, is not a regular file, is not an audio file of its extension's kind, or (read
 /// through its ID3v1 block) is shorter than 128 bytes.
 std::optional<AudioTags> ReadAudioTags(const QString& path, QString* error = nullptr);
 

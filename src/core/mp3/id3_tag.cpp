@@ -1,6 +1,7 @@
 #include "core/mp3/id3_tag.h"
 
 #include <QList>
+#include <cstdint>
 
 #include "platform/file_io.h"
 #include "platform/sys_error.h"
@@ -50,13 +51,16 @@ std::optional<ID3Tag> ReadID3Tag(const QString& path, QString* error) {
     QString failure = OpenTagFile(path, OpenFile::Access::Read, &file);
     std::optional<ID3Tag> tag;
     if (failure.isEmpty()) {
-        char run[kTagRun];
-        if (const int err = file.ReadAt(file.size() - kId3BlockSize, run, kTagRun)) {
+        char run[kId3BlockSize];
+        if (const int err = file.ReadAt(file.size() - kId3BlockSize, run, kId3BlockSize)) {
             failure = platform::ErrorText(err);
         } else if (QByteArray(run, 3) == "TAG") {
             tag =
                 ID3Tag{Id3FieldText(QString::fromLatin1(run + 3, kId3FieldWidth)),
-                       Id3FieldText(QString::fromLatin1(run + 3 + kId3FieldWidth, kId3FieldWidth))};
+                       Id3FieldText(QString::fromLatin1(run + 3 + kId3FieldWidth, kId3FieldWidth)),
+                       Id3FieldText(QString::fromLatin1(run + 63, kId3FieldWidth)),
+                       Id3FieldText(QString::fromLatin1(run + 93, 4)),
+                       run[125] == 0 ? std::uint8_t(run[126]) : 0};
         }
     }
     if (error) *error = failure;

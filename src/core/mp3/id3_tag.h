@@ -1,7 +1,8 @@
-// The ID3v1 tag at the end of an MP3 file: a 128-byte block that starts with "TAG", of which only
-// the title (bytes 3-32) and the artist (bytes 33-62) are read and written, one ISO-8859-1 byte a
-// character. Nothing else in the file is ever changed and no file is ever created or shortened.
-// The other tags a file carries are read and written in core/mp3/audio_tags.h.
+// The ID3v1 tag at the end of an MP3 file: a 128-byte block that starts with "TAG", of which the
+// title (bytes 3-32) and the artist (bytes 33-62) are read and written, one ISO-8859-1 byte a
+// character; album, year and track (ID3v1.1) are only read. Nothing else in the file is ever
+// changed and no file is ever created or shortened. The other tags a file carries are read and
+// written in core/mp3/audio_tags.h.
 #pragma once
 
 #include <QString>
@@ -13,6 +14,9 @@ inline constexpr int kId3FieldWidth = 30;
 struct ID3Tag {
     QString Title;  // as stored, cut at its first NUL, without the spaces that fill it out
     QString Artist;
+    QString Album;  // as Title
+    QString Year;   // the four bytes as stored, cut at a NUL
+    int Track = 0;  // ID3v1.1: byte 126 when byte 125 is NUL; 0 without one
 };
 
 /// Which side of a name the title stands on: "Title - Artist" or "Artist - Title".
@@ -25,9 +29,9 @@ QString CutAtNull(const QString& text);
 /// that fill a field out); leading and inner spaces stay.
 QString Id3FieldText(const QString& field);
 
-/// The title and artist of the file's ID3v1 tag, each as Id3FieldText gives it. Nothing when the
-/// file has no tag (its last 128 bytes do not start with exactly "TAG"); nothing with `error` set
-/// when the file cannot be read, is not a regular file, or is shorter than 128 bytes.
+/// The fields of the file's ID3v1 tag, each as Id3FieldText gives it. Nothing when the file has
+/// no tag (its last 128 bytes do not start with exactly "TAG"); nothing with `error` set when the
+/// file cannot be read, is not a regular file, or is shorter than 128 bytes.
 std::optional<ID3Tag> ReadID3Tag(const QString& path, QString* error = nullptr);
 
 /// The 30 bytes of a field as written: ISO-8859-1, a character it cannot hold as "?", cut to 30

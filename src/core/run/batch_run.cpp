@@ -234,12 +234,17 @@ RenameOrder RenameOrderFor(const TargetQuery& query) {
                : RenameOrder::Forward;
 }
 
-std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform) {
+std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform,
+                                   const NameFailure& failure) {
     std::vector<RenamePair> pairs;
     for (const QString& target : targets) {
         std::optional<QString> newName = transform(target);
-        if (newName && *newName != GetNamePart(target))
-            pairs.push_back({target, std::move(*newName)});
+        if (newName) {
+            if (*newName != GetNamePart(target)) pairs.push_back({target, std::move(*newName)});
+        } else if (failure) {
+            if (QString reason = failure(target); !reason.isNull())
+                pairs.push_back({target, GetNamePart(target), std::move(reason)});
+        }
     }
     return pairs;
 }
@@ -251,7 +256,8 @@ RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd) {
         result.status = RunStatus::NoTargets;
         return result;
     }
-    const std::vector<RenamePair> pairs = BuildPairs(request.targets, request.transform);
+    const std::vector<RenamePair> pairs =
+        BuildPairs(request.targets, request.transform, request.failure);
     if (pairs.empty()) {
         frontEnd.ShowMessage(MessageIcon::Information,
                              QStringLiteral("None of the file(s) required rename."));

@@ -23,6 +23,7 @@ struct BatchRequest {
     QString dirPath;  // the working directory, ending in "/"
     QStringList targets;
     NameTransform transform;
+    NameFailure failure;  // may be empty; see BuildPairs
     Logging logging = Logging::On;
     RenameOrder order = RenameOrder::Forward;
     QString logPath;  // empty: LogFilePath()
@@ -64,8 +65,10 @@ PairOutcome RenameLogged(const QString& dirPath, const RenamePair& pair, LogBloc
                          RunFrontEnd& frontEnd);
 
 /// The pairs that need a rename, in target order: a new name that is the target's name, exactly,
-/// makes no pair.
-std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform);
+/// makes no pair; a target that `failure` (when given) says cannot be named becomes a pair that
+/// fails with that reason.
+std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform,
+                                   const NameFailure& failure = {});
 
 /// The whole run: pairs, preview, renames, log, refresh.
 RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd);

@@ -226,6 +226,10 @@ class Planner {
                 Fail(i, platform::ErrorText(dir.error));
                 continue;
             }
+            if (!pair.failure.isEmpty()) {
+                Fail(i, pair.failure);
+                continue;
+            }
             if (!listed_.Contains(oldKey_[size_t(i)]) &&
                 !platform::EntryExistsBelow(root_, dir.physical + NameOf(i).toString())) {
                 missing_[size_t(i)] = 1;

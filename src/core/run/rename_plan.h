@@ -1,10 +1,11 @@
 // The plan between a batch's pairs and its renames. Per directory, every new name is looked at as
 // that directory's file system compares names (a case-insensitive one folds the letter case):
 // an entry that is not there, a name that is no name, a second pair to one new name, or a new
-// name held by an entry that does not move away makes its pair fail before anything is renamed. A
-// pair whose new name is held by the entry of another pair waits until that entry has moved (a
-// chain); a ring of such pairs (a cycle) opens by moving one entry to a hidden temporary name in
-// the same directory first. Nothing is ever replaced, and the plan costs one listing per directory.
+// name held by an entry that does not move away makes its pair fail before anything is renamed,
+// as does a failure the pair brings along (its operation could not name it). A pair whose new
+// name is held by the entry of another pair waits until that entry has moved (a chain); a ring of
+// such pairs (a cycle) opens by moving one entry to a hidden temporary name in the same directory
+// first. Nothing is ever replaced, and the plan costs one listing per directory.
 #pragma once
 
 #include <QString>

@@ -1,0 +1,194 @@
+#include "app/pattern_tab.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/buddy_label.h"
+#include "app/named_button.h"
+#include "app/registry.h"
+#include "app/tab_host.h"
+#include "app/window_front_end.h"
+#include "core/names/name_parts.h"
+
+namespace {
+
+// The example looks at this many entries of the directory, and shows the first few of them.
+constexpr qsizetype kExampleSample = 50;
+constexpr qsizetype kExampleShown = 3;
+
+struct TokenItem {
+    const char* caption;
+    const char* token;
+};
+
+constexpr TokenItem kTokenItems[] = {
+    {"Old name", "{name}"},
+    {"Directory name", "{dir}"},
+    {"Counter (001, 002, ...)", "{n:3}"},
+    {"Date taken", "{taken}"},
+    {"Date taken (20240501_120000)", "{taken:%Y%m%d_%H%M%S}"},
+    {"Date modified", "{modified}"},
+    {"Camera make", "{make}"},
+    {"Camera model", "{model}"},
+    {"Title", "{title}"},
+    {"Artist", "{artist}"},
+    {"Album", "{album}"},
+    {"Year", "{year}"},
+    {"Track (01, 02, ...)", "{track:2}"},
+};
+
+}  // namespace
+
+PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, parent) {
+    QBoxLayout* section =
+        AddSection(QStringLiteral("Names From a Pattern"), QStringLiteral("fraPattern"));
+    auto* grid = new QGridLayout;
+    section->addLayout(grid);
+
+    txtPattern = new QLineEdit(QStringLiteral("{name}"), this);
+    txtPattern->setObjectName(QStringLiteral("txtPattern"));
+    txtPattern->setMaxLength(255);
+    cmdToken = NamedButton(QStringLiteral("&Insert Token"), QStringLiteral("cmdToken"), this);
+    auto* menu = new QMenu(cmdToken);
+    menu->setObjectName(QStringLiteral("mnuToken"));
+    for (const TokenItem& item : kTokenItems) {
+        const QString token = QString::fromLatin1(item.token);
+        QAction* action =
+            menu->addAction(QStringLiteral("%1\t%2").arg(QString::fromLatin1(item.caption), token));
+        action->setData(token);
+        connect(action, &QAction::triggered, this, [this, token] {
+            txtPattern->insert(token);
+            txtPattern->setFocus();
+        });
+    }
+    cmdToken->setMenu(menu);
+
+    cboOrder = new QComboBox(this);
+    cboOrder->setObjectName(QStringLiteral("cboOrder"));
+    cboOrder->addItems(
+        {QStringLiteral("Name"), QStringLiteral("Date taken"), QStringLiteral("Date modified")});
+
+    lbExample = new QLabel(this);
+    lbExample->setObjectName(QStringLiteral("lbExample"));
+    lbExample->setWordWrap(true);
+    lbExample->setTextFormat(Qt::PlainText);
+    lbExample->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    cmdPattern = NamedButton(QStringLiteral("&Apply Pattern"), QStringLiteral("cmdPattern"), this);
+
+    grid->addWidget(BuddyLabel(QStringLiteral("Pattern"), txtPattern, this), 0, 0);
+    grid->addWidget(txtPattern, 0, 1);
+    grid->addWidget(cmdToken, 0, 2);
+    grid->addWidget(BuddyLabel(QStringLiteral("Count in order of"), cboOrder, this), 1, 0);
+    grid->addWidget(cboOrder, 1, 1, 1, 2, Qt::AlignLeft);
+    grid->addWidget(lbExample, 2, 0, 1, 3);
+    grid->addWidget(cmdPattern, 3, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+
+    // The example follows the typing a moment later, so that a quick typist is not held up.
+    exampleTimer_ = new QTimer(this);
+    exampleTimer_->setSingleShot(true);
+    exampleTimer_->setInterval(150);
+    connect(exampleTimer_, &QTimer::timeout, this, &PatternTab::UpdateExample);
+    connect(txtPattern, &QLineEdit::textChanged, exampleTimer_, qOverload<>(&QTimer::start));
+    connect(cboOrder, &QComboBox::currentIndexChanged, exampleTimer_, qOverload<>(&QTimer::start));
+    connect(txtPattern, &QLineEdit::returnPressed, this, &PatternTab::cmdPattern_Click);
+    connect(cmdPattern, &QPushButton::clicked, this, &PatternTab::cmdPattern_Click);
+}
+
+PatternOrder PatternTab::Order() const {
+    switch (cboOrder->currentIndex()) {
+        case 1:
+            return PatternOrder::Taken;
+        case 2:
+            return PatternOrder::Modified;
+        default:
+            return PatternOrder::Name;
+    }
+}
+
+std::optional<BatchNamer> PatternTab::Namer(QString* problem) const {
+    QString error;
+    const std::optional<NamePattern> pattern = ParsePattern(txtPattern->text(), &error);
+    if (problem) *problem = error;
+    if (!pattern) return std::nullopt;
+    return PatternNamer(host_.CurrentDirPath(), *pattern, Order());
+}
+
+void PatternTab::LoadSettings(const cRegistry& reg) {
+    const QString pattern = reg.GetValue(QStringLiteral("Pattern"));
+    if (!pattern.isEmpty()) txtPattern->setText(pattern);
+    bool isNumber = false;
+    const int order = reg.GetValue(QStringLiteral("PatternOrder")).toInt(&isNumber);
+    cboOrder->setCurrentIndex(isNumber && order >= 0 && order < cboOrder->count() ? order : 0);
+}
+
+void PatternTab::SaveSettings(cRegistry& reg) const {
+    reg.SetValue(QStringLiteral("Pattern"), txtPattern->text());
+    reg.SetValue(QStringLiteral("PatternOrder"), QString::number(cboOrder->currentIndex()));
+}
+
+void PatternTab::showEvent(QShowEvent* event) {
+    OperationTab::showEvent(event);
+    exampleTimer_->start();
+}
+
+void PatternTab::UpdateExample() {
+    exampleTimer_->stop();
+    QString problem;
+    const std::optional<NamePattern> pattern = ParsePattern(txtPattern->text(), &problem);
+    if (!pattern) {
+        lbExample->setText(QStringLiteral("Problem: %1").arg(problem));
+        return;
+    }
+    const QString dirPath = host_.CurrentDirPath();
+    TargetQuery query = host_.OperationQuery();
+    query.walk = SubdirWalk::CurrentOnly;
+    const QStringList entries = dirPath.isEmpty() ? QStringList() : ListEntries(dirPath, query);
+    if (entries.isEmpty()) {
+        lbExample->setText(QStringLiteral("Example: no entry to name here"));
+        return;
+    }
+    // The first entries in natural order: the counter counts them first when the order is by
+    // name; for an order by date, the dates of a sample of them decide.
+    const std::vector<qsizetype> natural = NaturalOrder(entries);
+    QStringList sample;
+    const qsizetype wanted = Order() == PatternOrder::Name ? kExampleShown : kExampleSample;
+    for (qsizetype k = 0; k < qsizetype(natural.size()) && k < wanted; ++k)
+        sample.append(entries[natural[size_t(k)]]);
+    std::vector<qsizetype> counted;
+    const std::vector<PatternName> names =
+        NameByPattern(dirPath, sample, *pattern, Order(), &counted);
+    QStringList lines;
+    for (qsizetype k = 0; k < qsizetype(counted.size()) && k < kExampleShown; ++k) {
+        const qsizetype i = counted[size_t(k)];
+        const PatternName& name = names[size_t(i)];
+        lines.append(name.newName ? QStringLiteral("%1 \u2192 %2").arg(sample[i], *name.newName)
+                                  : QStringLiteral("%1: %2").arg(sample[i], name.failure));
+    }
+    lbExample->setText(QStringLiteral("Example:\n") + lines.join(QLatin1Char('\n')));
+}
+
+void PatternTab::cmdPattern_Click() {
+    QString problem;
+    const std::optional<BatchNamer> namer = Namer(&problem);
+    if (!namer) {
+        ShowQuorvelMessage(this, MessageIcon::Exclamation,
+                           QStringLiteral("The pattern cannot be used: %1.").arg(problem));
+        return;
+    }
+    // Reading the photos' dates of a large directory takes a moment.
+    host_.RunNamingOperation([&namer](const QStringList& targets) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        BatchNaming naming = (*namer)(targets);
+        QGuiApplication::restoreOverrideCursor();
+        return naming;
+    });
+}

@@ -1,0 +1,189 @@
+#include "core/pattern/media_facts.h"
+
+#include <MediaInfo/MediaInfo.h>
+
+#include <QTimeZone>
+#include <algorithm>
+#include <exiv2/exiv2.hpp>
+#include <mutex>
+#include <vector>
+
+#include "core/names/name_parts.h"
+#include "platform/dir_listing.h"
+#include "platform/file_io.h"
+#include "platform/file_names.h"
+
+namespace {
+
+void SetUpLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+#ifdef EXV_ENABLE_BMFF
+        Exiv2::enableBMFF(true);
+#endif
+        // Their complaints about a damaged file would go to standard error; a missing fact is
+        // told by the caller.
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    });
+}
+
+bool IsVideo(const QString& path) {
+    static const QStringList kVideo = {QStringLiteral(".mp4"),  QStringLiteral(".m4v"),
+                                       QStringLiteral(".mov"),  QStringLiteral(".3gp"),
+                                       QStringLiteral(".3g2"),  QStringLiteral(".mkv"),
+                                       QStringLiteral(".webm"), QStringLiteral(".avi"),
+                                       QStringLiteral(".mts"),  QStringLiteral(".m2ts")};
+    return kVideo.contains(GetExtension(GetNamePart(path)).toLower());
+}
+
+// Reads up to `width` digits at `pos`; -1 when there are fewer.
+int Digits(const QString& text, qsizetype pos, int width) {
+    if (pos + width > text.size()) return -1;
+    int value = 0;
+    for (qsizetype i = pos; i < pos + width; ++i) {
+        const QChar c = text[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// An EXIF text as its bytes, up to the first NUL (the value's own text form goes through a
+// stream, which costs more than reading the photo).
+QString ExifAscii(const Exiv2::Exifdatum& datum) {
+    QByteArray bytes(qsizetype(datum.size()), '\0');
+    datum.copy(reinterpret_cast<Exiv2::byte*>(bytes.data()), Exiv2::littleEndian);
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0) bytes.truncate(nul);
+    return QString::fromUtf8(bytes);
+}
+
+std::optional<QDateTime> ExifDate(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key) {
+    const auto it = exif.findKey(key);
+    if (it == exif.end()) return std::nullopt;
+    return ParseWallClock(ExifAscii(*it));
+}
+
+std::optional<QDateTime> XmpDate(const Exiv2::XmpData& xmp, const char* key) {
+    const auto it = xmp.findKey(Exiv2::XmpKey(key));
+    if (it == xmp.end()) return std::nullopt;
+    return ParseWallClock(QString::fromStdString(it->toString()));
+}
+
+QString ExifText(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key) {
+    const auto it = exif.findKey(key);
+    return it == exif.end() ? QString() : ExifAscii(*it);
+}
+
+// The keys, made once: making one looks its tag up by name.
+struct ExifKeys {
+    Exiv2::ExifKey original{"Exif.Photo.DateTimeOriginal"};
+    Exiv2::ExifKey digitized{"Exif.Photo.DateTimeDigitized"};
+    Exiv2::ExifKey make{"Exif.Image.Make"};
+    Exiv2::ExifKey model{"Exif.Image.Model"};
+};
+
+void ReadPhoto(const QByteArray& name, unsigned wanted, MediaFacts* facts) {
+    static const ExifKeys keys;
+    try {
+        auto image = Exiv2::ImageFactory::open(name.toStdString());
+        if (!image.get()) return;
+        image->readMetadata();
+        const Exiv2::ExifData& exif = image->exifData();
+        if (wanted & unsigned(MediaFact::Taken)) {
+            facts->taken = ExifDate(exif, keys.original);
+            if (!facts->taken) facts->taken = ExifDate(exif, keys.digitized);
+            const Exiv2::XmpData& xmp = image->xmpData();
+            for (const char* key :
+                 {"Xmp.exif.DateTimeOriginal", "Xmp.xmp.CreateDate", "Xmp.photoshop.DateCreated"}) {
+                if (facts->taken || xmp.empty()) break;
+                facts->taken = XmpDate(xmp, key);
+            }
+        }
+        if (wanted & unsigned(MediaFact::Camera)) {
+            facts->make = ExifText(exif, keys.make);
+            facts->model = ExifText(exif, keys.model);
+        }
+    } catch (const std::exception&) {
+        // Not an image exiv2 knows, or damaged: no facts.
+    }
+}
+
+// A creation time as MediaInfo gives it, in UTC: "2024-05-01 10:00:00 UTC" (older versions put
+// "UTC " in front), in local time.
+std::optional<QDateTime> FromUtc(const MediaInfoLib::String& text) {
+    QString utc = QString::fromStdWString(text);
+    utc.remove(QStringLiteral("UTC"));
+    const std::optional<QDateTime> when = ParseWallClock(utc.trimmed());
+    if (!when) return std::nullopt;
+    return QDateTime(when->date(), when->time(), QTimeZone::utc()).toLocalTime();
+}
+
+// The creation time of the video's container, else of its first video stream. The file is fed
+// to MediaInfo piece by piece from where it asks to read, so that it skips the frames and any
+// name reaches it (its own opening takes a name in the locale's encoding).
+std::optional<QDateTime> VideoCreated(const QString& path) {
+    platform::OpenFile file;
+    if (file.Open(path, platform::OpenFile::Access::Read) != 0 || !file.isRegular())
+        return std::nullopt;
+    MediaInfoLib::MediaInfo info;
+    info.Option(__T("ParseSpeed"), __T("0"));
+    const auto size = ZenLib::int64u(file.size());
+    info.Open_Buffer_Init(size, 0);
+    constexpr qint64 kPiece = 64 * 1024;
+    constexpr int kMaxPieces = 256;  // 16 MiB at most: a header is far smaller
+    std::vector<char> buffer(static_cast<size_t>(kPiece));
+    qint64 offset = 0;
+    for (int piece = 0; piece < kMaxPieces && offset < file.size(); ++piece) {
+        const qint64 length = std::min(kPiece, file.size() - offset);
+        if (file.ReadAt(offset, buffer.data(), qsizetype(length)) != 0) break;
+        const size_t status = info.Open_Buffer_Continue(
+            reinterpret_cast<const ZenLib::int8u*>(buffer.data()), size_t(length));
+        offset += length;
+        if (status & 0x08) break;  // finished
+        const ZenLib::int64u next = info.Open_Buffer_Continue_GoTo_Get();
+        if (next != ZenLib::int64u(-1)) {
+            offset = qint64(next);
+            info.Open_Buffer_Init(size, next);
+        }
+    }
+    info.Open_Buffer_Finalize();
+    std::optional<QDateTime> when =
+        FromUtc(info.Get(MediaInfoLib::Stream_General, 0, __T("Encoded_Date")));
+    if (!when) when = FromUtc(info.Get(MediaInfoLib::Stream_Video, 0, __T("Encoded_Date")));
+    return when;
+}
+
+}  // namespace
+
+std::optional<QDateTime> ParseWallClock(const QString& text) {
+    const int year = Digits(text, 0, 4);
+    const int month = Digits(text, 5, 2);
+    const int day = Digits(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0) return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid() || year == 0) return std::nullopt;
+    if (text.size() <= 10) return QDateTime(date, QTime(0, 0));
+    const int hour = Digits(text, 11, 2);
+    const int minute = Digits(text, 14, 2);
+    int second = Digits(text, 17, 2);
+    if (hour < 0 || minute < 0) return std::nullopt;
+    if (second < 0) second = 0;
+    const QTime time(hour, minute, second);
+    if (!time.isValid()) return std::nullopt;
+    return QDateTime(date, time);
+}
+
+MediaFacts ReadMediaFacts(const QString& path, unsigned wanted) {
+    MediaFacts facts;
+    if (wanted == 0) return facts;
+    // Only a regular file is handed to the libraries: a FIFO would block them.
+    if (!platform::IsRegularFile(path)) return facts;
+    SetUpLibraries();
+    if (IsVideo(path)) {
+        if (wanted & unsigned(MediaFact::Taken)) facts.taken = VideoCreated(path);
+    } else {
+        ReadPhoto(platform::EncodeName(path), wanted, &facts);
+    }
+    return facts;
+}

@@ -1,0 +1,249 @@
+#include "core/pattern/name_pattern.h"
+
+#include <QStringList>
+
+#include "core/names/value_for_name.h"
+
+namespace {
+
+struct TokenName {
+    const char* name;
+    PatternPiece::Kind kind;
+};
+
+constexpr TokenName kTokens[] = {
+    {"name", PatternPiece::Name},         {"dir", PatternPiece::Dir},
+    {"n", PatternPiece::Counter},         {"taken", PatternPiece::Taken},
+    {"modified", PatternPiece::Modified}, {"make", PatternPiece::Make},
+    {"model", PatternPiece::Model},       {"title", PatternPiece::Title},
+    {"artist", PatternPiece::Artist},     {"album", PatternPiece::Album},
+    {"year", PatternPiece::Year},         {"track", PatternPiece::Track},
+};
+
+constexpr int kMaxWidth = 10;
+constexpr qint64 kMaxNumber = 999999999;
+
+// A whole number of at most nine digits, or -1.
+qint64 Number(const QString& text) {
+    if (text.isEmpty() || text.size() > 9) return -1;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// The problem with a date format, or an empty text.
+QString FormatProblem(const QString& format, const QString& token) {
+    if (format.isEmpty()) return QStringLiteral("%1: the format after \":\" is empty").arg(token);
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] != QLatin1Char('%')) continue;
+        if (i + 1 == format.size())
+            return QStringLiteral("%1: the format ends in a lone \"%\" (write %% for one)")
+                .arg(token);
+        const QChar field = format[++i];
+        if (!QStringLiteral("YymdHMSbBj%").contains(field)) {
+            return QStringLiteral(
+                       "%1: %%2 is not a date field (use %Y %y %m %d %H %M %S %b %B %j or %%)")
+                .arg(token)
+                .arg(field);
+        }
+    }
+    return {};
+}
+
+// Fills `piece` from the token text between the braces; the problem in words otherwise.
+QString ParseToken(const QString& inside, PatternPiece* piece) {
+    const QString token = QLatin1Char('{') + inside + QLatin1Char('}');
+    QString body = inside;
+    const qsizetype bar = body.indexOf(QLatin1Char('|'));
+    if (bar >= 0) {
+        piece->fallback = body.mid(bar + 1);
+        body.truncate(bar);
+    }
+    const qsizetype colon = body.indexOf(QLatin1Char(':'));
+    const QString name = colon < 0 ? body : body.left(colon);
+    const std::optional<QString> argument =
+        colon < 0 ? std::nullopt : std::optional<QString>(body.mid(colon + 1));
+    const TokenName* found = nullptr;
+    for (const TokenName& t : kTokens)
+        if (name == QLatin1String(t.name)) found = &t;
+    if (!found) return QStringLiteral("unknown token %1").arg(token);
+    piece->kind = found->kind;
+    switch (piece->kind) {
+        case PatternPiece::Counter: {
+            if (!argument) return {};
+            const QStringList parts = argument->split(QLatin1Char(':'));
+            const qint64 width = Number(parts[0]);
+            const qint64 start = parts.size() > 1 ? Number(parts[1]) : 1;
+            const qint64 step = parts.size() > 2 ? Number(parts[2]) : 1;
+            if (parts.size() > 3 || width < 1 || width > kMaxWidth || start < 0 || step < 1 ||
+                start > kMaxNumber || step > kMaxNumber) {
+                return QStringLiteral(
+                           "%1: a counter is {n}, {n:W}, {n:W:START} or {n:W:START:STEP}, W a "
+                           "width of 1 to %2 digits, START a whole number, STEP one above 0")
+                    .arg(token)
+                    .arg(kMaxWidth);
+            }
+            piece->width = int(width);
+            piece->start = start;
+            piece->step = step;
+            return {};
+        }
+        case PatternPiece::Track: {
+            if (!argument) return {};
+            const qint64 width = Number(*argument);
+            if (width < 1 || width > kMaxWidth) {
+                return QStringLiteral("%1: the width of {track:W} is 1 to %2 digits")
+                    .arg(token)
+                    .arg(kMaxWidth);
+            }
+            piece->width = int(width);
+            return {};
+        }
+        case PatternPiece::Taken:
+        case PatternPiece::Modified:
+            piece->text = argument ? *argument : QString::fromLatin1(kDefaultDateFormat);
+            return FormatProblem(piece->text, token);
+        default:
+            if (argument) return QStringLiteral("%1: {%2} takes no argument").arg(token, name);
+            return {};
+    }
+}
+
+const char* const kMonths[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
+
+}  // namespace
+
+bool NamePattern::Uses(PatternPiece::Kind kind) const {
+    for (const PatternPiece& piece : pieces)
+        if (piece.kind == kind) return true;
+    return false;
+}
+
+std::optional<NamePattern> ParsePattern(const QString& pattern, QString* error) {
+    const auto refuse = [error](const QString& problem) {
+        *error = problem;
+        return std::nullopt;
+    };
+    if (pattern.isEmpty()) return refuse(QStringLiteral("the pattern is empty"));
+    if (pattern.contains(QLatin1Char('/')))
+        return refuse(QStringLiteral("the pattern cannot hold \"/\": a name is not a path"));
+    NamePattern result;
+    QString text;
+    const auto flushText = [&] {
+        if (text.isEmpty()) return;
+        PatternPiece piece;
+        piece.text = text;
+        result.pieces.push_back(piece);
+        text.clear();
+    };
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        const bool doubled = i + 1 < pattern.size() && pattern[i + 1] == c;
+        if (c == QLatin1Char('}')) {
+            if (!doubled) {
+                return refuse(
+                    QStringLiteral("unbalanced brace: \"}\" without \"{\" (write }} for a brace)"));
+            }
+            text += c;
+            ++i;
+        } else if (c == QLatin1Char('{')) {
+            if (doubled) {
+                text += c;
+                ++i;
+                continue;
+            }
+            const qsizetype close = pattern.indexOf(QLatin1Char('}'), i + 1);
+            const qsizetype open = pattern.indexOf(QLatin1Char('{'), i + 1);
+            if (close < 0 || (open >= 0 && open < close)) {
+                return refuse(
+                    QStringLiteral("unbalanced brace: \"{\" without \"}\" (write {{ for a brace)"));
+            }
+            PatternPiece piece;
+            const QString problem = ParseToken(pattern.mid(i + 1, close - i - 1), &piece);
+            if (!problem.isEmpty()) return refuse(problem);
+            flushText();
+            result.pieces.push_back(piece);
+            i = close;
+        } else {
+            text += c;
+        }
+    }
+    flushText();
+    error->clear();
+    return result;
+}
+
+QString FormatDateTime(const QDateTime& when, const QString& format) {
+    const QDate date = when.date();
+    const QTime time = when.time();
+    QString out;
+    out.reserve(format.size() + 16);
+    // The number in at least `width` digits (the fields are never negative).
+    const auto padded = [&out](int value, int width) {
+        char digits[12];
+        int n = 0;
+        do {
+            digits[n++] = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0 && n < 12);
+        for (int k = n; k < width; ++k) out += QLatin1Char('0');
+        while (n > 0) out += QLatin1Char(digits[--n]);
+    };
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] != QLatin1Char('%') || i + 1 == format.size()) {
+            out += format[i];
+            continue;
+        }
+        switch (format[++i].unicode()) {
+            case 'Y':
+                padded(date.year(), 4);
+                break;
+            case 'y':
+                padded(date.year() % 100, 2);
+                break;
+            case 'm':
+                padded(date.month(), 2);
+                break;
+            case 'd':
+                padded(date.day(), 2);
+                break;
+            case 'H':
+                padded(time.hour(), 2);
+                break;
+            case 'M':
+                padded(time.minute(), 2);
+                break;
+            case 'S':
+                padded(time.second(), 2);
+                break;
+            case 'b':
+                out += QLatin1String(kMonths[date.month() - 1], 3);
+                break;
+            case 'B':
+                out += QLatin1String(kMonths[date.month() - 1]);
+                break;
+            case 'j':
+                padded(date.dayOfYear(), 3);
+                break;
+            default:
+                out += format[i];  // %%
+                break;
+        }
+    }
+    return out;
+}
+
+QString NameValue(const QString& value) {
+    QString out = ValueForName(value);
+    out.replace(QLatin1Char('/'), QLatin1Char('-'));
+    qsizetype begin = 0;
+    qsizetype end = out.size();
+    while (begin < end && out[begin] == QLatin1Char(' ')) ++begin;
+    while (end > begin && out[end - 1] == QLatin1Char(' ')) --end;
+    return out.mid(begin, end - begin);
+}

@@ -1,0 +1,349 @@
+#include "core/pattern/pattern_naming.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+#include "core/mp3/audio_tags.h"
+#include "core/names/name_parts.h"
+#include "core/pattern/media_facts.h"
+#include "platform/file_times.h"
+#include "platform/sys_error.h"
+
+namespace {
+
+// What the pattern and the order need to know of one target, read once.
+struct TargetFacts {
+    MediaFacts media;
+    std::optional<QDateTime> modified;
+    QString modifiedError;
+    std::optional<AudioTags> tags;
+};
+
+struct Needs {
+    unsigned media = 0;  // MediaFact bits
+    bool modified = false;
+    bool tags = false;
+};
+
+Needs NeedsOf(const NamePattern& pattern, PatternOrder order) {
+    Needs needs;
+    if (pattern.Uses(PatternPiece::Taken) || order == PatternOrder::Taken)
+        needs.media |= unsigned(MediaFact::Taken);
+    if (pattern.Uses(PatternPiece::Make) || pattern.Uses(PatternPiece::Model))
+        needs.media |= unsigned(MediaFact::Camera);
+    needs.modified = pattern.Uses(PatternPiece::Modified) || order == PatternOrder::Modified;
+    for (const auto kind : {PatternPiece::Title, PatternPiece::Artist, PatternPiece::Album,
+                            PatternPiece::Year, PatternPiece::Track}) {
+        if (pattern.Uses(kind)) needs.tags = true;
+    }
+    return needs;
+}
+
+TargetFacts ReadFacts(const QString& path, const Needs& needs) {
+    TargetFacts facts;
+    if (needs.media != 0) facts.media = ReadMediaFacts(path, needs.media);
+    if (needs.modified) {
+        std::time_t when = 0;
+        if (const int err = platform::ModifiedTime(path, &when))
+            facts.modifiedError = platform::ErrorText(err);
+        else
+            facts.modified = QDateTime::fromSecsSinceEpoch(qint64(when));
+    }
+    if (needs.tags) facts.tags = ReadAudioTags(path);
+    return facts;
+}
+
+QString Padded(qint64 number, int width) {
+    return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+}
+
+// The directory a target is in, by name: its last part, or the working directory's.
+QString DirName(const QString& dirPath, const QString& target) {
+    const QString dirPart = GetDirPart(target);
+    const QString full = dirPart.isEmpty() ? dirPath : dirPart;
+    return GetNamePart(full.chopped(full.endsWith(QLatin1Char('/')) ? 1 : 0));
+}
+
+// The value of a token piece for one target; empty when it is missing, with `missing` set.
+QString ValueOf(const PatternPiece& piece, const QString& dirPath, const QString& target,
+                qint64 number, const TargetFacts& facts, QString* missing) {
+    const auto tagText = [&](auto field, const char* none) {
+        if (!facts.tags) {
+            *missing = QString::fromLatin1(none);
+            return QString();
+        }
+        return field(*facts.tags);
+    };
+    QString value;
+    switch (piece.kind) {
+        case PatternPiece::Text:
+            return piece.text;
+        case PatternPiece::Name:
+            value = StripExtension(GetNamePart(target));
+            *missing = QStringLiteral("no name");
+            break;
+        case PatternPiece::Dir:
+            value = DirName(dirPath, target);
+            *missing = QStringLiteral("no directory name");
+            break;
+        case PatternPiece::Counter:
+            return Padded(number, piece.width);
+        case PatternPiece::Taken:
+            if (facts.media.taken) value = FormatDateTime(*facts.media.taken, piece.text);
+            *missing = QStringLiteral("no date taken");
+            break;
+        case PatternPiece::Modified:
+            if (facts.modified) value = FormatDateTime(*facts.modified, piece.text);
+            *missing = QStringLiteral("no modified time: %1").arg(facts.modifiedError);
+            break;
+        case PatternPiece::Make:
+            value = facts.media.make;
+            *missing = QStringLiteral("no camera make");
+            break;
+        case PatternPiece::Model:
+            value = facts.media.model;
+            *missing = QStringLiteral("no camera model");
+            break;
+        case PatternPiece::Title:
+            value = tagText([](const AudioTags& t) { return t.title; }, "no title");
+            *missing = QStringLiteral("no title");
+            break;
+        case PatternPiece::Artist:
+            value = tagText([](const AudioTags& t) { return t.artist; }, "no artist");
+            *missing = QStringLiteral("no artist");
+            break;
+        case PatternPiece::Album:
+            value = tagText([](const AudioTags& t) { return t.album; }, "no album");
+            *missing = QStringLiteral("no album");
+            break;
+        case PatternPiece::Year:
+            value = tagText(
+                [](const AudioTags& t) { return t.year ? QString::number(t.year) : QString(); },
+                "no year");
+            *missing = QStringLiteral("no year");
+            break;
+        case PatternPiece::Track:
+            value = tagText(
+                [&](const AudioTags& t) {
+                    return t.track ? Padded(t.track, piece.width) : QString();
+                },
+                "no track");
+            *missing = QStringLiteral("no track");
+            break;
+    }
+    return NameValue(value);
+}
+
+// The base name for one target, or nothing with `failure` set.
+std::optional<QString> BaseName(const NamePattern& pattern, const QString& dirPath,
+                                const QString& target, qint64 position, const TargetFacts& facts,
+                                QString* failure) {
+    QString base;
+    for (const PatternPiece& piece : pattern.pieces) {
+        const qint64 number =
+            piece.kind == PatternPiece::Counter ? piece.start + position * piece.step : 0;
+        QString missing;
+        const QString value = ValueOf(piece, dirPath, target, number, facts, &missing);
+        if (!value.isEmpty() || piece.kind == PatternPiece::Text) {
+            base += value;
+        } else if (piece.fallback) {
+            base += *piece.fallback;
+        } else {
+            *failure = missing;
+            return std::nullopt;
+        }
+    }
+    if (base.isEmpty()) {
+        *failure = QStringLiteral("the pattern gives an empty name");
+        return std::nullopt;
+    }
+    return base;
+}
+
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+char32_t Folded(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return u >= 'A' && u <= 'Z' ? char32_t(u + ('a' - 'A')) : char32_t(u);
+    return QChar::toCaseFolded(char32_t(u));
+}
+
+// Names as a person reads them: a run of digits by its number, other characters by their case
+// folded form; -1, 0 or 1.
+int NaturalCompare(QStringView a, QStringView b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (IsDigit(a[i]) && IsDigit(b[j])) {
+            while (i < a.size() && a[i] == QLatin1Char('0')) ++i;
+            while (j < b.size() && b[j] == QLatin1Char('0')) ++j;
+            qsizetype endA = i, endB = j;
+            while (endA < a.size() && IsDigit(a[endA])) ++endA;
+            while (endB < b.size() && IsDigit(b[endB])) ++endB;
+            if (endA - i != endB - j) return endA - i < endB - j ? -1 : 1;
+            for (; i < endA; ++i, ++j)
+                if (a[i] != b[j]) return a[i] < b[j] ? -1 : 1;
+            j = endB;
+            continue;
+        }
+        const char32_t ca = Folded(a[i]);
+        const char32_t cb = Folded(b[j]);
+        if (ca != cb) return ca < cb ? -1 : 1;
+        ++i, ++j;
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
+}
+
+class NaturalLess {
+  public:
+    explicit NaturalLess(const QStringList& targets) {
+        names_.reserve(size_t(targets.size()));
+        for (const QString& target : targets)
+            names_.push_back(QStringView(target).mid(target.lastIndexOf(QLatin1Char('/')) + 1));
+    }
+    bool operator()(qsizetype a, qsizetype b) const {
+        const QStringView nameA = names_[size_t(a)];
+        const QStringView nameB = names_[size_t(b)];
+        const int natural = NaturalCompare(nameA, nameB);
+        if (natural != 0) return natural < 0;
+        return nameA < nameB;
+    }
+
+  private:
+    std::vector<QStringView> names_;  // into the targets, which outlive the comparison
+};
+
+}  // namespace
+
+std::vector<qsizetype> NaturalOrder(const QStringList& targets) {
+    std::vector<qsizetype> order(size_t(targets.size()));
+    for (qsizetype i = 0; i < targets.size(); ++i) order[size_t(i)] = i;
+    const NaturalLess byName(targets);
+    // The comparison holds every name: it is handed on by reference, not copied.
+    std::sort(order.begin(), order.end(), std::cref(byName));
+    return order;
+}
+
+std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList& targets,
+                                       const NamePattern& pattern, PatternOrder order,
+                                       std::vector<qsizetype>* counted) {
+    std::vector<PatternName> names(size_t(targets.size()));
+    const Needs needs = NeedsOf(pattern, order);
+    std::vector<TargetFacts> facts;
+    facts.reserve(size_t(targets.size()));
+    for (const QString& target : targets) facts.push_back(ReadFacts(dirPath + target, needs));
+
+    // The targets by directory, each directory in the order of its first target.
+    QHash<QString, qsizetype> dirIndex;
+    std::vector<std::vector<qsizetype>> dirs;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        const QString dirPart = GetDirPart(targets[i]);
+        auto it = dirIndex.constFind(dirPart);
+        if (it == dirIndex.constEnd()) {
+            it = dirIndex.insert(dirPart, qsizetype(dirs.size()));
+            dirs.emplace_back();
+        }
+        dirs[size_t(*it)].push_back(i);
+    }
+
+    const NaturalLess byName(targets);
+    const auto dateOf = [&](qsizetype i) -> const std::optional<QDateTime>& {
+        return order == PatternOrder::Taken ? facts[size_t(i)].media.taken
+                                            : facts[size_t(i)].modified;
+    };
+    for (std::vector<qsizetype>& members : dirs) {
+        if (order == PatternOrder::Name) {
+            // Listed names are mostly in natural order already.
+            if (!std::is_sorted(members.begin(), members.end(), std::cref(byName)))
+                std::sort(members.begin(), members.end(), std::cref(byName));
+        } else {
+            // Those without a date after the others, by name.
+            std::sort(members.begin(), members.end(), [&](qsizetype a, qsizetype b) {
+                const std::optional<QDateTime>& dateA = dateOf(a);
+                const std::optional<QDateTime>& dateB = dateOf(b);
+                if (dateA.has_value() != dateB.has_value()) return dateA.has_value();
+                if (dateA && *dateA != *dateB) return *dateA < *dateB;
+                return byName(a, b);
+            });
+        }
+        if (counted) counted->insert(counted->end(), members.begin(), members.end());
+        QSet<QString> given;
+        given.reserve(qsizetype(members.size()));
+        for (size_t position = 0; position < members.size(); ++position) {
+            const qsizetype i = members[position];
+            const QString& target = targets[i];
+            PatternName& name = names[size_t(i)];
+            const std::optional<QString> base = BaseName(pattern, dirPath, target, qint64(position),
+                                                         facts[size_t(i)], &name.failure);
+            if (!base) continue;
+            const QString extension = GetExtension(GetNamePart(target));
+            QString newName = *base + extension;
+            for (int copy = 2; given.contains(newName); ++copy)
+                newName = *base + QLatin1Char('-') + QString::number(copy) + extension;
+            given.insert(newName);
+            name.newName = newName;
+        }
+    }
+    return names;
+}
+
+namespace {
+
+// The names of one batch, asked for target by target: in the order of the targets, as the run
+// asks, each is found where the last one was; any other target through a table made then.
+class NamedTargets {
+  public:
+    NamedTargets(const QStringList& targets, std::vector<PatternName> names)
+        : targets_(targets), names_(std::move(names)) {}
+
+    const PatternName* Find(const QString& target) {
+        for (const qsizetype at : {last_, last_ + 1}) {
+            if (at >= 0 && at < targets_.size() && targets_[at] == target) {
+                last_ = at;
+                return &names_[size_t(at)];
+            }
+        }
+        if (byTarget_.isEmpty()) {
+            byTarget_.reserve(targets_.size());
+            for (qsizetype i = 0; i < targets_.size(); ++i) byTarget_.insert(targets_[i], i);
+        }
+        const auto it = byTarget_.constFind(target);
+        if (it == byTarget_.constEnd()) return nullptr;
+        last_ = *it;
+        return &names_[size_t(*it)];
+    }
+
+  private:
+    const QStringList targets_;
+    const std::vector<PatternName> names_;
+    QHash<QString, qsizetype> byTarget_;
+    qsizetype last_ = -1;
+};
+
+}  // namespace
+
+BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order) {
+    return [dirPath, pattern, order](const QStringList& targets) {
+        auto named = std::make_shared<NamedTargets>(
+            targets, NameByPattern(dirPath, targets, pattern, order));
+        BatchNaming naming;
+        naming.transform = [named](const QString& target) -> std::optional<QString> {
+            const PatternName* name = named->Find(target);
+            if (!name || !name->newName || *name->newName == GetNamePart(target))
+                return std::nullopt;
+            return name->newName;
+        };
+        naming.failure = [named](const QString& target) {
+            const PatternName* name = named->Find(target);
+            return !name || name->failure.isEmpty() ? QString() : name->failure;
+        };
+        return naming;
+    };
+}

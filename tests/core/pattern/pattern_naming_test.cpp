@@ -1,0 +1,422 @@
+#include "core/pattern/pattern_naming.h"
+
+#include <QtTest>
+#include <ctime>
+
+#include "core/names/name_parts.h"
+#include "core/pattern/media_facts.h"
+#include "core/run/batch_run.h"
+#include "core/run/undo.h"
+#include "platform/file_times.h"
+#include "support/fake_front_end.h"
+#include "support/photo_fixture.h"
+#include "support/temp_tree.h"
+
+namespace {
+
+const QString kOriginal = QStringLiteral("|Exif.Photo.DateTimeOriginal=");
+
+// Makes the entries of `files` in `tree`: "NAME" an empty file, "NAME|KEY=VALUE|..." a photo
+// with those values, "NAME|mtime=SECONDS" a file last modified then. Returns the targets.
+QStringList MakeFiles(const testing::TempTree& tree, const QStringList& files) {
+    QStringList targets;
+    for (const QString& spec : files) {
+        QStringList parts = spec.split(QLatin1Char('|'));
+        const QString target = parts.takeFirst();
+        targets.append(target);
+        tree.Create({target});
+        if (!parts.isEmpty() && parts[0].startsWith(QLatin1String("mtime="))) {
+            platform::SetModifiedTime(tree.path() + target, parts[0].mid(6).toLongLong());
+        } else if (!parts.isEmpty() || target.endsWith(QLatin1String(".jpg"))) {
+            testing::MakePhoto(tree.path() + target, parts);
+        }
+    }
+    return targets;
+}
+
+// Each target's new name, or "*" and the reason it fails.
+QStringList Outcome(const std::vector<PatternName>& names) {
+    QStringList out;
+    for (const PatternName& name : names)
+        out.append(name.newName ? *name.newName : QLatin1Char('*') + name.failure);
+    return out;
+}
+
+NamePattern Parsed(const QString& text) {
+    QString error;
+    const std::optional<NamePattern> pattern = ParsePattern(text, &error);
+    if (!pattern) qFatal("refused: %s", qPrintable(error));
+    return *pattern;
+}
+
+}  // namespace
+
+class PatternNamingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { testing::UseTemporaryHome(); }
+
+    void names_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("order");  // PatternOrder
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("expected");
+        const int byName = int(PatternOrder::Name);
+        QTest::newRow("text and the old name, extension kept")
+            << "x {name} y" << byName << QStringList{"a.txt", "b", "c.tar.gz"}
+            << QStringList{"x a y.txt", "x b y", "x c.tar y.gz"};
+        QTest::newRow("doubled braces are braces")
+            << "{{{name}}}" << byName << QStringList{"a.txt"} << QStringList{"{a}.txt"};
+        QTest::newRow("counter in natural order: digits as numbers, case ignored")
+            << "{n}-{name}" << byName << QStringList{"p10.txt", "P2.txt", "p1.txt", "p2.txt"}
+            << QStringList{"4-p10.txt", "2-P2.txt", "1-p1.txt", "3-p2.txt"};
+        QTest::newRow("counter width, start and step")
+            << "p{n:3:10:5}" << byName << QStringList{"a", "b", "c"}
+            << QStringList{"p010", "p015", "p020"};
+        QTest::newRow("counter wider than its width")
+            << "{n:1:9}" << byName << QStringList{"a", "b"} << QStringList{"9", "10"};
+        QTest::newRow("each directory counts from the start")
+            << "{n:2}" << byName << QStringList{"b.txt", "a.txt", "d/y.txt", "d/x.txt", "e/z.txt"}
+            << QStringList{"02.txt", "01.txt", "02.txt", "01.txt", "01.txt"};
+        QTest::newRow("directory name")
+            << "{dir} {name}" << byName << QStringList{"d/x.txt", "e/f.g/y.txt"}
+            << QStringList{"d x.txt", "f.g y.txt"};
+        QTest::newRow("date taken, default format")
+            << "{taken}" << byName << QStringList{"IMG_1.jpg" + kOriginal + "2024:05:01 12:00:00"}
+            << QStringList{"2024-05-01 12.00.00.jpg"};
+        QTest::newRow("date taken, every field of the format")
+            << "{taken:%Y %y %m %d %H %M %S %b %B %j %%}" << byName
+            << QStringList{"a.jpg" + kOriginal + "2024:02:09 07:05:03"}
+            << QStringList{"2024 24 02 09 07 05 03 Feb February 040 %.jpg"};
+        QTest::newRow("same second: the first in name order keeps the name")
+            << "{taken:%Y%m%d_%H%M%S}" << byName
+            << QStringList{"IMG_10.jpg" + kOriginal + "2024:05:01 12:00:00",
+                           "IMG_9.jpg" + kOriginal + "2024:05:01 12:00:00",
+                           "IMG_11.jpg" + kOriginal + "2024:05:01 12:00:00",
+                           "IMG_12.jpg" + kOriginal + "2024:05:01 12:00:01"}
+            << QStringList{"20240501_120000-2.jpg", "20240501_120000.jpg", "20240501_120000-3.jpg",
+                           "20240501_120001.jpg"};
+        QTest::newRow("a suffix passes over a name another target gets")
+            << "{make}" << byName
+            << QStringList{"a.jpg|Exif.Image.Make=x", "b.jpg|Exif.Image.Make=x",
+                           "c.jpg|Exif.Image.Make=x-2"}
+            << QStringList{"x.jpg", "x-2.jpg", "x-2-2.jpg"};
+        QTest::newRow("order by date taken: undated after, by name")
+            << "{n:2}" << int(PatternOrder::Taken)
+            << QStringList{"d.txt", "a.jpg" + kOriginal + "2024:05:01 13:00:00", "c.jpg",
+                           "b.jpg" + kOriginal + "2024:05:01 12:00:00"}
+            << QStringList{"04.txt", "02.jpg", "03.jpg", "01.jpg"};
+        QTest::newRow("order by date taken decides who keeps a name")
+            << "{make}" << int(PatternOrder::Taken)
+            << QStringList{"a.jpg|Exif.Image.Make=Cam|Exif.Photo.DateTimeOriginal=2024:05:02 "
+                           "00:00:00",
+                           "b.jpg|Exif.Image.Make=Cam|Exif.Photo.DateTimeOriginal=2024:05:01 "
+                           "00:00:00"}
+            << QStringList{"Cam-2.jpg", "Cam.jpg"};
+        QTest::newRow("order by date modified")
+            << "{n}" << int(PatternOrder::Modified)
+            << QStringList{"a|mtime=1714557600", "b|mtime=1714550000", "c|mtime=1714557600"}
+            << QStringList{"2", "1", "3"};
+        QTest::newRow("date modified in local time")
+            << "{modified:%Y-%m-%d %H.%M}" << byName << QStringList{"a.txt|mtime=1714557600"}
+            << QStringList{"2024-05-01 12.00.txt"};
+        QTest::newRow("missing values fail with their reason")
+            << "{taken}" << byName
+            << QStringList{"notes.txt", "plain.jpg", "b.jpg" + kOriginal + "2024:05:01 12:00:00"}
+            << QStringList{"*no date taken", "*no date taken", "2024-05-01 12.00.00.jpg"};
+        QTest::newRow("a missing value counts as a target")
+            << "{taken:%Y}_{n}" << byName
+            << QStringList{"a.jpg" + kOriginal + "2024:05:01 12:00:00", "b.txt",
+                           "c.jpg" + kOriginal + "2024:05:01 12:00:00"}
+            << QStringList{"2024_1.jpg", "*no date taken", "2024_3.jpg"};
+        QTest::newRow("fallbacks stand in, with or without an argument")
+            << "{taken:%Y|undated} {make|no make}{model|}" << byName
+            << QStringList{"notes.txt", "a.jpg|Exif.Image.Make=Canon"}
+            << QStringList{"undated no make.txt", "undated Canon.jpg"};
+        QTest::newRow("camera values: slash, control characters, outer spaces")
+            << "{make}_{model}" << byName
+            << QStringList{"a.jpg|Exif.Image.Make=  Canon  |Exif.Image.Model=EOS/5D\tMark II "}
+            << QStringList{"Canon_EOS-5D Mark II.jpg"};
+        QTest::newRow("a value of spaces alone is missing")
+            << "{make}" << byName << QStringList{"a.jpg|Exif.Image.Make=   "}
+            << QStringList{"*no camera make"};
+        QTest::newRow("camera model missing")
+            << "{model}" << byName << QStringList{"a.jpg|Exif.Image.Make=Canon"}
+            << QStringList{"*no camera model"};
+        QTest::newRow("an empty name fails") << "{make|}" << byName << QStringList{"a.jpg"}
+                                             << QStringList{"*the pattern gives an empty name"};
+    }
+    void names() {
+        QFETCH(QString, pattern);
+        QFETCH(int, order);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, expected);
+        testing::TempTree tree;
+        const QStringList targets = MakeFiles(tree, files);
+        QCOMPARE(Outcome(NameByPattern(tree.path(), targets, Parsed(pattern), PatternOrder(order))),
+                 expected);
+    }
+
+    // Where the date taken comes from, and where it never does.
+    void takenSources_data() {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("DateTimeOriginal before DateTimeDigitized")
+            << QStringList{"Exif.Photo.DateTimeDigitized=2021:01:01 01:01:01",
+                           "Exif.Photo.DateTimeOriginal=2022:02:02 02:02:02",
+                           "Xmp.xmp.CreateDate=2023-03-03T03:03:03"}
+            << "2022-02-02 02.02.02";
+        QTest::newRow("DateTimeDigitized before XMP")
+            << QStringList{"Exif.Photo.DateTimeDigitized=2021:01:01 01:01:01",
+                           "Xmp.exif.DateTimeOriginal=2023-03-03T03:03:03"}
+            << "2021-01-01 01.01.01";
+        QTest::newRow("an unset DateTimeOriginal gives way")
+            << QStringList{"Exif.Photo.DateTimeOriginal=0000:00:00 00:00:00",
+                           "Exif.Photo.DateTimeDigitized=2021:01:01 01:01:01"}
+            << "2021-01-01 01.01.01";
+        QTest::newRow("XMP exif:DateTimeOriginal, its offset not applied")
+            << QStringList{"Xmp.exif.DateTimeOriginal=2023-03-03T03:03:03+05:00",
+                           "Xmp.xmp.CreateDate=2020-01-01T00:00:00"}
+            << "2023-03-03 03.03.03";
+        QTest::newRow("XMP xmp:CreateDate")
+            << QStringList{"Xmp.xmp.CreateDate=2023-03-03T03:03:03Z"} << "2023-03-03 03.03.03";
+        QTest::newRow("XMP photoshop:DateCreated, a date alone")
+            << QStringList{"Xmp.photoshop.DateCreated=2023-03-03"} << "2023-03-03 00.00.00";
+        QTest::newRow("never the modify date of IFD0")
+            << QStringList{"Exif.Image.DateTime=2024:05:01 12:00:00"} << "*no date taken";
+        QTest::newRow("no metadata") << QStringList{} << "*no date taken";
+    }
+    void takenSources() {
+        QFETCH(QStringList, values);
+        QFETCH(QString, expected);
+        testing::TempTree tree;
+        testing::MakePhoto(tree.path() + "p.jpg", values);
+        const std::vector<PatternName> names =
+            NameByPattern(tree.path(), {"p.jpg"}, Parsed("{taken}"), PatternOrder::Name);
+        QCOMPARE(Outcome(names), QStringList{expected + (expected.startsWith('*') ? "" : ".jpg")});
+    }
+
+    void notAPhoto_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text named .jpg") << QByteArray("not a photo");
+        QTest::newRow("cut short photo")
+            << testing::ReadFile(QUORVEL_TEST_DATA_DIR "tiny.jpg").left(20);
+        QTest::newRow("text named .mp4") << QByteArray("not a video");
+    }
+    void notAPhoto() {
+        QFETCH(QByteArray, content);
+        testing::TempTree tree;
+        const QString name = QString(QTest::currentDataTag()).endsWith(".mp4") ? "v.mp4" : "p.jpg";
+        testing::WriteFile(tree.path() + name, content);
+        QCOMPARE(Outcome(NameByPattern(tree.path(), {name}, Parsed("{taken} {make}"),
+                                       PatternOrder::Name)),
+                 QStringList{"*no date taken"});
+    }
+
+    // A video keeps its creation time in UTC; it is named in the local time of the run.
+    void videoCreationTimeInLocalTime_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Tokyo") << QByteArray("Asia/Tokyo") << "2024-05-01 19.00.00.mp4";
+        QTest::newRow("New York, summer time")
+            << QByteArray("America/New_York") << "2024-05-01 06.00.00.mp4";
+        QTest::newRow("UTC") << QByteArray("UTC") << "2024-05-01 10.00.00.mp4";
+    }
+    void videoCreationTimeInLocalTime() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, expected);
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        testing::TempTree tree;
+        QVERIFY(QFile::copy(QUORVEL_TEST_DATA_DIR "creation-utc.mp4", tree.path() + "clip.mp4"));
+        const std::vector<PatternName> names =
+            NameByPattern(tree.path(), {"clip.mp4"}, Parsed("{taken}"), PatternOrder::Name);
+        qputenv("TZ", before);
+        tzset();
+        QCOMPARE(Outcome(names), QStringList{expected});
+    }
+
+    void audioTags_data() {
+        QTest::addColumn<QByteArray>("content");  // of "song.mp3"; empty: tests/data's FLAC
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        const QByteArray v23 = testing::Id3v23({{"TIT2", "Song"},
+                                                {"TPE1", "AC/DC"},
+                                                {"TALB", "Album\x01One"},
+                                                {"TYER", "2019"},
+                                                {"TRCK", "1/12"}}) +
+                               testing::MpegFrames();
+        QTest::newRow("ID3v2: every field, track of a total")
+            << v23 << "{track:2} {title} - {artist} ({album}, {year})"
+            << "01 Song - AC-DC (Album One, 2019).mp3";
+        QTest::newRow("ID3v2: track without width") << v23 << "{track}"
+                                                    << "1.mp3";
+        QTest::newRow("ID3v1.1: album, year, track")
+            << testing::MpegFrames() + testing::Id3v1("Song", "Band", "Disc", "1999", 7)
+            << "{track:3} {album} {year}"
+            << "007 Disc 1999.mp3";
+        QTest::newRow("ID3v1.0: no track")
+            << testing::MpegFrames() + testing::Id3v1("Song", "Band", "Disc", "1999", 0)
+            << "{track}"
+            << "*no track";
+        QTest::newRow("FLAC without album") << QByteArray() << "{title} {album}"
+                                            << "*no album";
+        QTest::newRow("FLAC with a fallback")
+            << QByteArray() << "{artist} - {title} {album|(single)}"
+            << "Бэнд - Song of FLAC (single).flac";
+        QTest::newRow("no tag") << testing::MpegFrames() << "{title}"
+                                << "*no title";
+    }
+    void audioTags() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        testing::TempTree tree;
+        QString name = "song.mp3";
+        if (content.isEmpty()) {
+            name = "song.flac";
+            QVERIFY(QFile::copy(QUORVEL_TEST_DATA_DIR "tagged.flac", tree.path() + name));
+        } else {
+            testing::WriteFile(tree.path() + name, content);
+        }
+        QCOMPARE(Outcome(NameByPattern(tree.path(), {name}, Parsed(pattern), PatternOrder::Name)),
+                 QStringList{expected});
+    }
+
+    void refused_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("empty") << ""
+                               << "the pattern is empty";
+        QTest::newRow("slash in the text") << "a/{name}"
+                                           << "the pattern cannot hold \"/\": a name is not a path";
+        QTest::newRow("slash in a fallback")
+            << "{taken|a/b}"
+            << "the pattern cannot hold \"/\": a name is not a path";
+        QTest::newRow("unknown token") << "{date}"
+                                       << "unknown token {date}";
+        QTest::newRow("token names are exact") << "{Name}"
+                                               << "unknown token {Name}";
+        QTest::newRow("argument to a token without one") << "{name:x}"
+                                                         << "{name:x}: {name} takes no argument";
+        QTest::newRow("counter width 0")
+            << "{n:0}"
+            << "{n:0}: a counter is {n}, {n:W}, {n:W:START} or {n:W:START:STEP}, W a width of 1 "
+               "to 10 digits, START a whole number, STEP one above 0";
+        QTest::newRow("counter step 0")
+            << "{n:2:1:0}"
+            << "{n:2:1:0}: a counter is {n}, {n:W}, {n:W:START} or {n:W:START:STEP}, W a width of "
+               "1 to 10 digits, START a whole number, STEP one above 0";
+        QTest::newRow("counter with five parts")
+            << "{n:2:1:1:1}"
+            << "{n:2:1:1:1}: a counter is {n}, {n:W}, {n:W:START} or {n:W:START:STEP}, W a width "
+               "of 1 to 10 digits, START a whole number, STEP one above 0";
+        QTest::newRow("track width not a number")
+            << "{track:x}"
+            << "{track:x}: the width of {track:W} is 1 to 10 digits";
+        QTest::newRow("unknown date field")
+            << "{taken:%Y-%q}"
+            << "{taken:%Y-%q}: %q is not a date field (use %Y %y %m %d %H %M %S %b %B %j or %%)";
+        QTest::newRow("lone percent")
+            << "{modified:%Y%}"
+            << "{modified:%Y%}: the format ends in a lone \"%\" (write %% for one)";
+        QTest::newRow("empty format") << "{taken:}"
+                                      << "{taken:}: the format after \":\" is empty";
+        QTest::newRow("open brace not closed")
+            << "{name"
+            << "unbalanced brace: \"{\" without \"}\" (write {{ for a brace)";
+        QTest::newRow("brace inside a token")
+            << "{na{me}"
+            << "unbalanced brace: \"{\" without \"}\" (write {{ for a brace)";
+        QTest::newRow("close brace alone")
+            << "a}b"
+            << "unbalanced brace: \"}\" without \"{\" (write }} for a brace)";
+    }
+    void refused() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, error);
+        QString problem;
+        QVERIFY(!ParsePattern(pattern, &problem));
+        QCOMPARE(problem, error);
+    }
+
+    // Through the batch run: a missing value is a failing pair of the preview, counted and logged
+    // as the others; the rest is renamed, and the undo gives the names back.
+    void batchRunPreviewsFailuresAndUndoes() {
+        testing::TempTree tree;
+        const QStringList targets =
+            MakeFiles(tree, {"IMG_1.jpg" + kOriginal + "2024:05:01 12:00:00",
+                             "IMG_2.jpg" + kOriginal + "2024:05:02 12:00:00", "notes.txt",
+                             "IMG_3.jpg" + kOriginal + "2024:05:03 12:00:00"});
+        tree.Create({"2024-05-03 12.00.00.jpg"});  // stays: not a target
+        BatchRequest request;
+        request.dirPath = tree.path();
+        request.targets = targets;
+        const BatchNaming naming =
+            PatternNamer(tree.path(), Parsed("{taken}"), PatternOrder::Name)(targets);
+        request.transform = naming.transform;
+        request.failure = naming.failure;
+        testing::FakeFrontEnd ui;
+        const RunResult result = RunBatch(request, ui);
+        QCOMPARE(ui.caption, QStringLiteral("Preview (4 item(s) to rename)"));
+        QCOMPARE(ui.previewFailures,
+                 (QStringList{"notes.txt >> notes.txt *no date taken",
+                              "IMG_3.jpg >> 2024-05-03 12.00.00.jpg *file exists"}));
+        QCOMPARE(result.renamed, 2);
+        QCOMPARE(result.failed, 2);
+        QCOMPARE(ui.errors, (QStringList{"notes.txt >> notes.txt *no date taken",
+                                         "IMG_3.jpg >> 2024-05-03 12.00.00.jpg *file exists"}));
+        QCOMPARE(tree.Entries(),
+                 (QStringList{"2024-05-01 12.00.00.jpg", "2024-05-02 12.00.00.jpg",
+                              "2024-05-03 12.00.00.jpg", "IMG_3.jpg", "notes.txt"}));
+        testing::FakeFrontEnd undoUi;
+        const QStringList headers = LoadUndoList(LogFilePath()).value_or(QStringList{});
+        QVERIFY(!headers.isEmpty());
+        RunUndo({0, headers[0], Logging::On, {}}, undoUi);
+        QCOMPARE(undoUi.errors, QStringList{});
+        QCOMPARE(tree.Entries(), (QStringList{"2024-05-03 12.00.00.jpg", "IMG_1.jpg", "IMG_2.jpg",
+                                              "IMG_3.jpg", "notes.txt"}));
+    }
+
+    // A target the pattern names as it is named now needs no rename.
+    void unchangedNameIsNoPair() {
+        testing::TempTree tree;
+        const QStringList targets = MakeFiles(tree, {"a.txt", "b.txt"});
+        const BatchNaming naming =
+            PatternNamer(tree.path(), Parsed("{name}"), PatternOrder::Name)(targets);
+        QCOMPARE(BuildPairs(targets, naming.transform, naming.failure).size(), size_t(0));
+    }
+
+    void wallClock_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");  // ISO, or "none"
+        QTest::newRow("EXIF") << "2024:05:01 12:34:56"
+                              << "2024-05-01T12:34:56";
+        QTest::newRow("EXIF without seconds") << "2024:05:01 12:34"
+                                              << "2024-05-01T12:34:00";
+        QTest::newRow("XMP with fraction and offset") << "2024-05-01T12:34:56.789-07:00"
+                                                      << "2024-05-01T12:34:56";
+        QTest::newRow("date alone") << "2024-05-01"
+                                    << "2024-05-01T00:00:00";
+        QTest::newRow("year and month alone") << "2024-05"
+                                              << "none";
+        QTest::newRow("unset") << "0000:00:00 00:00:00"
+                               << "none";
+        QTest::newRow("blank") << "    :  :     :  :  "
+                               << "none";
+        QTest::newRow("no such day") << "2023:02:29 00:00:00"
+                                     << "none";
+        QTest::newRow("no such hour") << "2023:02:28 24:00:00"
+                                      << "none";
+    }
+    void wallClock() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const std::optional<QDateTime> when = ParseWallClock(text);
+        QCOMPARE(when ? when->toString(Qt::ISODate) : QStringLiteral("none"), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(PatternNamingTest)
+#include "pattern_naming_test.moc"
