@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,10 @@
 #include "core/names/name_parts.h"
 
 namespace {
+
+// The live column reads the files of at most this many entries for a pattern (or an order) that
+// needs what is inside them; reading more would hold up typing.
+constexpr qsizetype kLiveReadLimit = 2000;
 
 // The example looks at this many entries of the directory, and shows the first few of them.
 constexpr qsizetype kExampleSample = 50;
@@ -99,6 +104,8 @@ PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, p
     connect(exampleTimer_, &QTimer::timeout, this, &PatternTab::UpdateExample);
     connect(txtPattern, &QLineEdit::textChanged, exampleTimer_, qOverload<>(&QTimer::start));
     connect(cboOrder, &QComboBox::currentIndexChanged, exampleTimer_, qOverload<>(&QTimer::start));
+    connect(txtPattern, &QLineEdit::textChanged, this, &OperationTab::liveRenamingChanged);
+    connect(cboOrder, &QComboBox::currentIndexChanged, this, &OperationTab::liveRenamingChanged);
     connect(txtPattern, &QLineEdit::returnPressed, this, &PatternTab::cmdPattern_Click);
     connect(cmdPattern, &QPushButton::clicked, this, &PatternTab::cmdPattern_Click);
 }
@@ -120,6 +127,37 @@ std::optional<BatchNamer> PatternTab::Namer(QString* problem) const {
     if (problem) *problem = error;
     if (!pattern) return std::nullopt;
     return PatternNamer(host_.CurrentDirPath(), *pattern, Order());
+}
+
+std::optional<LiveRename> PatternTab::LiveRenaming() const {
+    QString problem;
+    const std::optional<NamePattern> pattern = ParsePattern(txtPattern->text(), &problem);
+    const QString dirPath = host_.CurrentDirPath();
+    if (!pattern || dirPath.isEmpty()) return std::nullopt;
+    TargetQuery query = host_.OperationQuery();
+    query.walk = SubdirWalk::CurrentOnly;
+    const QStringList entries = ListEntries(dirPath, query);
+    bool readsFiles = Order() == PatternOrder::Taken;
+    for (const PatternPiece::Kind kind :
+         {PatternPiece::Taken, PatternPiece::Make, PatternPiece::Model, PatternPiece::Title,
+          PatternPiece::Artist, PatternPiece::Album, PatternPiece::Year, PatternPiece::Track})
+        readsFiles = readsFiles || pattern->Uses(kind);
+    if (entries.isEmpty() || (readsFiles && entries.size() > kLiveReadLimit)) return std::nullopt;
+    // The pattern names the entries as a whole (counters, same-name suffixes), so they are all
+    // named once, when the column first asks, and the column looks its rows up.
+    const std::vector<PatternName> names = NameByPattern(dirPath, entries, *pattern, Order());
+    QHash<QString, QString> byTarget;
+    byTarget.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const std::optional<QString>& newName = names[size_t(i)].newName;
+        if (newName && *newName != GetNamePart(entries[i])) byTarget.insert(entries[i], *newName);
+    }
+    return LiveRename{[byTarget = std::move(byTarget)](const QString& target,
+                                                       qsizetype) -> std::optional<QString> {
+        const auto found = byTarget.constFind(target);
+        if (found == byTarget.constEnd()) return std::nullopt;
+        return *found;
+    }};
 }
 
 void PatternTab::LoadSettings(const cRegistry& reg) {

@@ -24,6 +24,11 @@ class PatternTab : public OperationTab {
     /// when given, gets the reason).
     std::optional<BatchNamer> Namer(QString* problem = nullptr) const;
 
+    /// The names the pattern would give the entries of the current directory, for the column
+    /// beside the file list; nothing while the pattern is refused, or when a directory of many
+    /// entries would have to be read file by file for it (the example still shows the first).
+    std::optional<LiveRename> LiveRenaming() const override;
+
     /// The pattern and the order from the settings ("Pattern", "PatternOrder"), and back.
     void LoadSettings(const cRegistry& reg);
     void SaveSettings(cRegistry& reg) const;

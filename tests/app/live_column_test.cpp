@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/pattern_tab.h"
 #include "window_test_support.h"
 
 using testing::TempTree;
@@ -196,6 +197,25 @@ class LiveColumnTest : public QObject {
         search->clear();
         QTRY_VERIFY(!column->isVisible());
         QCOMPARE(tree.Entries(), (QStringList{"a b.txt", "c.txt", "d e.txt"}));
+    }
+
+    // The pattern names the entries as a whole: its counter counts in natural order, whichever
+    // row the column shows first.
+    void patternTabShowsItsNames() {
+        TempTree tree;
+        tree.Create({"01.txt", "p10.txt", "p2.txt"});
+        Main* w = StartShown(tree);
+        QVERIFY(w);
+        w->SSTab->setCurrentWidget(w->patternTab);
+        QLineEdit* pattern = w->patternTab->txtPattern;
+        pattern->clear();
+        QTest::keyClicks(pattern, "{n:2}");
+        QTRY_VERIFY(w->liveColumn->list->isVisible());
+        QTRY_COMPARE(Column(), (QStringList{"", "03.txt", "02.txt"}));
+        // A refused pattern: the list as it always was.
+        QTest::keyClicks(pattern, "{");
+        QTRY_VERIFY(!w->liveColumn->list->isVisible());
+        QCOMPARE(tree.Entries(), (QStringList{"01.txt", "p10.txt", "p2.txt"}));
     }
 
     void rowsLevelWithTheOldNamesWhileScrolling() {
