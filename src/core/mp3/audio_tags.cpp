@@ -115,8 +115,25 @@ qint64 Id3v2Length(const platform::OpenFile& file) {
     return 10 + size + (footer ? 10 : 0);
 }
 
-struct Container;
-QString NotAudioText(const Container& container);
+// One entry per kind of audio file. `read` sees only a regular file where `regularOnly` (the tag
+// library would block on a FIFO); `check` runs on the original, open for writing, before `write`
+// changes its copy.
+struct Container {
+    std::array<const char*, 3> extensions;  // lower case, with the dot
+    const char* notAudio;  // the failure of a file that its extension names but that is not one
+    bool regularOnly;
+    std::optional<AudioTags> (*read)(const Container&, const QString& path, QString* error);
+    QString (*check)(const Container&, const platform::OpenFile& file, const QString& path);
+    QString (*write)(const Container&, const QString& copy, const QString& title,
+                     const QString& artist, bool* appended);
+    // The containers read and written through ReadTagLib and WriteTagLib.
+    bool (*offer)(TagLib::IOStream* stream, TagChoice& choice);
+    bool (*set)(TagLib::IOStream* stream, const QString& title, const QString& artist);
+};
+
+QString NotAudioText(const Container& container) {
+    return QString::fromLatin1(container.notAudio);
+}
 
 // MP3: the ID3v1 block is read by its own code (core/mp3/id3_tag.h); its failure (a file shorter
 // than the block) counts only when no richer tag gives the values.
@@ -280,80 +297,6 @@ QString WriteOther(const Container&, const QString& copy, const QString& title,
 }
 
 std::optional<AudioTags> ReadTagLib(const Container& container, const QString& path,
-                                    QString* error);
-QString CheckTagLib(const Container& container, const platform::OpenFile&, const QString& path);
-QString WriteTagLib(const Container& container, const QString& copy, const QString& title,
-                    const QString& artist, bool*);
-
-// One entry per kind of audio file. `read` sees only a regular file where `regularOnly` (the tag
-// library would block on a FIFO); `check` runs on the original, open for writing, before `write`
-// changes its copy.
-struct Container {
-    std::array<const char*, 3> extensions;  // lower case, with the dot
-    const char* notAudio;  // the failure of a file that its extension names but that is not one
-    bool regularOnly;
-    std::optional<AudioTags> (*read)(const Container&, const QString& path, QString* error);
-    QString (*check)(const Container&, const platform::OpenFile& file, const QString& path);
-    QString (*write)(const Container&, const QString& copy, const QString& title,
-                     const QString& artist, bool* appended);
-    // The containers read and written through ReadTagLib and WriteTagLib.
-    bool (*offer)(TagLib::IOStream* stream, TagChoice& choice);
-    bool (*set)(TagLib::IOStream* stream, const QString& title, const QString& artist);
-};
-
-const Container kContainers[] = {
-    {{".mp3"}, "not an MP3 audio file", true, ReadMpeg, CheckMpeg, WriteMpeg, nullptr, nullptr},
-    {{".flac"},
-     "not a FLAC audio file",
-     true,
-     ReadTagLib,
-     CheckTagLib,
-     WriteTagLib,
-     OfferFlac,
-     SetFlac},
-    {{".ogg", ".oga"},
-     "not an Ogg Vorbis audio file",
-     true,
-     ReadTagLib,
-     CheckTagLib,
-     WriteTagLib,
-     OfferOgg<TagLib::Ogg::Vorbis::File>,
-     SetOneTag<TagLib::Ogg::Vorbis::File>},
-    {{".opus"},
-     "not an Opus audio file",
-     true,
-     ReadTagLib,
-     CheckTagLib,
-     WriteTagLib,
-     OfferOgg<TagLib::Ogg::Opus::File>,
-     SetOneTag<TagLib::Ogg::Opus::File>},
-    {{".m4a", ".m4b", ".mp4"},
-     "not an MP4 audio file",
-     true,
-     ReadTagLib,
-     CheckTagLib,
-     WriteTagLib,
-     OfferMp4,
-     SetOneTag<TagLib::MP4::File>},
-};
-const Container kOtherContainer = {{},         "not an audio file", false,   ReadOther,
-                                   CheckOther, WriteOther,          nullptr, nullptr};
-
-const Container& ContainerOf(const QString& path) {
-    const QString extension = GetExtension(GetNamePart(path)).toLower();
-    for (const Container& container : kContainers) {
-        for (const char* known : container.extensions) {
-            if (known && extension == QLatin1String(known)) return container;
-        }
-    }
-    return kOtherContainer;
-}
-
-QString NotAudioText(const Container& container) {
-    return QString::fromLatin1(container.notAudio);
-}
-
-std::optional<AudioTags> ReadTagLib(const Container& container, const QString& path,
                                     QString* error) {
     const QByteArray name = platform::EncodeName(path);
     TagLib::FileStream stream(name.constData(), true);
@@ -376,6 +319,36 @@ QString WriteTagLib(const Container& container, const QString& copy, const QStri
     const QByteArray name = platform::EncodeName(copy);
     TagLib::FileStream stream(name.constData(), false);
     return container.set(&stream, title, artist) ? QString() : NotWrittenText();
+}
+
+// A container whose tags the tag library reads and writes whole.
+Container TagLibContainer(std::array<const char*, 3> extensions, const char* notAudio,
+                          bool (*offer)(TagLib::IOStream*, TagChoice&),
+                          bool (*set)(TagLib::IOStream*, const QString&, const QString&)) {
+    return {extensions, notAudio, true, ReadTagLib, CheckTagLib, WriteTagLib, offer, set};
+}
+
+const Container kContainers[] = {
+    {{".mp3"}, "not an MP3 audio file", true, ReadMpeg, CheckMpeg, WriteMpeg, nullptr, nullptr},
+    TagLibContainer({".flac"}, "not a FLAC audio file", OfferFlac, SetFlac),
+    TagLibContainer({".ogg", ".oga"}, "not an Ogg Vorbis audio file",
+                    OfferOgg<TagLib::Ogg::Vorbis::File>, SetOneTag<TagLib::Ogg::Vorbis::File>),
+    TagLibContainer({".opus"}, "not an Opus audio file", OfferOgg<TagLib::Ogg::Opus::File>,
+                    SetOneTag<TagLib::Ogg::Opus::File>),
+    TagLibContainer({".m4a", ".m4b", ".mp4"}, "not an MP4 audio file", OfferMp4,
+                    SetOneTag<TagLib::MP4::File>),
+    // Last, named by no extension: any other.
+    {{}, "not an audio file", false, ReadOther, CheckOther, WriteOther, nullptr, nullptr},
+};
+
+const Container& ContainerOf(const QString& path) {
+    const QString extension = GetExtension(GetNamePart(path)).toLower();
+    for (const Container& container : kContainers) {
+        for (const char* known : container.extensions) {
+            if (known && extension == QLatin1String(known)) return container;
+        }
+    }
+    return kContainers[std::size(kContainers) - 1];
 }
 
 // Whether the original can take the tags: the failure text when it cannot.
