@@ -118,11 +118,10 @@ const QString kFailed =
 
 }  // namespace
 
-class UpdateAboutTest : public QObject {
+class UpdateAboutTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Main> window_;
     TempTree tree_;
     UrlCatcher catcher_;
 
@@ -146,10 +145,7 @@ class UpdateAboutTest : public QObject {
         testing::ForgetSettings();
         catcher_.opened.clear();
     }
-    void cleanup() {
-        if (window_) window_->close();
-        window_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void updateCheckMessages_data() {
         QTest::addColumn<QByteArray>("reply");
