@@ -24,18 +24,12 @@
 #include "app/log_tab.h"
 #include "app/registry.h"
 #include "core/run/rename_log.h"
+#include "support/url_catcher.h"
 #include "window_test_support.h"
 
 using testing::Shown;
 using testing::TempTree;
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
+using testing::UrlCatcher;
 
 class MainWindowTest : public QObject, private testing::WindowFixture {
     Q_OBJECT

@@ -13,17 +13,11 @@
 #include "app/about_window.h"
 #include "app/registry.h"
 #include "app/update_check.h"
+#include "support/url_catcher.h"
 #include "window_test_support.h"
 
 using testing::TempTree;
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
+using testing::UrlCatcher;
 
 // Answers every request with one fixed reply, or never when `reply` is empty. Notes the mouse
 // pointer the window shows while it waits.
