@@ -52,23 +52,6 @@ QString cRegistry::GetValue(const QString& valName) const {
     return value.isValid() ? value.toString() : QString();
 }
 
-void cRegistry::DeleteValue(const QString& valName) {
-    if (key_) key_->remove(StoredName(valName));
-}
-
-void cRegistry::DeleteKey(std::uint32_t keyRoot, const QString& keyName) {
-    if (keyRoot != HKEY_CURRENT_USER) return;
-    const QString file = RegistryFilePath(keyName);
-    if (file.isEmpty()) return;
-    QSettings settings(file, QSettings::IniFormat);
-    const QString group = GroupOf(KeyParts(keyName));
-    if (group.isEmpty()) {
-        settings.clear();
-    } else {
-        settings.remove(group);
-    }
-}
-
 void cRegistry::CreateKey(std::uint32_t keyRoot, const QString& keyName) {
     // A new key replaces the handle; the previous one writes what it holds as it goes.
     key_.reset();

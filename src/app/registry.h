@@ -25,9 +25,6 @@ class cRegistry {
     void SetValue(const QString& valName, const QString& valData);
     /// The text value, or the empty text when it does not exist or cannot be read.
     QString GetValue(const QString& valName) const;
-    void DeleteValue(const QString& valName);
-    /// Deletes the key `keyName` below `keyRoot` (not below the open key).
-    void DeleteKey(std::uint32_t keyRoot, const QString& keyName);
     /// Opens `keyName` below `keyRoot`, creating it when missing. Only the current user's root
     /// has a store here; any other root leaves the handle unusable.
     void CreateKey(std::uint32_t keyRoot, const QString& keyName);

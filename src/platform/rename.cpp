@@ -111,19 +111,7 @@ int RenameBytesAt(int dfd, const QByteArray& from, const QByteArray& to) {
     return err;
 }
 
-int RenameAt(int dfd, const QString& from, const QString& to) {
-    bool okFrom = true, okTo = true;
-    const QByteArray fromBytes = EncodeName(from, &okFrom);
-    const QByteArray toBytes = EncodeName(to, &okTo);
-    if (!okFrom || !okTo) return EINVAL;
-    return RenameBytesAt(dfd, fromBytes, toBytes);
-}
-
 }  // namespace
-
-int RenameNoReplace(const QString& from, const QString& to) {
-    return RenameAt(AT_FDCWD, from, to);
-}
 
 RenameDirectory::RenameDirectory(const QString& dirPath) : root_(dirPath) {}
 

@@ -9,15 +9,12 @@
 
 namespace platform {
 
-/// Renames the entry `from` to `to` (full paths). Returns 0 or the error number: EEXIST when an
-/// entry named `to` exists, unless it is `from` itself under another letter case; EINVAL for a
-/// name that holds a character no byte stands for (see file_names.h).
-int RenameNoReplace(const QString& from, const QString& to);
-
-/// The same rename for many entries below one directory, which is resolved once: paths are
-/// relative to it, and the directory part of each is resolved below it without following a
-/// symbolic link (see Directory), so a rename never lands outside it. A directory that cannot be
-/// opened makes every rename fail with its reason.
+/// Renames entries below one directory, which is resolved once: paths are relative to it, and the
+/// directory part of each is resolved below it without following a symbolic link (see Directory),
+/// so a rename never lands outside it. A directory that cannot be opened makes every rename fail
+/// with its reason. Each rename returns 0 or the error number: EEXIST when an entry of the new
+/// name exists, unless it is the entry itself under another letter case; EINVAL for a name that
+/// holds a character no byte stands for (see file_names.h).
 class RenameDirectory {
   public:
     explicit RenameDirectory(const QString& dirPath);  // a full path ending in "/"

@@ -70,12 +70,10 @@ void SetTimes(const QString& path, std::time_t accessed, std::time_t modified) {
 
 }  // namespace
 
-class Adv2TabTest : public QObject {
+class Adv2TabTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Main> window_;
-
     Main* Start(const TempTree& tree) { return testing::StartWindow(&window_, tree.path(), 2); }
     // The window shown and active, so that the boxes take the focus.
     Main* StartActive(const TempTree& tree) {
@@ -120,10 +118,7 @@ class Adv2TabTest : public QObject {
         ::tzset();
     }
     void init() { QFile::remove(LogFilePath()); }
-    void cleanup() {
-        if (window_) window_->close();
-        window_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void caseOperationsThroughThePreview_data() {
         QTest::addColumn<QString>("button");

@@ -30,12 +30,10 @@ using testing::Previewed;
 
 }  // namespace
 
-class Advanced1TabTest : public QObject {
+class Advanced1TabTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Main> window_;
-
     Main* Start(const TempTree& tree) { return testing::StartWindow(&window_, tree.path(), 1); }
     template <typename T>
     T* Find(const QString& name) const {
@@ -52,10 +50,7 @@ class Advanced1TabTest : public QObject {
   private slots:
     void initTestCase() { testing::UseTemporaryHome(); }
     void init() { QFile::remove(LogFilePath()); }
-    void cleanup() {
-        if (window_) window_->close();
-        window_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void buttonsNeedTheirInput() {
         TempTree tree;

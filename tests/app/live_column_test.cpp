@@ -19,19 +19,12 @@
 
 using testing::TempTree;
 
-class LiveColumnTest : public QObject {
+class LiveColumnTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Main> window_;
-
     Main* StartShown(const TempTree& tree) {
-        Main* w = testing::StartWindow(&window_, tree.path(), 1);
-        if (!w) return nullptr;
-        w->resize(1000, 560);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
-        return w;
+        return testing::StartShownWindow(&window_, tree.path(), 1, QSize(1000, 560));
     }
     QLineEdit* Box(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
     static void Retype(QLineEdit* box, const QString& text) {
@@ -88,10 +81,7 @@ class LiveColumnTest : public QObject {
 
   private slots:
     void initTestCase() { testing::UseTemporaryHome(); }
-    void cleanup() {
-        if (window_) window_->close();
-        window_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void showsWhatTheOperationWouldDo_data() {
         QTest::addColumn<QStringList>("files");

@@ -41,24 +41,18 @@ using testing::WriteFile;
 
 }  // namespace
 
-class Mp3TabTest : public QObject {
+class Mp3TabTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Main> window_;
-
     Main* Start(const TempTree& tree) { return testing::StartWindow(&window_, tree.path(), 3); }
     void Click(const QString& name) { window_->findChild<QPushButton*>(name)->click(); }
     QLineEdit* Separator() const { return window_->findChild<QLineEdit*>("txtSeparator"); }
-    QString Errors() const { return window_->logTab->txtErrors->toPlainText(); }
 
   private slots:
     void initTestCase() { testing::UseTemporaryHome(); }
     void init() { QFile::remove(LogFilePath()); }
-    void cleanup() {
-        if (window_) window_->close();
-        window_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void swapAndBracket_data() {
         QTest::addColumn<QString>("button");

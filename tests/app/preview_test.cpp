@@ -6,12 +6,41 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "app/select_text_line.h"
 #include "support/temp_tree.h"
 
 class PreviewTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { testing::UseTemporaryHome(); }
+
+    // A list row selects its line of a text box, empty lines counted; the caret's line is told
+    // back. A row past the last line selects nothing.
+    void listRowsAndTextLines() {
+        QPlainTextEdit text;
+        text.setPlainText(QStringLiteral("ab\ncde\n\nf"));
+        for (const auto& [pos, line] : {std::pair{0, 0}, {2, 0}, {3, 1}, {8, 3}}) {
+            QTextCursor cursor = text.textCursor();
+            cursor.setPosition(pos);
+            text.setTextCursor(cursor);
+            QCOMPARE(CursorLine(&text), line);
+        }
+        QListWidget list;
+        list.addItems({"1", "2", "3", "4", "5"});
+        const std::vector<std::pair<int, int>> spans{{0, 2}, {3, 3}, {7, 0}, {8, 1}};
+        for (int row = 0; row < list.count(); ++row) {
+            QTextCursor none = text.textCursor();
+            none.setPosition(1);
+            text.setTextCursor(none);
+            list.setCurrentRow(row);
+            SelectTextLine(&text, &list);
+            const QTextCursor selected = text.textCursor();
+            const auto [start, length] =
+                size_t(row) < spans.size() ? spans[size_t(row)] : std::pair{1, 0};
+            QCOMPARE(selected.selectionStart(), start);
+            QCOMPARE(selected.selectionEnd() - selected.selectionStart(), length);
+        }
+    }
 
     // Regression: a line break inside a name took several lines and paired later names wrongly.
     void previewKeepsOnePairPerLine_data() {

@@ -53,11 +53,10 @@ void Answer(PromptRename* prompt, const QString& text) {
 
 }  // namespace
 
-class PromptRenameTest : public QObject {
+class PromptRenameTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Main> window_;
     bool opened_ = false;
     bool closed_ = false;
 
@@ -79,7 +78,6 @@ class PromptRenameTest : public QObject {
     QStringList Listed() const {
         return qobject_cast<QStringListModel*>(window_->lstFile[1]->model())->stringList();
     }
-    QString Errors() const { return window_->logTab->txtErrors->toPlainText(); }
     // The log without its header lines' date and time: the blocks' pair lines and end lines.
     QByteArray LogBody() const {
         QByteArray body;
@@ -95,10 +93,7 @@ class PromptRenameTest : public QObject {
   private slots:
     void initTestCase() { testing::UseTemporaryHome(); }
     void init() { QFile::remove(LogFilePath()); }
-    void cleanup() {
-        if (window_) window_->close();
-        window_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void threeTargetsOneAfterAnother() {
         TempTree tree;

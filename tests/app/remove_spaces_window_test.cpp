@@ -38,12 +38,10 @@ QStringList Numbered(const QString& pattern, int count) {
 
 }  // namespace
 
-class RemoveSpacesWindowTest : public QObject {
+class RemoveSpacesWindowTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Main> window_;
-
     Main* Start(const TempTree& tree, int tab = 1) {
         return testing::StartWindow(&window_, tree.path(), tab);
     }
@@ -54,16 +52,12 @@ class RemoveSpacesWindowTest : public QObject {
         return qobject_cast<QStringListModel*>(window_->lstFile[window_->ListIdx()]->model())
             ->stringList();
     }
-    QString Errors() const { return window_->logTab->txtErrors->toPlainText(); }
     int UndoEntries() const { return window_->logTab->lstUndo->count(); }
 
   private slots:
     void initTestCase() { testing::UseTemporaryHome(); }
     void init() { QFile::remove(LogFilePath()); }
-    void cleanup() {
-        if (window_) window_->close();
-        window_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     // Another Quorvel holds the log (a prompt in quorvel-cli waiting for its answer): the window
     // says it waits, and its Cancel gives up before anything is renamed.

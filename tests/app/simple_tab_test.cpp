@@ -21,25 +21,18 @@
 
 using testing::TempTree;
 
-class SimpleTabTest : public QObject {
+class SimpleTabTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Main> window_;
-
     Main* Start(const TempTree& tree) { return testing::StartWindow(&window_, tree.path()); }
     Main* StartShown(const TempTree& tree) {
-        Main* w = Start(tree);
-        if (!w) return nullptr;
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
-        return w;
+        return testing::StartShownWindow(&window_, tree.path());
     }
     QPlainTextEdit* Text() const { return window_->simpleTab->txtFile; }
     QStringList Listed() const {
         return qobject_cast<QStringListModel*>(window_->lstFile[0]->model())->stringList();
     }
-    QString Errors() const { return window_->logTab->txtErrors->toPlainText(); }
     void PlaceCaret(int position) {
         QTextCursor cursor = Text()->textCursor();
         cursor.setPosition(position);
@@ -55,10 +48,7 @@ class SimpleTabTest : public QObject {
   private slots:
     void initTestCase() { testing::UseTemporaryHome(); }
     void init() { QFile::remove(LogFilePath()); }
-    void cleanup() {
-        if (window_) window_->close();
-        window_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void textHoldsEachNameWithoutExtension() {
         TempTree tree;

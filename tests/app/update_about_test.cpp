@@ -13,17 +13,11 @@
 #include "app/about_window.h"
 #include "app/registry.h"
 #include "app/update_check.h"
+#include "support/url_catcher.h"
 #include "window_test_support.h"
 
 using testing::TempTree;
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
+using testing::UrlCatcher;
 
 // Answers every request with one fixed reply, or never when `reply` is empty. Notes the mouse
 // pointer the window shows while it waits.
@@ -118,11 +112,10 @@ const QString kFailed =
 
 }  // namespace
 
-class UpdateAboutTest : public QObject {
+class UpdateAboutTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Main> window_;
     TempTree tree_;
     UrlCatcher catcher_;
 
@@ -146,10 +139,7 @@ class UpdateAboutTest : public QObject {
         testing::ForgetSettings();
         catcher_.opened.clear();
     }
-    void cleanup() {
-        if (window_) window_->close();
-        window_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void updateCheckMessages_data() {
         QTest::addColumn<QByteArray>("reply");

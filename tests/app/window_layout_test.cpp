@@ -52,18 +52,12 @@ QString CutShort(QWidget* control) {
 
 }  // namespace
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public QObject, private testing::WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Main> window_;
-
     Main* StartShown(const TempTree& tree) {
-        Main* w = testing::StartWindow(&window_, tree.path());
-        if (!w) return nullptr;
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
-        return w;
+        return testing::StartShownWindow(&window_, tree.path());
     }
     static int Top(QWidget* viewport, const QRect& rect) {
         return viewport->mapTo(viewport->window(), rect.topLeft()).y();
@@ -71,10 +65,7 @@ class WindowLayoutTest : public QObject {
 
   private slots:
     void initTestCase() { testing::UseTemporaryHome(); }
-    void cleanup() {
-        if (window_) window_->close();
-        window_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void everyControlWholeAtTheSmallestSize_data() {
         QTest::addColumn<int>("tab");

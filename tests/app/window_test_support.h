@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/log_tab.h"
 #include "app/main_window.h"
 #include "app/preview.h"
 #include "support/temp_tree.h"
@@ -131,6 +132,17 @@ inline Main* StartWindow(std::unique_ptr<Main>* window, const QString& dir, int 
     return window->get();
 }
 
+/// StartWindow, then the window shown (at `size` when one is given) and exposed; null when it
+/// cannot load the directory or does not appear.
+inline Main* StartShownWindow(std::unique_ptr<Main>* window, const QString& dir, int tab = -1,
+                              QSize size = {}) {
+    Main* w = StartWindow(window, dir, tab);
+    if (!w) return nullptr;
+    if (size.isValid()) w->resize(size);
+    w->show();
+    return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+}
+
 /// Shows `w` and checks its control named `objectName`: visible, its accessible name, and the
 /// hint the message line shows when the pointer enters it; an empty `hint` means the message line
 /// keeps its text.
@@ -146,5 +158,19 @@ inline void CheckNameAndHint(Main* w, const QString& objectName, const QString& 
     QApplication::sendEvent(widget, &enter);
     QCOMPARE(w->lbMessage->text(), hint.isEmpty() ? QStringLiteral("before") : hint);
 }
+
+/// The window a test drives, for a test class to derive from besides QObject: its cleanup() calls
+/// CloseWindow(), so that each test function starts without a window.
+class WindowFixture {
+  protected:
+    std::unique_ptr<Main> window_;
+
+    void CloseWindow() {
+        if (window_) window_->close();
+        window_.reset();
+    }
+    /// The Errors box of the Log tab.
+    QString Errors() const { return window_->logTab->txtErrors->toPlainText(); }
+};
 
 }  // namespace testing

@@ -47,10 +47,7 @@ std::optional<Outcome> CliAsUser(const QStringList& args) {
 class CliTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        testing::UseTemporaryHome();
-        QVERIFY(QFile::exists(testing::CliProgram()));
-    }
+    void initTestCase() { testing::SetUpCliTests(); }
     void init() { QFile::remove(LogFilePath()); }
 
     void statuses_data() {

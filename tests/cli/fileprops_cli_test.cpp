@@ -95,10 +95,7 @@ QByteArray StateOf(const QString& path) {
 class FilePropsCliTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        testing::UseTemporaryHome();
-        QVERIFY(QFile::exists(testing::CliProgram()));
-    }
+    void initTestCase() { testing::SetUpCliTests(); }
     void init() { QFile::remove(LogFilePath()); }
 
     void attributes() {

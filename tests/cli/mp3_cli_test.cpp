@@ -27,10 +27,7 @@ using testing::WriteFile;
 class Mp3CliTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        testing::UseTemporaryHome();
-        QVERIFY(QFile::exists(testing::CliProgram()));
-    }
+    void initTestCase() { testing::SetUpCliTests(); }
     void init() { QFile::remove(LogFilePath()); }
 
     void tagRename_data() {

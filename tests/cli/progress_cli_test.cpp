@@ -64,10 +64,7 @@ QStringList Names(const QString& before, const QString& after, int count) {
 class ProgressCliTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        testing::UseTemporaryHome();
-        QVERIFY(QFile::exists(testing::CliProgram()));
-    }
+    void initTestCase() { testing::SetUpCliTests(); }
     void init() { QFile::remove(LogFilePath()); }
 
     // 1,001 renames: on a terminal, one count drawn in place and erased at the end, nothing else;

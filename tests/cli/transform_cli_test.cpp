@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include "cli/cli.h"
@@ -11,6 +10,7 @@
 #include "platform/faults.h"
 #include "platform/file_names.h"
 #include "support/cli_runner.h"
+#include "support/fat_mount.h"
 #include "support/temp_tree.h"
 
 namespace {
@@ -29,79 +29,12 @@ QList<QByteArray> ListBytes(const QString& dir) {
     return names;
 }
 
-int RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(program, args);
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return -1;
-    }
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
-bool IsMountPoint(const QString& path) {
-    QFile mounts(QStringLiteral("/proc/self/mounts"));
-    if (!mounts.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& line : mounts.readAll().split('\n')) {
-        if (line.split(' ').value(1) == QFile::encodeName(path)) return true;
-    }
-    return false;
-}
-
-// A FAT image mounted through FUSE for as long as the object lives.
-class FatMount {
-  public:
-    /// Empty when it is mounted; otherwise why not.
-    QString Mount() {
-        if (::access("/dev/fuse", R_OK | W_OK) != 0)
-            return QStringLiteral("/dev/fuse is not usable");
-        const QString fusefat = QStandardPaths::findExecutable(QStringLiteral("fusefat"));
-        const QStringList sbin{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                               QStringLiteral("/usr/bin")};
-        QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.fat"));
-        if (mkfs.isEmpty()) mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.fat"), sbin);
-        fusermount_ = QStandardPaths::findExecutable(QStringLiteral("fusermount3"));
-        if (fusermount_.isEmpty())
-            fusermount_ = QStandardPaths::findExecutable(QStringLiteral("fusermount"));
-        if (fusefat.isEmpty() || mkfs.isEmpty() || fusermount_.isEmpty())
-            return QStringLiteral("fusefat, mkfs.fat or fusermount is missing");
-        const QString image = dir_.path() + QStringLiteral("/fat.img");
-        QDir().mkpath(path());
-        if (RunTool(mkfs, {QStringLiteral("-C"), image, QStringLiteral("2048")}) != 0)
-            return QStringLiteral("mkfs.fat failed");
-        if (RunTool(fusefat, {QStringLiteral("-o"), QStringLiteral("rw+"), image, path()}) != 0)
-            return QStringLiteral("fusefat could not mount the image");
-        for (int i = 0; i < 50 && !IsMountPoint(path()); ++i) QThread::msleep(100);
-        if (!IsMountPoint(path())) return QStringLiteral("the mount did not appear");
-        mounted_ = true;
-        return {};
-    }
-    ~FatMount() {
-        for (int i = 0; mounted_ && i < 20; ++i) {
-            if (RunTool(fusermount_, {QStringLiteral("-u"), path()}) == 0) break;
-            QThread::msleep(100);
-        }
-    }
-    QString path() const { return dir_.path() + QStringLiteral("/mnt"); }
-
-  private:
-    QTemporaryDir dir_;
-    QString fusermount_;
-    bool mounted_ = false;
-};
-
 }  // namespace
 
 class TransformCliTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        testing::UseTemporaryHome();
-        QVERIFY(QFile::exists(testing::CliProgram()));
-    }
+    void initTestCase() { testing::SetUpCliTests(); }
     void init() { QFile::remove(LogFilePath()); }
 
     void commands_data() {
@@ -445,9 +378,9 @@ class TransformCliTest : public QObject {
     // On a file system that ignores letter case, a rename to the same name in another case must
     // still change the stored case.
     void caseOnlyRenameOnFat() {
-        FatMount fat;
+        testing::FatMount fat;
         if (const QString why = fat.Mount(); !why.isEmpty()) QSKIP(qPrintable(why));
-        WriteFile(fat.path() + "/song.mp3", "x");
+        WriteFile(fat.path() + "song.mp3", "x");
         const Outcome up = Cli({"-C", fat.path(), "-y", "--no-log", "upper"});
         QCOMPARE(up.status, 0);
         QCOMPARE(up.out, QByteArray("song.mp3 >> SONG.MP3\n"));

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 #include <cerrno>
 
@@ -13,12 +11,18 @@
 #include "platform/faults.h"
 #include "platform/file_names.h"
 #include "platform/sys_error.h"
+#include "support/fat_mount.h"
 #include "support/temp_tree.h"
 
 enum class Lookup { Openat2, NameByName };
 
 class RenameTest : public QObject {
     Q_OBJECT
+
+    // Renames `from` to `to` in the root of `tree`, as the engine renames.
+    static int Rename(const testing::TempTree& tree, const QString& from, const QString& to) {
+        return platform::RenameDirectory(tree.path()).Rename(from, to);
+    }
 
     // The next lookup below a directory goes one name at a time, as on a system without openat2.
     static void Arm(Lookup lookup) {
@@ -110,7 +114,7 @@ class RenameTest : public QObject {
     void renamesAFile() {
         testing::TempTree tree;
         tree.Create({"a b.txt"});
-        const auto r = platform::RenameNoReplace(tree.path() + "a b.txt", tree.path() + "ab.txt");
+        const auto r = Rename(tree, "a b.txt", "ab.txt");
         QCOMPARE(r, 0);
         QCOMPARE(tree.Entries(), QStringList{"ab.txt"});
     }
@@ -118,17 +122,17 @@ class RenameTest : public QObject {
     void neverReplaces() {
         testing::TempTree tree;
         tree.Create({"a b.txt", "ab.txt", "d/", "e/"});
-        auto r = platform::RenameNoReplace(tree.path() + "a b.txt", tree.path() + "ab.txt");
+        auto r = Rename(tree, "a b.txt", "ab.txt");
         QVERIFY(r != 0);
         QCOMPARE(r, EEXIST);
         QCOMPARE(testing::ReadFile(tree.path() + "ab.txt"), QByteArray("ab.txt"));
-        r = platform::RenameNoReplace(tree.path() + "d", tree.path() + "e");
+        r = Rename(tree, "d", "e");
         QCOMPARE(r, EEXIST);
     }
 
     void failureTextIsTheSystemsInLowerCase() {
         testing::TempTree tree;
-        const auto r = platform::RenameNoReplace(tree.path() + "missing", tree.path() + "x");
+        const auto r = Rename(tree, "missing", "x");
         QVERIFY(r != 0);
         QCOMPARE(platform::ErrorText(r), QStringLiteral("no such file or directory"));
     }
@@ -136,7 +140,7 @@ class RenameTest : public QObject {
     void caseOnlyRenameOnCaseSensitiveFileSystem() {
         testing::TempTree tree;
         tree.Create({"Song.MP3"});
-        QVERIFY(platform::RenameNoReplace(tree.path() + "Song.MP3", tree.path() + "song.mp3") == 0);
+        QVERIFY(Rename(tree, "Song.MP3", "song.mp3") == 0);
         QCOMPARE(tree.Entries(), QStringList{"song.mp3"});
     }
 
@@ -145,7 +149,7 @@ class RenameTest : public QObject {
         testing::TempTree tree;
         tree.Create({"A"});
         QCOMPARE(::link(tree.bytesPath() + "A", tree.bytesPath() + "a"), 0);
-        const auto r = platform::RenameNoReplace(tree.path() + "A", tree.path() + "a");
+        const auto r = Rename(tree, "A", "a");
         QVERIFY(r != 0);
         QCOMPARE(tree.Entries(), (QStringList{"A", "a"}));
     }
@@ -156,8 +160,8 @@ class RenameTest : public QObject {
         const int fd = ::creat(odd.constData(), 0644);
         QVERIFY(fd >= 0);
         ::close(fd);
-        const auto r = platform::RenameNoReplace(
-            platform::DecodeName(odd), platform::DecodeName(tree.bytesPath() + "caf\xe9x"));
+        const auto r =
+            Rename(tree, platform::DecodeName("caf\xe9 x"), platform::DecodeName("caf\xe9x"));
         QCOMPARE(r, 0);
         struct stat st;
         QCOMPARE(::lstat((tree.bytesPath() + "caf\xe9x").constData(), &st), 0);
@@ -166,28 +170,15 @@ class RenameTest : public QObject {
     // On a FAT file system a name that differs only in case is the same entry; the rename must
     // still change the stored case.
     void caseOnlyRenameOnFat() {
-        if (::access("/dev/fuse", R_OK | W_OK) != 0) QSKIP("no usable /dev/fuse");
-        const QString fusefat = QStandardPaths::findExecutable("fusefat");
-        const QString mkfs = QStandardPaths::findExecutable("mkfs.vfat", {"/sbin", "/usr/sbin"});
-        if (fusefat.isEmpty() || mkfs.isEmpty()) QSKIP("fusefat or mkfs.vfat missing");
-        testing::TempTree tree;
-        const QString image = tree.path() + "fat.img";
-        const QString mount = tree.path() + "mnt";
-        tree.Create({"mnt/"});
-        QFile img(image);
-        QVERIFY(img.open(QIODevice::WriteOnly));
-        QVERIFY(img.resize(4 * 1024 * 1024));
-        img.close();
-        QCOMPARE(QProcess::execute(mkfs, {image}), 0);
-        if (QProcess::execute(fusefat, {"-o", "rw+", image, mount}) != 0)
-            QSKIP("fusefat cannot mount here");
-        auto unmount = qScopeGuard([&] { QProcess::execute("fusermount", {"-u", mount}); });
-        QFile song(mount + "/Song.MP3");
+        testing::FatMount fat;
+        if (const QString why = fat.Mount(); !why.isEmpty()) QSKIP(qPrintable(why));
+        const QString mount = fat.path();
+        QFile song(mount + "Song.MP3");
         QVERIFY(song.open(QIODevice::WriteOnly));
         song.write("x");
         song.close();
 
-        const auto r = platform::RenameNoReplace(mount + "/Song.MP3", mount + "/song.mp3");
+        const auto r = platform::RenameDirectory(mount).Rename("Song.MP3", "song.mp3");
         QVERIFY2(r == 0, qPrintable(platform::ErrorText(r)));
         const auto entries = platform::ListDirectory(mount);
         QVERIFY(entries);
@@ -195,10 +186,10 @@ class RenameTest : public QObject {
         for (const auto& e : *entries) names << e.name;
         QCOMPARE(names.join("|"), QStringLiteral("song.mp3"));
         // A different entry is still never replaced.
-        QFile other(mount + "/other.txt");
+        QFile other(mount + "other.txt");
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
-        QCOMPARE(platform::RenameNoReplace(mount + "/song.mp3", mount + "/OTHER.TXT"), EEXIST);
+        QCOMPARE(platform::RenameDirectory(mount).Rename("song.mp3", "OTHER.TXT"), EEXIST);
     }
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -21,6 +22,13 @@ struct CliOutcome {
 /// The path of the program under test.
 inline QString CliProgram() {
     return QString::fromLocal8Bit(qgetenv("QUORVEL_CLI"));
+}
+
+/// Points the home at a temporary one and checks that the program under test is there (call in
+/// initTestCase: a failure skips the whole test).
+inline void SetUpCliTests() {
+    UseTemporaryHome();
+    QVERIFY2(QFile::exists(CliProgram()), qPrintable(CliProgram()));
 }
 
 /// Runs the program with `args`, writes `input` to its standard input and closes it (so it never

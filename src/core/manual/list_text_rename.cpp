@@ -108,18 +108,3 @@ std::optional<EditedText> KeepLineCount(const QString& text, qsizetype caret,
     }
     return edited;
 }
-
-qsizetype LineOfPosition(const QString& text, qsizetype pos) {
-    return QStringView(text).left(std::clamp<qsizetype>(pos, 0, text.size())).count(u'\n');
-}
-
-LineSpan LineSpanOf(const QString& text, qsizetype line) {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < line; ++i) {
-        const qsizetype next = text.indexOf(QLatin1Char('\n'), start);
-        if (next < 0) return {text.size(), 0};
-        start = next + 1;
-    }
-    const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-    return {start, (end < 0 ? text.size() : end) - start};
-}

@@ -66,15 +66,3 @@ struct EditedText {
 /// (a paste, a deleted selection) are removed or put back the same way. With no entry the text is
 /// emptied.
 std::optional<EditedText> KeepLineCount(const QString& text, qsizetype caret, qsizetype entryCount);
-
-/// The number (from 0) of the line that holds position `pos`.
-qsizetype LineOfPosition(const QString& text, qsizetype pos);
-
-struct LineSpan {
-    qsizetype start = 0;
-    qsizetype length = 0;  // without the line break
-};
-
-/// Where line `line` (from 0) starts and how long it is; at the end of the text with length 0 when
-/// the text has fewer lines.
-LineSpan LineSpanOf(const QString& text, qsizetype line);

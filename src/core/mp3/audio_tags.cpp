@@ -14,7 +14,7 @@
 #include <taglib/vorbisfile.h>
 #include <taglib/xiphcomment.h>
 
-#include <memory>
+#include <array>
 #include <string>
 
 #include "core/mp3/separator.h"
@@ -27,39 +27,6 @@
 
 namespace {
 
-enum class Container { Mpeg, Flac, OggVorbis, Opus, Mp4, Other };
-
-Container ContainerOf(const QString& path) {
-    const QString extension = GetExtension(GetNamePart(path)).toLower();
-    if (extension == QLatin1String(".mp3")) return Container::Mpeg;
-    if (extension == QLatin1String(".flac")) return Container::Flac;
-    if (extension == QLatin1String(".ogg") || extension == QLatin1String(".oga"))
-        return Container::OggVorbis;
-    if (extension == QLatin1String(".opus")) return Container::Opus;
-    if (extension == QLatin1String(".m4a") || extension == QLatin1String(".m4b") ||
-        extension == QLatin1String(".mp4"))
-        return Container::Mp4;
-    return Container::Other;
-}
-
-// The failure of a file that its extension calls audio but that is not.
-QString NotAudioText(Container container) {
-    switch (container) {
-        case Container::Mpeg:
-            return QStringLiteral("not an MP3 audio file");
-        case Container::Flac:
-            return QStringLiteral("not a FLAC audio file");
-        case Container::OggVorbis:
-            return QStringLiteral("not an Ogg Vorbis audio file");
-        case Container::Opus:
-            return QStringLiteral("not an Opus audio file");
-        case Container::Mp4:
-            return QStringLiteral("not an MP4 audio file");
-        case Container::Other:
-            break;
-    }
-    return QStringLiteral("not an audio file");
-}
 QString TruncatedText() {
     return QStringLiteral("the file is truncated");
 }
@@ -150,9 +117,30 @@ qint64 Id3v2Length(const platform::OpenFile& file) {
     return 10 + size + (footer ? 10 : 0);
 }
 
-std::optional<AudioTags> ReadMpeg(const QByteArray& name, const QString& path, QString* error) {
-    // The ID3v1 block is read by its own code (core/mp3/id3_tag.h). Its failure (a file shorter
-    // than the block) counts only when no richer tag gives the values.
+// One entry per kind of audio file. `read` sees only a regular file where `regularOnly` (the tag
+// library would block on a FIFO); `check` runs on the original, open for writing, before `write`
+// changes its copy.
+struct Container {
+    std::array<const char*, 3> extensions;  // lower case, with the dot
+    const char* notAudio;  // the failure of a file that its extension names but that is not one
+    bool regularOnly;
+    std::optional<AudioTags> (*read)(const Container&, const QString& path, QString* error);
+    QString (*check)(const Container&, const platform::OpenFile& file, const QString& path);
+    QString (*write)(const Container&, const QString& copy, const QString& title,
+                     const QString& artist, bool* appended);
+    // The containers read and written through ReadTagLib and WriteTagLib.
+    bool (*offer)(TagLib::IOStream* stream, TagChoice& choice);
+    bool (*set)(TagLib::IOStream* stream, const QString& title, const QString& artist);
+};
+
+QString NotAudioText(const Container& container) {
+    return QString::fromLatin1(container.notAudio);
+}
+
+// MP3: the ID3v1 block is read by its own code (core/mp3/id3_tag.h); its failure (a file shorter
+// than the block) counts only when no richer tag gives the values.
+std::optional<AudioTags> ReadMpeg(const Container& container, const QString& path, QString* error) {
+    const QByteArray name = platform::EncodeName(path);
     QString id3v1Failure;
     const std::optional<ID3Tag> id3v1 = ReadID3Tag(path, &id3v1Failure);
     TagChoice choice;
@@ -163,7 +151,7 @@ std::optional<AudioTags> ReadMpeg(const QByteArray& name, const QString& path, Q
             if (file.hasID3v2Tag()) choice.Offer(file.ID3v2Tag(), Id3v2Kind(file.ID3v2Tag()));
             if (file.hasAPETag()) choice.Offer(file.APETag(), TagKind::Ape);
         } else if (id3v1Failure.isEmpty()) {
-            id3v1Failure = NotAudioText(Container::Mpeg);
+            id3v1Failure = NotAudioText(container);
         }
     }
     if (choice.chosen()) return choice.result();
@@ -175,53 +163,10 @@ std::optional<AudioTags> ReadMpeg(const QByteArray& name, const QString& path, Q
     return choice.result();
 }
 
-std::optional<AudioTags> ReadTagLib(Container container, const QByteArray& name, QString* error) {
-    TagLib::FileStream stream(name.constData(), true);
-    TagChoice choice;
-    bool valid = false;
-    switch (container) {
-        case Container::Flac: {
-            TagLib::FLAC::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
-            valid = file.isValid();
-            if (valid && file.hasXiphComment()) choice.Offer(file.xiphComment(), TagKind::Vorbis);
-            if (valid && file.hasID3v2Tag())
-                choice.Offer(file.ID3v2Tag(), Id3v2Kind(file.ID3v2Tag()));
-            if (valid && file.hasID3v1Tag()) choice.Offer(file.ID3v1Tag(), TagKind::Id3v1);
-            break;
-        }
-        case Container::OggVorbis: {
-            TagLib::Ogg::Vorbis::File file(&stream, false);
-            valid = file.isValid();
-            if (valid) choice.Offer(file.tag(), TagKind::Vorbis);
-            break;
-        }
-        case Container::Opus: {
-            TagLib::Ogg::Opus::File file(&stream, false);
-            valid = file.isValid();
-            if (valid) choice.Offer(file.tag(), TagKind::Vorbis);
-            break;
-        }
-        case Container::Mp4: {
-            TagLib::MP4::File file(&stream, false);
-            valid = file.isValid();
-            if (valid && file.hasMP4Tag()) choice.Offer(file.tag(), TagKind::Mp4);
-            break;
-        }
-        case Container::Mpeg:
-        case Container::Other:
-            break;
-    }
-    if (!valid) {
-        *error = NotAudioText(container);
-        return std::nullopt;
-    }
-    return choice.result();
-}
-
 // Title and artist into each tag of the MP3 file at `copy`; a file without any tag gets an ID3v1
 // block (`appended`), and an ID3v2.4 tag when the block cannot hold the text.
-QString WriteMpeg(const QString& copy, const QString& title, const QString& artist,
-                  bool* appended) {
+QString WriteMpeg(const Container&, const QString& copy, const QString& title,
+                  const QString& artist, bool* appended) {
     const QByteArray name = platform::EncodeName(copy);
     bool hadId3v1 = false;
     {
@@ -265,87 +210,158 @@ QString WriteMpeg(const QString& copy, const QString& title, const QString& arti
     return {};
 }
 
+QString CheckMpeg(const Container& container, const platform::OpenFile& file, const QString& path) {
+    if (file.size() < kId3BlockSize) return QStringLiteral("file is shorter than 128 bytes");
+    if (Id3v2Length(file) > file.size()) return TruncatedText();
+    const QByteArray name = platform::EncodeName(path);
+    TagLib::FileStream stream(name.constData(), true);
+    TagLib::MPEG::File mpeg(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+    // Without a frame of MPEG audio after its tags the file is not an MP3 file, or was cut short
+    // inside them: a tag written to it would be written to something else.
+    if (!mpeg.isValid() || mpeg.firstFrameOffset() < 0) return NotAudioText(container);
+    return {};
+}
+
 void SetTitleArtist(TagLib::Tag* tag, const QString& title, const QString& artist) {
     tag->setTitle(ToTagText(title));
     tag->setArtist(ToTagText(artist));
 }
 
-QString WriteTagLib(Container container, const QString& copy, const QString& title,
-                    const QString& artist) {
-    const QByteArray name = platform::EncodeName(copy);
-    bool saved = false;
-    switch (container) {
-        case Container::Flac: {
-            TagLib::FLAC::File file(name.constData(), TagLib::ID3v2::FrameFactory::instance(),
-                                    false);
-            if (!file.isValid() || file.readOnly()) break;
-            SetTitleArtist(file.xiphComment(true), title, artist);
-            if (file.hasID3v2Tag()) SetTitleArtist(file.ID3v2Tag(), title, artist);
-            if (file.hasID3v1Tag()) SetTitleArtist(file.ID3v1Tag(), title, artist);
-            saved = file.save();
-            break;
-        }
-        case Container::OggVorbis: {
-            TagLib::Ogg::Vorbis::File file(name.constData(), false);
-            if (!file.isValid() || file.readOnly()) break;
-            SetTitleArtist(file.tag(), title, artist);
-            saved = file.save();
-            break;
-        }
-        case Container::Opus: {
-            TagLib::Ogg::Opus::File file(name.constData(), false);
-            if (!file.isValid() || file.readOnly()) break;
-            SetTitleArtist(file.tag(), title, artist);
-            saved = file.save();
-            break;
-        }
-        case Container::Mp4: {
-            TagLib::MP4::File file(name.constData(), false);
-            if (!file.isValid() || file.readOnly()) break;
-            SetTitleArtist(file.tag(), title, artist);
-            saved = file.save();
-            break;
-        }
-        case Container::Mpeg:
-        case Container::Other:
-            break;
+// The containers the tag library reads whole: each opens its file on the stream, offers its tags
+// in the order they are read from (false when the file is not of its kind), and sets title and
+// artist in each of them (false when the file was not saved).
+bool OfferFlac(TagLib::IOStream* stream, TagChoice& choice) {
+    TagLib::FLAC::File file(stream, TagLib::ID3v2::FrameFactory::instance(), false);
+    if (!file.isValid()) return false;
+    if (file.hasXiphComment()) choice.Offer(file.xiphComment(), TagKind::Vorbis);
+    if (file.hasID3v2Tag()) choice.Offer(file.ID3v2Tag(), Id3v2Kind(file.ID3v2Tag()));
+    if (file.hasID3v1Tag()) choice.Offer(file.ID3v1Tag(), TagKind::Id3v1);
+    return true;
+}
+
+bool SetFlac(TagLib::IOStream* stream, const QString& title, const QString& artist) {
+    TagLib::FLAC::File file(stream, TagLib::ID3v2::FrameFactory::instance(), false);
+    if (!file.isValid() || file.readOnly()) return false;
+    SetTitleArtist(file.xiphComment(true), title, artist);
+    if (file.hasID3v2Tag()) SetTitleArtist(file.ID3v2Tag(), title, artist);
+    if (file.hasID3v1Tag()) SetTitleArtist(file.ID3v1Tag(), title, artist);
+    return file.save();
+}
+
+// Ogg Vorbis and Opus hold one Vorbis comment.
+template <class File>
+bool OfferOgg(TagLib::IOStream* stream, TagChoice& choice) {
+    File file(stream, false);
+    if (!file.isValid()) return false;
+    choice.Offer(file.tag(), TagKind::Vorbis);
+    return true;
+}
+
+bool OfferMp4(TagLib::IOStream* stream, TagChoice& choice) {
+    TagLib::MP4::File file(stream, false);
+    if (!file.isValid()) return false;
+    if (file.hasMP4Tag()) choice.Offer(file.tag(), TagKind::Mp4);
+    return true;
+}
+
+// Ogg Vorbis, Opus and MP4: the one tag of the file.
+template <class File>
+bool SetOneTag(TagLib::IOStream* stream, const QString& title, const QString& artist) {
+    File file(stream, false);
+    if (!file.isValid() || file.readOnly()) return false;
+    SetTitleArtist(file.tag(), title, artist);
+    return file.save();
+}
+
+// A file of any other extension: read and written through its ID3v1 block, which checks the file
+// itself.
+std::optional<AudioTags> ReadOther(const Container&, const QString& path, QString* error) {
+    const std::optional<ID3Tag> id3v1 = ReadID3Tag(path, error);
+    if (id3v1) {
+        TagChoice choice;
+        choice.Offer(*id3v1);
+        return choice.result();
     }
-    return saved ? QString() : NotWrittenText();
+    if (error->isEmpty()) return AudioTags{};
+    return std::nullopt;
+}
+
+QString CheckOther(const Container&, const platform::OpenFile&, const QString& path) {
+    QString failure;
+    if (!ReadID3Tag(path, &failure))
+        return failure.isEmpty() ? QStringLiteral("no ID3v1 tag") : failure;
+    return {};
+}
+
+QString WriteOther(const Container&, const QString& copy, const QString& title,
+                   const QString& artist, bool*) {
+    return WriteID3v1(copy, title, artist, NewBlock::Refuse).error;
+}
+
+std::optional<AudioTags> ReadTagLib(const Container& container, const QString& path,
+                                    QString* error) {
+    const QByteArray name = platform::EncodeName(path);
+    TagLib::FileStream stream(name.constData(), true);
+    TagChoice choice;
+    if (!container.offer(&stream, choice)) {
+        *error = NotAudioText(container);
+        return std::nullopt;
+    }
+    return choice.result();
+}
+
+QString CheckTagLib(const Container& container, const platform::OpenFile&, const QString& path) {
+    QString failure;
+    if (!ReadTagLib(container, path, &failure)) return failure;
+    return {};
+}
+
+QString WriteTagLib(const Container& container, const QString& copy, const QString& title,
+                    const QString& artist, bool*) {
+    const QByteArray name = platform::EncodeName(copy);
+    TagLib::FileStream stream(name.constData(), false);
+    return container.set(&stream, title, artist) ? QString() : NotWrittenText();
+}
+
+// A container whose tags the tag library reads and writes whole.
+Container TagLibContainer(std::array<const char*, 3> extensions, const char* notAudio,
+                          bool (*offer)(TagLib::IOStream*, TagChoice&),
+                          bool (*set)(TagLib::IOStream*, const QString&, const QString&)) {
+    return {extensions, notAudio, true, ReadTagLib, CheckTagLib, WriteTagLib, offer, set};
+}
+
+const Container kContainers[] = {
+    {{".mp3"}, "not an MP3 audio file", true, ReadMpeg, CheckMpeg, WriteMpeg, nullptr, nullptr},
+    TagLibContainer({".flac"}, "not a FLAC audio file", OfferFlac, SetFlac),
+    TagLibContainer({".ogg", ".oga"}, "not an Ogg Vorbis audio file",
+                    OfferOgg<TagLib::Ogg::Vorbis::File>, SetOneTag<TagLib::Ogg::Vorbis::File>),
+    TagLibContainer({".opus"}, "not an Opus audio file", OfferOgg<TagLib::Ogg::Opus::File>,
+                    SetOneTag<TagLib::Ogg::Opus::File>),
+    TagLibContainer({".m4a", ".m4b", ".mp4"}, "not an MP4 audio file", OfferMp4,
+                    SetOneTag<TagLib::MP4::File>),
+    // Last, named by no extension: any other.
+    {{}, "not an audio file", false, ReadOther, CheckOther, WriteOther, nullptr, nullptr},
+};
+
+const Container& ContainerOf(const QString& path) {
+    const QString extension = GetExtension(GetNamePart(path)).toLower();
+    for (const Container& container : kContainers) {
+        for (const char* known : container.extensions) {
+            if (known && extension == QLatin1String(known)) return container;
+        }
+    }
+    return kContainers[std::size(kContainers) - 1];
 }
 
 // Whether the original can take the tags: the failure text when it cannot.
-QString CheckWritable(Container container, const QString& path) {
+QString CheckWritable(const Container& container, const QString& path) {
     platform::OpenFile file;
     // Opened for writing, so that a file the user may not change is refused as it always was,
     // though its copy could take its place.
     if (const int err = file.Open(path, platform::OpenFile::Access::ReadWrite))
         return platform::ErrorText(err);
     if (!file.isRegular()) return NotRegularText();
-    const QByteArray name = platform::EncodeName(path);
-    switch (container) {
-        case Container::Mpeg: {
-            if (file.size() < kId3BlockSize)
-                return QStringLiteral("file is shorter than 128 bytes");
-            if (Id3v2Length(file) > file.size()) return TruncatedText();
-            TagLib::FileStream stream(name.constData(), true);
-            TagLib::MPEG::File mpeg(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
-            // Without a frame of MPEG audio after its tags the file is not an MP3 file, or was
-            // cut short inside them: a tag written to it would be written to something else.
-            if (!mpeg.isValid() || mpeg.firstFrameOffset() < 0) return NotAudioText(container);
-            return {};
-        }
-        case Container::Other: {
-            QString failure;
-            if (!ReadID3Tag(path, &failure))
-                return failure.isEmpty() ? QStringLiteral("no ID3v1 tag") : failure;
-            return {};
-        }
-        default: {
-            QString failure;
-            if (!ReadTagLib(container, name, &failure)) return failure;
-            return {};
-        }
-    }
+    return container.check(container, file, path);
 }
 
 }  // namespace
@@ -375,29 +391,17 @@ QString TagKindName(TagKind kind) {
 std::optional<AudioTags> ReadAudioTags(const QString& path, QString* error) {
     QString failure;
     std::optional<AudioTags> tags;
-    const Container container = ContainerOf(path);
-    if (container == Container::Other) {
-        // Read through the ID3v1 block, which checks the file itself.
-        if (const auto id3v1 = ReadID3Tag(path, &failure)) {
-            TagChoice choice;
-            choice.Offer(*id3v1);
-            tags = choice.result();
-        } else if (failure.isEmpty()) {
-            tags = AudioTags{};
-        }
+    const Container& container = ContainerOf(path);
+    platform::OpenFile file;
+    if (!container.regularOnly) {
+        tags = container.read(container, path, &failure);
+    } else if (const int err = file.Open(path, platform::OpenFile::Access::Read)) {
+        failure = platform::ErrorText(err);
+    } else if (!file.isRegular()) {
+        failure = NotRegularText();
     } else {
-        // The tag library is given only a regular file: a FIFO would block it.
-        platform::OpenFile file;
-        if (const int err = file.Open(path, platform::OpenFile::Access::Read)) {
-            failure = platform::ErrorText(err);
-        } else if (!file.isRegular()) {
-            failure = NotRegularText();
-        } else {
-            file.Close();
-            const QByteArray name = platform::EncodeName(path);
-            tags = container == Container::Mpeg ? ReadMpeg(name, path, &failure)
-                                                : ReadTagLib(container, name, &failure);
-        }
+        file.Close();
+        tags = container.read(container, path, &failure);
     }
     if (error) *error = failure;
     return tags;
@@ -419,22 +423,15 @@ QString NewNameFromTag(const QString& path, TagOrder order, const QString& separ
 }
 
 TagWriteResult WriteAudioTags(const QString& path, const QString& title, const QString& artist) {
-    const Container container = ContainerOf(path);
+    const Container& container = ContainerOf(path);
     if (const QString failure = CheckWritable(container, path); !failure.isEmpty())
         return {TagWriteStatus::Failed, failure};
 
     platform::ReplacementFile copy;
     if (const int err = copy.Create(path))
         return {TagWriteStatus::Failed, platform::ErrorText(err)};
-    QString failure;
     bool appended = false;
-    if (container == Container::Mpeg) {
-        failure = WriteMpeg(copy.path(), title, artist, &appended);
-    } else if (container == Container::Other) {
-        failure = WriteID3v1(copy.path(), title, artist, NewBlock::Refuse).error;
-    } else {
-        failure = WriteTagLib(container, copy.path(), title, artist);
-    }
+    const QString failure = container.write(container, copy.path(), title, artist, &appended);
     if (!failure.isEmpty()) return {TagWriteStatus::Failed, failure};
     if (const int err = copy.Commit()) return {TagWriteStatus::Failed, platform::ErrorText(err)};
     return {appended ? TagWriteStatus::Appended : TagWriteStatus::Updated, {}};

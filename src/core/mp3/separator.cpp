@@ -5,13 +5,3 @@ std::optional<SeparatorSplit> SplitAtSeparator(const QString& base, const QStrin
     if (at < 0) return std::nullopt;
     return SeparatorSplit{base.left(at), base.mid(at + separator.size())};
 }
-
-QString LeftOfSeparator(const QString& base, const QString& separator) {
-    const auto split = SplitAtSeparator(base, separator);
-    return split ? split->left : base;
-}
-
-QString RightOfSeparator(const QString& base, const QString& separator) {
-    const auto split = SplitAtSeparator(base, separator);
-    return split ? split->right : QString();
-}

@@ -15,9 +15,3 @@ struct SeparatorSplit {
 /// occur. An empty separator is found at the start: the left side is empty, the right side the
 /// whole base.
 std::optional<SeparatorSplit> SplitAtSeparator(const QString& base, const QString& separator);
-
-/// The left side of `base` around `separator`; the whole base when the separator does not occur.
-QString LeftOfSeparator(const QString& base, const QString& separator);
-
-/// The right side of `base` around `separator`; empty when the separator does not occur.
-QString RightOfSeparator(const QString& base, const QString& separator);

@@ -173,15 +173,6 @@ QString RegexReplaceError(const QString& pattern, const QString& replacement) {
     return QString();
 }
 
-std::optional<QString> ReplaceRegex(const QString& name, const QString& pattern,
-                                    const QString& replacement, Qt::CaseSensitivity caseMode,
-                                    bool* gaveUp) {
-    bool ownGaveUp = false;
-    return ReplaceMatches(
-        name, Compile(pattern, caseMode), ParseReplacement(WithStandIns(replacement)),
-        HoldsRawBytes(pattern) || HoldsRawBytes(replacement), gaveUp ? gaveUp : &ownGaveUp);
-}
-
 QString RegexTooCostlyReason() {
     return QStringLiteral(
         "the regular expression is too costly for this name: the matcher gave up, so whether it "

@@ -29,20 +29,15 @@ NameTransform ReplaceTransform(const QString& search, const QString& replacement
 /// would put "/" into a name.
 QString RegexReplaceError(const QString& pattern, const QString& replacement);
 
-/// The name with every match of `pattern` replaced by `replacement` (see above), or nothing when
-/// the pattern does not match. As with plain text, a name that matches gets a result. The pattern
-/// and the replacement must have passed RegexReplaceError. When the matcher gives up on the name
-/// (a pattern whose backtracking passes the match limit, such as "(a+)+c" on a long run of "a"),
-/// the result is nothing and `gaveUp` (when given) is set; whether it matches is not known then.
-std::optional<QString> ReplaceRegex(const QString& name, const QString& pattern,
-                                    const QString& replacement, Qt::CaseSensitivity caseMode,
-                                    bool* gaveUp = nullptr);
-
 /// The reason of the Errors line of a name on which the matcher gave up.
 QString RegexTooCostlyReason();
 
-/// ReplaceRegex on each target's name part, for the run; the pattern is compiled once. A target
-/// on which the matcher gives up is not renamed and goes to `errors` as the target, " *" and
+/// For the run: each target's name part with every match of `pattern` replaced by `replacement`
+/// (see above), or nothing when the pattern does not match; as with plain text, a name that
+/// matches gets a result. The pattern and the replacement must have passed RegexReplaceError; the
+/// pattern is compiled once. When the matcher gives up on a name (a pattern whose backtracking
+/// passes the match limit, such as "(a+)+c" on a long run of "a"), whether it matches is not
+/// known: the target is not renamed and goes to `errors` as the target, " *" and
 /// RegexTooCostlyReason().
 NameTransform RegexReplaceTransform(const QString& pattern, const QString& replacement,
                                     Qt::CaseSensitivity caseMode, ErrorSink errors);

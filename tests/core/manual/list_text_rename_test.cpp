@@ -154,21 +154,6 @@ class ListTextRenameTest : public QObject {
         QCOMPARE(edited->text, expectedText);
         QCOMPARE(edited->caret, expectedCaret);
     }
-
-    void lines() {
-        const QString text = "ab\ncde\n\nf";
-        QCOMPARE(LineOfPosition(text, 0), 0);
-        QCOMPARE(LineOfPosition(text, 2), 0);
-        QCOMPARE(LineOfPosition(text, 3), 1);
-        QCOMPARE(LineOfPosition(text, 8), 3);
-        const std::vector<std::pair<qsizetype, qsizetype>> spans{
-            {0, 2}, {3, 3}, {7, 0}, {8, 1}, {9, 0}};
-        for (qsizetype line = 0; line < qsizetype(spans.size()); ++line) {
-            const LineSpan span = LineSpanOf(text, line);
-            QCOMPARE(span.start, spans[size_t(line)].first);
-            QCOMPARE(span.length, spans[size_t(line)].second);
-        }
-    }
 };
 
 QTEST_APPLESS_MAIN(ListTextRenameTest)

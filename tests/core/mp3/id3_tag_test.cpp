@@ -96,7 +96,7 @@ class Id3TagTest : public QObject {
                                      << "AB" << true << "xab-y"
                                      << "-z";
         QTest::newRow("absent") << "artist-title"
-                                << " - " << false << "artist-title"
+                                << " - " << false << ""
                                 << "";
         QTest::newRow("empty separator at the start") << "abc"
                                                       << "" << true << ""
@@ -111,9 +111,11 @@ class Id3TagTest : public QObject {
         QFETCH(bool, found);
         QFETCH(QString, left);
         QFETCH(QString, right);
-        QCOMPARE(SplitAtSeparator(base, separator).has_value(), found);
-        QCOMPARE(LeftOfSeparator(base, separator), left);
-        QCOMPARE(RightOfSeparator(base, separator), right);
+        const std::optional<SeparatorSplit> split = SplitAtSeparator(base, separator);
+        QCOMPARE(split.has_value(), found);
+        if (!split) return;
+        QCOMPARE(split->left, left);
+        QCOMPARE(split->right, right);
     }
 
     void nameFromTag_data() {

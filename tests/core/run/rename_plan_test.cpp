@@ -3,9 +3,7 @@
 #include <errno.h>
 
 #include <QHash>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include "core/browse/targets.h"
@@ -15,6 +13,7 @@
 #include "platform/dir_listing.h"
 #include "platform/faults.h"
 #include "support/fake_front_end.h"
+#include "support/fat_mount.h"
 #include "support/temp_tree.h"
 
 namespace {
@@ -54,30 +53,6 @@ void VerifyContents(const testing::TempTree& tree) {
         QCOMPARE(testing::ReadFile(tree.path() + entry), entry.toUtf8());
     }
 }
-
-// A directory on a case-insensitive file system, when one can be mounted here (a FAT image
-// through fusefat).
-struct FatMount {
-    QString path;
-    testing::TempTree tree;
-    bool Mount() {
-        if (::access("/dev/fuse", R_OK | W_OK) != 0) return false;
-        const QString fusefat = QStandardPaths::findExecutable("fusefat");
-        const QString mkfs = QStandardPaths::findExecutable("mkfs.vfat", {"/sbin", "/usr/sbin"});
-        if (fusefat.isEmpty() || mkfs.isEmpty()) return false;
-        const QString image = tree.path() + "fat.img";
-        tree.Create({"mnt/"});
-        QFile img(image);
-        if (!img.open(QIODevice::WriteOnly) || !img.resize(4 * 1024 * 1024)) return false;
-        img.close();
-        if (QProcess::execute(mkfs, {image}) != 0) return false;
-        path = tree.path() + "mnt/";
-        return QProcess::execute(fusefat, {"-o", "rw+", image, path}) == 0;
-    }
-    ~FatMount() {
-        if (!path.isEmpty()) QProcess::execute("fusermount", {"-u", path});
-    }
-};
 
 }  // namespace
 
@@ -306,28 +281,28 @@ class RenamePlanTest : public QObject {
     // On a case-insensitive file system a case-only change still works, and names that differ
     // only in case are one name to the plan.
     void caseInsensitiveFileSystem() {
-        FatMount fat;
-        if (!fat.Mount()) QSKIP("no FAT image can be mounted here");
+        testing::FatMount fat;
+        if (const QString why = fat.Mount(); !why.isEmpty()) QSKIP(qPrintable(why));
         for (const char* name : {"Song.MP3", "a.txt", "b.txt"}) {
-            QFile file(fat.path + name);
+            QFile file(fat.path() + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(name);
         }
         // "B.TXT" is held by "b.txt", which moves away first.
         testing::FakeFrontEnd ui;
         const RunResult result =
-            RunBatch(TableBatch(fat.path, {"Song.MP3", "a.txt", "b.txt"},
+            RunBatch(TableBatch(fat.path(), {"Song.MP3", "a.txt", "b.txt"},
                                 {"Song.MP3>>song.mp3", "a.txt>>B.TXT", "b.txt>>c.txt"}),
                      ui);
         QCOMPARE(ui.errors, QStringList{});
         QCOMPARE(result.renamed, 3);
         QStringList names;
-        const auto listed = platform::ListDirectory(fat.path);
+        const auto listed = platform::ListDirectory(fat.path());
         QVERIFY(listed);
         for (const auto& e : *listed) names << e.name;
         names.sort();
         QCOMPARE(names, (QStringList{"B.TXT", "c.txt", "song.mp3"}));
-        QCOMPARE(testing::ReadFile(fat.path + "B.TXT"), QByteArray("a.txt"));
+        QCOMPARE(testing::ReadFile(fat.path() + "B.TXT"), QByteArray("a.txt"));
     }
 };
 

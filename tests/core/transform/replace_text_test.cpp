@@ -154,15 +154,14 @@ class ReplaceTextTest : public QObject {
         QCOMPARE(RegexReplaceError(pattern, replacement), QString());
         const Qt::CaseSensitivity caseMode =
             caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        const std::optional<QString> result = ReplaceRegex(name, pattern, replacement, caseMode);
+        QStringList errors;
+        const NameTransform transform = RegexReplaceTransform(
+            pattern, replacement, caseMode, [&errors](const QString& line) { errors << line; });
+        const std::optional<QString> result = transform(name);
         QCOMPARE(result.has_value(), !expected.isNull());
         if (result) QCOMPARE(*result, expected);
-        // The run's transform compiles once and gives the same, on the name part of a target.
-        QStringList errors;
-        QCOMPARE(RegexReplaceTransform(
-                     pattern, replacement, caseMode,
-                     [&errors](const QString& line) { errors << line; })("sub/" + name),
-                 result);
+        // On the name part of a target, the same.
+        QCOMPARE(transform("sub/" + name), result);
         QCOMPARE(errors, QStringList());
     }
 
@@ -185,9 +184,6 @@ class ReplaceTextTest : public QObject {
         const QString pattern = QStringLiteral("(a+)+c|b");
         const Qt::CaseSensitivity caseMode =
             caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        bool told = !gaveUp;
-        QCOMPARE(ReplaceRegex(name, pattern, "x", caseMode, &told), std::optional<QString>());
-        QCOMPARE(told, gaveUp);
         QStringList errors;
         const NameTransform transform = RegexReplaceTransform(
             pattern, "x", caseMode, [&errors](const QString& line) { errors << line; });
