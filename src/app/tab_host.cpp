@@ -12,6 +12,7 @@ RunResult TabHost::RunRenameOperation(const NameTransform& transform) {
     request.targets = std::move(*targets);
     request.transform = transform;
     request.logging = LoggingChoice();
+    request.log = Log();
     request.order = RenameOrderFor(OperationQuery());
     return RunBatch(request, *MakeFrontEnd());
 }

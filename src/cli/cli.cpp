@@ -335,6 +335,7 @@ int RunRename(const Context& context, const NameTransform& transform) {
     request.targets = std::move(*targets);
     request.transform = transform;
     request.logging = context.logging;
+    request.log = context.log;
     request.order = RenameOrderFor(context.query);
     const RunResult result = RunBatch(request, frontEnd);
     if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
