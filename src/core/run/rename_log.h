@@ -4,7 +4,8 @@
 // carries " *" and the failure text behind it) and an end line "|". Names are written as they stand
 // unless they hold a character the format reserves ("%", "<",
 // ">", "*", "|", CR, LF) or a byte that is not UTF-8; those are written as "%" and two hex digits,
-// so every name reads back exactly and "<" only ever starts a header.
+// so every name reads back exactly and "<" only ever starts a header. `RenameLog` is the log as one
+// object: every reader, writer and the clearing go through it.
 #pragma once
 
 #include <QDateTime>
