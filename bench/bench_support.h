@@ -61,7 +61,7 @@ inline RunResult TimedBatch(const QString& dir, const TargetQuery& query,
     request.dirPath = CurrentDirPath(dir);
     request.targets = CollectTargets(request.dirPath, query, &request.listed);
     request.transform = transform;
-    request.logPath = logPath;
+    request.log = RenameLog(logPath);
     request.logging = logging;
     const RunResult result = RunBatch(request, ui);
     *seconds = SecondsOf(timer);

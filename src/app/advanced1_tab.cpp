@@ -264,6 +264,7 @@ void Advanced1Tab::cmdPromptRn_Click() {
     request.dirPath = host_.CurrentDirPath();
     request.targets = std::move(*targets);
     request.logging = host_.LoggingChoice();
+    request.log = host_.Log();
     request.order = RenameOrderFor(host_.OperationQuery());
     const std::unique_ptr<RunFrontEnd> frontEnd = host_.MakeFrontEnd();
     const std::unique_ptr<PromptSession> session = PromptSession::Start(request, *frontEnd);

@@ -2,9 +2,6 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -72,11 +69,11 @@ Logging LogTab::LoggingChoice() const {
 
 void LogTab::LoadUndoList() {
     QString error;
-    const std::optional<QStringList> headers = ::LoadUndoList(LogFilePath(), &error);
+    const std::optional<QStringList> headers = host_.Log().ReadHeaders(&error);
     if (!headers) {
         if (!error.isEmpty()) {
             ShowQuorvelMessage(window(), MessageIcon::Exclamation,
-                               LogUnreadableText(LogFilePath(), error));
+                               host_.Log().UnreadableText(error));
         }
         return;
     }
@@ -91,20 +88,17 @@ void LogTab::cmdUndo_Click() {
     request.index = row;
     request.header = lstUndo->currentItem()->text();
     request.logging = LoggingChoice();
+    request.log = host_.Log();
     RunUndo(request, *host_.MakeFrontEnd());
 }
 
 void LogTab::cmdViewLog_Click() {
-    const QString path = LogFilePath();
-    if (!QFileInfo::exists(path)) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::Append)) {
-            ShowQuorvelMessage(window(), MessageIcon::Exclamation,
-                               QStringLiteral("The rename log %1 cannot be created: %2.")
-                                   .arg(path, file.errorString()));
-            return;
-        }
+    const QString& path = host_.Log().path();
+    if (const QString error = host_.Log().Create(); !error.isEmpty()) {
+        ShowQuorvelMessage(
+            window(), MessageIcon::Exclamation,
+            QStringLiteral("The rename log %1 cannot be created: %2.").arg(path, error));
+        return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         ShowQuorvelMessage(
@@ -123,12 +117,11 @@ void LogTab::cmdClearFile_Click() {
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) return;
     const std::unique_ptr<RunFrontEnd> frontEnd = host_.MakeFrontEnd();
-    const QString error =
-        ClearLog(LogFilePath(), [&frontEnd] { return frontEnd->WaitingForLog(); });
+    const QString error = host_.Log().Clear([&frontEnd] { return frontEnd->WaitingForLog(); });
     if (!error.isEmpty()) {
-        ShowQuorvelMessage(
-            window(), MessageIcon::Exclamation,
-            QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(LogFilePath(), error));
+        ShowQuorvelMessage(window(), MessageIcon::Exclamation,
+                           QStringLiteral("The rename log %1 cannot be cleared: %2.")
+                               .arg(host_.Log().path(), error));
     }
     LoadUndoList();
 }

@@ -49,6 +49,7 @@ class Main : public QMainWindow, public TabHost {
     TargetQuery OperationQuery() const override;
     std::optional<QStringList> OperationTargets(platform::ListedNames* listed) override;
     Logging LoggingChoice() const override;
+    const RenameLog& Log() const override { return log_; }
     std::unique_ptr<RunFrontEnd> MakeFrontEnd() override;
     void RefreshLists() override;
 
@@ -119,6 +120,7 @@ class Main : public QMainWindow, public TabHost {
     QGridLayout* grid_ = nullptr;  // browser, file lists, tabs; the hint line below
     int listIdx_ = 0;
     QString appliedMask_;
+    RenameLog log_;          // the per-user rename log
     bool loading_ = false;   // start-up sets the controls; the lists load once at its end
     bool coupling_ = false;  // the three copies of the frame "Rename" are being set
     bool unloaded_ = false;

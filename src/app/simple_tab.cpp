@@ -147,6 +147,7 @@ void SimpleTab::cmdRename_Click() {
     request.entries = Entries();
     request.lines = Lines();
     request.logging = host_.LoggingChoice();
+    request.log = host_.Log();
     RunListTextRename(request, *host_.MakeFrontEnd());
 }
 

@@ -20,6 +20,7 @@ RunResult TabHost::RunNamingOperation(const BatchNamer& namer) {
     request.transform = std::move(naming.transform);
     request.failure = std::move(naming.failure);
     request.logging = LoggingChoice();
+    request.log = Log();
     request.order = RenameOrderFor(OperationQuery());
     return RunBatch(request, *MakeFrontEnd());
 }

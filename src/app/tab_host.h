@@ -1,7 +1,7 @@
 // What a tab needs from the window it stands on, and nothing more: the current directory, the
-// targets an operation acts on, whether renames are logged, the front end a run goes through, and
-// a reload of the file list. The window implements it; each tab owns its buttons and handlers and
-// reaches the window only through this.
+// targets an operation acts on, the rename log and whether renames are logged, the front end a run
+// goes through, and a reload of the file list. The window implements it; each tab owns its buttons
+// and handlers and reaches the window only through this.
 #pragma once
 
 #include <QString>
@@ -24,6 +24,8 @@ class TabHost {
     virtual std::optional<QStringList> OperationTargets(platform::ListedNames* listed) = 0;
     /// Whether renames are written to the rename log ("Log all renames").
     virtual Logging LoggingChoice() const = 0;
+    /// The rename log the window writes, lists and undoes from.
+    virtual const RenameLog& Log() const = 0;
     /// The front end a run of the window goes through (preview, messages, Errors box, progress,
     /// reloads); one for each run.
     virtual std::unique_ptr<RunFrontEnd> MakeFrontEnd() = 0;

@@ -343,6 +343,7 @@ int RunNaming(const Context& context, const BatchNamer& namer) {
     request.transform = std::move(naming.transform);
     request.failure = std::move(naming.failure);
     request.logging = context.logging;
+    request.log = context.log;
     request.order = RenameOrderFor(context.query);
     const RunResult result = RunBatch(request, frontEnd);
     if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);

@@ -34,6 +34,7 @@ struct Context {
     QStringList selected;  // -s names, in the file list's order; empty: all files
     Confirm confirm = Confirm::Ask;
     Logging logging = Logging::On;
+    RenameLog log;
     QString separator = QStringLiteral(" - ");
 };
 

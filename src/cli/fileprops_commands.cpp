@@ -96,6 +96,7 @@ int Prompt(const Context& context, const CommandArgs&) {
     if (!targets) return kFailed;
     request.targets = std::move(*targets);
     request.logging = context.logging;
+    request.log = context.log;
     request.order = RenameOrderFor(context.query);
     TerminalFrontEnd frontEnd(context.confirm);
     const bool hadTargets = !request.targets.isEmpty();

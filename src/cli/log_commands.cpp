@@ -6,20 +6,20 @@ namespace cli {
 namespace {
 
 // One line per operation: its number, its header and how many entries it renamed.
-int UndoList() {
+int UndoList(const RenameLog& log) {
     QString error;
-    const std::optional<QByteArray> bytes = ReadLog(LogFilePath(), &error);
+    const std::optional<std::vector<LoggedBlock>> blocks = log.ReadBlocks(&error);
     if (!error.isEmpty()) {
-        PrintError(LogUnreadableText(LogFilePath(), error));
+        PrintError(log.UnreadableText(error));
         return kFailed;
     }
-    if (!bytes) return kDone;
-    const QString text = QString::fromUtf8(*bytes);
-    const QStringList headers = UndoHeaders(text);
-    const QList<qsizetype> counts = RenamedCounts(text);
+    if (!blocks) return kDone;
     OutputLines lines;
-    for (qsizetype i = 0; i < headers.size(); ++i)
-        lines.Row({QString::number(i + 1), headers[i], QString::number(counts[i])}, TextForm::Log);
+    for (size_t i = 0; i < blocks->size(); ++i) {
+        const LoggedBlock& block = (*blocks)[i];
+        lines.Row({QString::number(i + 1), block.header(), QString::number(RenamedCount(block))},
+                  TextForm::Log);
+    }
     lines.ToOut();
     return kDone;
 }
@@ -28,12 +28,12 @@ int UndoNumber(const Context& context, const QString& number) {
     bool ok = false;
     const qsizetype n = number.toLongLong(&ok);
     QString error;
-    const auto headers = LoadUndoList(LogFilePath(), &error);
+    const std::optional<std::vector<LoggedBlock>> blocks = context.log.ReadBlocks(&error);
     if (!error.isEmpty()) {
-        PrintError(LogUnreadableText(LogFilePath(), error));
+        PrintError(context.log.UnreadableText(error));
         return kFailed;
     }
-    const qsizetype count = headers ? headers->size() : 0;
+    const qsizetype count = blocks ? qsizetype(blocks->size()) : 0;
     if (!ok || n < 1 || n > count) {
         return UsageError(count == 0 ? QStringLiteral("the rename log holds no operation")
                                      : QStringLiteral("'%1' is not an operation number "
@@ -43,21 +43,21 @@ int UndoNumber(const Context& context, const QString& number) {
     }
     TerminalFrontEnd frontEnd(context.confirm);
     const RunResult result =
-        RunUndo({n - 1, headers->at(n - 1), context.logging, QString()}, frontEnd);
+        UndoLoggedBlock((*blocks)[size_t(n - 1)], context.log, context.logging, frontEnd);
     if (result.status == RunStatus::NothingToDo) return result.failed > 0 ? kFailed : kDone;
     if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
     return StatusOf(result, frontEnd);
 }
 
 // Every undo goes with the log, so it is cleared only when the user says so, as a rename is made.
-int ClearLogCommand(Confirm confirm) {
+int ClearLogCommand(const RenameLog& log, Confirm confirm) {
     QString error;
-    const std::optional<QByteArray> bytes = ReadLog(LogFilePath(), &error);
+    const std::optional<std::vector<LoggedBlock>> blocks = log.ReadBlocks(&error);
     if (!error.isEmpty()) {
-        PrintError(LogUnreadableText(LogFilePath(), error));
+        PrintError(log.UnreadableText(error));
         return kFailed;
     }
-    const qsizetype operations = bytes ? UndoHeaders(QString::fromUtf8(*bytes)).size() : 0;
+    const qsizetype operations = blocks ? qsizetype(blocks->size()) : 0;
     const QString question =
         QStringLiteral("Clear the rename log (%1 operation(s) can no longer be undone).")
             .arg(operations);
@@ -84,10 +84,9 @@ int ClearLogCommand(Confirm confirm) {
             break;
     }
     TerminalFrontEnd frontEnd(Confirm::Yes);
-    error = ClearLog(LogFilePath(), [&frontEnd] { return frontEnd.WaitingForLog(); });
+    error = log.Clear([&frontEnd] { return frontEnd.WaitingForLog(); });
     if (error.isEmpty()) return kDone;
-    PrintError(
-        QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(LogFilePath(), error));
+    PrintError(QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(log.path(), error));
     return kFailed;
 }
 
@@ -95,20 +94,20 @@ int Log(const Context& context, const QStringList& args) {
     const QString what = args.value(0);
     if (args.size() != 1) return UsageError(QStringLiteral("log takes one of: path, show, clear"));
     if (what == QLatin1String("path")) {
-        OutputLines().Line(LogFilePath()).ToOut();
+        OutputLines().Line(context.log.path()).ToOut();
         return kDone;
     }
     if (what == QLatin1String("show")) {
         QString error;
-        const std::optional<QByteArray> bytes = ReadLog(LogFilePath(), &error);
+        const std::optional<QByteArray> bytes = context.log.Read(&error);
         if (!error.isEmpty()) {
-            PrintError(LogUnreadableText(LogFilePath(), error));
+            PrintError(context.log.UnreadableText(error));
             return kFailed;
         }
         if (bytes) PrintLogBytes(*bytes);
         return kDone;
     }
-    if (what == QLatin1String("clear")) return ClearLogCommand(context.confirm);
+    if (what == QLatin1String("clear")) return ClearLogCommand(context.log, context.confirm);
     return UsageError(QStringLiteral("log takes one of: path, show, clear; got '%1'").arg(what));
 }
 
@@ -126,7 +125,8 @@ std::vector<Command> LogCommands() {
          .run =
              [](const Context& context, const CommandArgs& args) {
                  const QStringList& words = args.words;
-                 if (words.size() == 1 && words[0] == QLatin1String("list")) return UndoList();
+                 if (words.size() == 1 && words[0] == QLatin1String("list"))
+                     return UndoList(context.log);
                  if (words.size() == 1) return UndoNumber(context, words[0]);
                  return UsageError(QStringLiteral("undo takes 'list' or an operation number"));
              }},

@@ -122,4 +122,15 @@ int RewriteLocked(const QString& path, const QByteArray& bytes,
     return err;
 }
 
+int CreateIfMissing(const QString& path) {
+    struct stat st;
+    if (::stat(EncodeName(path).constData(), &st) == 0) return 0;
+    if (const int injected = faults::Next(faults::Call::LogOpen)) return injected;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const int fd = ::open(EncodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    ::close(fd);
+    return 0;
+}
+
 }  // namespace platform

@@ -41,4 +41,8 @@ class AppendFile {
 int RewriteLocked(const QString& path, const QByteArray& bytes,
                   const std::function<bool()>& keepWaiting = {});
 
+/// Creates the file, empty, and its directory when the file does not exist; an existing file is
+/// left as it is. Fails as AppendFile::Open does. Returns 0 or the error number.
+int CreateIfMissing(const QString& path);
+
 }  // namespace platform

@@ -24,6 +24,7 @@
 #include "app/log_tab.h"
 #include "app/registry.h"
 #include "core/run/rename_log.h"
+#include "platform/faults.h"
 #include "support/url_catcher.h"
 #include "window_test_support.h"
 
@@ -561,6 +562,38 @@ class MainWindowTest : public QObject, private testing::WindowFixture {
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(LogFilePath())});
         QVERIFY(QFileInfo::exists(LogFilePath()));
         QCOMPARE(QFileInfo(LogFilePath()).size(), 0);
+    }
+
+    // A log that cannot be created is told and nothing opens; a log that exists is opened as it
+    // is, whatever would stop its creation.
+    void viewLogThatCannotBeCreated() {
+        QFile::remove(LogFilePath());
+        TempTree tree;
+        Main* w = Start(tree.path());
+        QVERIFY(w);
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        const auto restore = qScopeGuard([] {
+            platform::faults::Clear();
+            QDesktopServices::unsetUrlHandler("file");
+        });
+        platform::faults::Arm(platform::faults::Call::LogOpen, 1, EACCES);
+        Shown shown;
+        testing::AnswerMessage(w, &shown);
+        w->logTab->findChild<QPushButton*>("cmdViewLog")->click();
+        QCOMPARE(shown.count, 1);
+        QCOMPARE(shown.icon, QMessageBox::Warning);
+        QCOMPARE(shown.text, "The rename log " + LogFilePath() +
+                                 " cannot be created: " + qt_error_string(EACCES) + ".");
+        QVERIFY(catcher.opened.isEmpty());
+        QVERIFY(!QFileInfo::exists(LogFilePath()));
+
+        QDir().mkpath(QFileInfo(LogFilePath()).absolutePath());
+        testing::WriteFile(LogFilePath(), "</x/> t\r\n|\r\n");
+        platform::faults::Arm(platform::faults::Call::LogOpen, 1, EACCES);
+        w->logTab->findChild<QPushButton*>("cmdViewLog")->click();
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(LogFilePath())});
+        QCOMPARE(testing::ReadFile(LogFilePath()), QByteArray("</x/> t\r\n|\r\n"));
     }
 
     // "Clear Log" asks first; only Yes empties the list and the file.

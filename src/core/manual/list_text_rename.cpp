@@ -65,7 +65,7 @@ RunResult RunListTextRename(const ListTextRequest& request, RunFrontEnd& frontEn
         return nothing;
     }
     const RunResult result = ExecutePairs(
-        {request.dirPath, pairs, request.logging, RenameOrder::Forward, request.logPath}, frontEnd);
+        {request.dirPath, pairs, request.logging, RenameOrder::Forward, request.log}, frontEnd);
     frontEnd.RefreshRequested();
     return result;
 }

@@ -41,7 +41,7 @@ struct ListTextRequest {
     QStringList entries;  // the file list, in its order
     QStringList lines;    // the edited text, see SplitNewNameText
     Logging logging = Logging::On;
-    QString logPath;  // empty: LogFilePath()
+    RenameLog log;
 };
 
 /// Renames the pairs of ListTextPairs in entry order (no preview, no message of its own), writes

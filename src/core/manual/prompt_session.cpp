@@ -13,7 +13,7 @@ std::unique_ptr<PromptSession> PromptSession::Start(const PromptRequest& request
     }
     std::unique_ptr<PromptSession> session(new PromptSession(request, frontEnd));
     if (request.logging == Logging::On) {
-        session->log_ = std::make_unique<LogBlock>(session->logPath_, frontEnd,
+        session->log_ = std::make_unique<LogBlock>(request.log, frontEnd,
                                                    QStringLiteral("The prompting stopped"));
         if (!session->log_->Begin(request.dirPath)) {
             session->finished_ = true;  // nothing to write, nothing to reload
@@ -24,10 +24,7 @@ std::unique_ptr<PromptSession> PromptSession::Start(const PromptRequest& request
 }
 
 PromptSession::PromptSession(const PromptRequest& request, RunFrontEnd& frontEnd)
-    : frontEnd_(frontEnd),
-      dirPath_(request.dirPath),
-      logPath_(request.logPath.isEmpty() ? LogFilePath() : request.logPath),
-      targets_(request.targets) {
+    : frontEnd_(frontEnd), dirPath_(request.dirPath), targets_(request.targets) {
     if (request.order == RenameOrder::Reverse) std::reverse(targets_.begin(), targets_.end());
 }
 

@@ -20,7 +20,7 @@ struct PromptRequest {
     /// its subdirectories, which the walk lists after it.
     RenameOrder order = RenameOrder::Forward;
     Logging logging = Logging::On;
-    QString logPath;  // empty: LogFilePath()
+    RenameLog log;
 };
 
 enum class PromptOutcome {
@@ -74,7 +74,6 @@ class PromptSession {
 
     RunFrontEnd& frontEnd_;
     QString dirPath_;
-    QString logPath_;
     QStringList targets_;
     qsizetype index_ = 0;
     std::unique_ptr<LogBlock> log_;  // none: logging off

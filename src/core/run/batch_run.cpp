@@ -264,8 +264,8 @@ RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd) {
         result.status = RunStatus::NothingToDo;
         return result;
     }
-    const ExecuteRequest execute{request.dirPath, pairs,           request.logging,
-                                 request.order,   request.logPath, Nesting::ChildrenFirst,
+    const ExecuteRequest execute{request.dirPath, pairs,          request.logging,
+                                 request.order,   request.log,    Nesting::ChildrenFirst,
                                  nullptr,         &request.listed};
     result = PreviewAndExecute(execute, PreviewCaption(qsizetype(pairs.size())),
                                PreviewLimit::FirstHundred, frontEnd);
@@ -294,8 +294,7 @@ RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd) {
                               request.listed);
     const RenamePlan& plan = request.plan ? *request.plan : *ownPlan;
 
-    const QString logPath = request.logPath.isEmpty() ? LogFilePath() : request.logPath;
-    LogBlock log(logPath, frontEnd);
+    LogBlock log(request.log, frontEnd);
     // A rename that cannot be logged could not be undone, so none is made.
     if (request.logging == Logging::On && !log.Begin(request.dirPath)) {
         RunResult result;

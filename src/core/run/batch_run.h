@@ -26,7 +26,7 @@ struct BatchRequest {
     NameFailure failure;  // may be empty; see BuildPairs
     Logging logging = Logging::On;
     RenameOrder order = RenameOrder::Forward;
-    QString logPath;  // empty: LogFilePath()
+    RenameLog log;  // where the block goes when logging is on
     /// The directories as CollectTargets listed them for these targets, right before the run;
     /// the plan lists any directory not found here.
     platform::ListedNames listed;
@@ -78,7 +78,7 @@ struct ExecuteRequest {
     const std::vector<RenamePair>& pairs;
     Logging logging;
     RenameOrder order;
-    QString logPath;
+    RenameLog log;
     Nesting nesting = Nesting::ChildrenFirst;
     const RenamePlan* plan = nullptr;  // the plan the preview showed; none: planned here
     const platform::ListedNames* listed = nullptr;  // see BatchRequest

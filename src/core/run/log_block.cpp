@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 
-LogBlock::LogBlock(const QString& logPath, RunFrontEnd& frontEnd, QString stopped)
-    : logPath_(logPath), frontEnd_(frontEnd), stopped_(std::move(stopped)) {}
+LogBlock::LogBlock(RenameLog log, RunFrontEnd& frontEnd, QString stopped)
+    : log_(std::move(log)), frontEnd_(frontEnd), stopped_(std::move(stopped)) {}
 
 LogBlock::~LogBlock() {
     End();
@@ -14,12 +14,12 @@ void LogBlock::Report(const QString& consequence) {
     reported_ = true;
     frontEnd_.ShowMessage(MessageIcon::Exclamation,
                           QStringLiteral("The rename log %1 cannot be written: %2.\n%3")
-                              .arg(logPath_, error_, consequence));
+                              .arg(log_.path(), error_, consequence));
 }
 
 bool LogBlock::Begin(const QString& dirPath) {
     bool waited = false;
-    writer_ = LogWriter::Open(logPath_, &error_, [&] {
+    writer_ = log_.OpenWriter(&error_, [&] {
         waited = true;
         return frontEnd_.WaitingForLog();
     });

@@ -14,7 +14,7 @@ class LogBlock {
   public:
     /// `stopped` names the run in the message about a stop: "The batch stopped", "The prompting
     /// stopped". Nothing is written before Begin().
-    LogBlock(const QString& logPath, RunFrontEnd& frontEnd,
+    LogBlock(RenameLog log, RunFrontEnd& frontEnd,
              QString stopped = QStringLiteral("The batch stopped"));
     ~LogBlock();
     LogBlock(const LogBlock&) = delete;
@@ -39,7 +39,7 @@ class LogBlock {
   private:
     void Report(const QString& consequence);
 
-    QString logPath_;
+    RenameLog log_;
     RunFrontEnd& frontEnd_;
     QString stopped_;
     std::optional<LogWriter> writer_;

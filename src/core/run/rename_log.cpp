@@ -126,10 +126,84 @@ QString HeaderDirectory(const QString& header) {
     return header.mid(open + 1, close - open - 1);
 }
 
-std::optional<QByteArray> ReadLog(const QString& logPath, QString* error) {
+namespace {
+
+// Where the line of `text` that holds position `from` ends: the index of its line end (LF, or the
+// CR of CR LF), or -1 when no line end follows. `next` (when given) gets the start of the next
+// line.
+qsizetype LogLineEnd(QStringView text, qsizetype from, qsizetype* next = nullptr) {
+    const qsizetype lf = text.indexOf(QLatin1Char('\n'), from);
+    if (next) *next = lf < 0 ? text.size() : lf + 1;
+    if (lf < 0) return -1;
+    return lf > from && text.at(lf - 1) == QLatin1Char('\r') ? lf - 1 : lf;
+}
+
+}  // namespace
+
+QString LoggedBlock::header() const {
+    return lineEnd_ < 0 ? QString() : text_.mid(start_, lineEnd_ - start_);
+}
+
+bool LoggedBlock::HeaderStartsWith(const QString& header) const {
+    const qsizetype end = lineEnd_ < 0 ? text_.size() : lineEnd_;
+    return QStringView(text_).mid(start_, end - start_).startsWith(header, Qt::CaseInsensitive);
+}
+
+QList<QStringView> LoggedBlock::Lines() const {
+    const QStringView body = QStringView(text_).mid(bodyStart_, bodyEnd_ - bodyStart_);
+    QList<QStringView> lines = body.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QStringView& line : lines)
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    lines.removeIf([](QStringView line) { return line.isEmpty(); });
+    return lines;
+}
+
+std::vector<LoggedBlock> ParseLogBlocks(const QString& text) {
+    std::vector<LoggedBlock> blocks;
+    const QStringView view(text);
+    for (qsizetype at = text.indexOf(QLatin1Char('<')); at >= 0;
+         at = text.indexOf(QLatin1Char('<'), at + 1)) {
+        LoggedBlock block;
+        block.text_ = text;
+        block.start_ = at;
+        block.lineEnd_ = LogLineEnd(view, at, &block.bodyStart_);
+        const qsizetype nextHeader = text.indexOf(QLatin1Char('<'), block.bodyStart_);
+        const qsizetype limit = nextHeader < 0 ? text.size() : nextHeader;
+        const qsizetype bar =
+            view.mid(block.bodyStart_, limit - block.bodyStart_).indexOf(QLatin1Char('|'));
+        block.complete_ = bar >= 0;
+        block.bodyEnd_ = bar >= 0 ? block.bodyStart_ + bar : limit;
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+const LoggedBlock* FindLoggedBlock(const std::vector<LoggedBlock>& blocks, qsizetype index,
+                                   const QString& header) {
+    if (header.isEmpty()) return nullptr;
+    if (index >= 0 && index < qsizetype(blocks.size()) &&
+        blocks[size_t(index)].HeaderStartsWith(header))
+        return &blocks[size_t(index)];
+    for (const LoggedBlock& block : blocks)
+        if (block.HeaderStartsWith(header)) return &block;
+    return nullptr;
+}
+
+QStringList BlockHeaders(const std::vector<LoggedBlock>& blocks) {
+    QStringList headers;
+    headers.reserve(qsizetype(blocks.size()));
+    for (const LoggedBlock& block : blocks) headers.append(block.header());
+    return headers;
+}
+
+RenameLog::RenameLog() : path_(LogFilePath()) {}
+
+RenameLog::RenameLog(QString path) : path_(std::move(path)) {}
+
+std::optional<QByteArray> RenameLog::Read(QString* error) const {
     error->clear();
     QByteArray bytes;
-    const int err = platform::ReadWholeFile(logPath, &bytes);
+    const int err = platform::ReadWholeFile(path_, &bytes);
     if (err == ENOENT) return std::nullopt;
     if (err != 0) {
         *error = platform::ErrorText(err);
@@ -138,44 +212,40 @@ std::optional<QByteArray> ReadLog(const QString& logPath, QString* error) {
     return bytes;
 }
 
-QString LogUnreadableText(const QString& logPath, const QString& error) {
-    return QStringLiteral("The rename log %1 cannot be read: %2.").arg(logPath, error);
-}
-
-std::optional<QStringList> LoadUndoList(const QString& logPath, QString* error) {
+std::optional<std::vector<LoggedBlock>> RenameLog::ReadBlocks(QString* error) const {
     QString readError;
-    const std::optional<QByteArray> bytes = ReadLog(logPath, &readError);
+    std::optional<QByteArray> bytes = Read(&readError);
     if (error) *error = readError;
     if (!bytes) return std::nullopt;
-    return UndoHeaders(QString::fromUtf8(*bytes));
+    QString text = QString::fromUtf8(*bytes);
+    bytes.reset();  // the blocks hold the text only
+    return ParseLogBlocks(text);
 }
 
-qsizetype LogLineEnd(QStringView text, qsizetype from, qsizetype* next) {
-    const qsizetype lf = text.indexOf(QLatin1Char('\n'), from);
-    if (next) *next = lf < 0 ? text.size() : lf + 1;
-    if (lf < 0) return -1;
-    return lf > from && text.at(lf - 1) == QLatin1Char('\r') ? lf - 1 : lf;
+std::optional<QStringList> RenameLog::ReadHeaders(QString* error) const {
+    const std::optional<std::vector<LoggedBlock>> blocks = ReadBlocks(error);
+    if (!blocks) return std::nullopt;
+    return BlockHeaders(*blocks);
 }
 
-QStringList UndoHeaders(const QString& text) {
-    QStringList headers;
-    for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0;
-         i = text.indexOf(QLatin1Char('<'), i + 1)) {
-        const qsizetype end = LogLineEnd(text, i);
-        headers.append(end < 0 ? QString() : text.mid(i, end - i));
-    }
-    return headers;
+QString RenameLog::UnreadableText(const QString& error) const {
+    return QStringLiteral("The rename log %1 cannot be read: %2.").arg(path_, error);
 }
 
-QString ClearLog(const QString& logPath, const std::function<bool()>& keepWaiting) {
-    const int err = platform::RewriteLocked(logPath, "\r\n", keepWaiting);
+QString RenameLog::Create() const {
+    const int err = platform::CreateIfMissing(path_);
+    return err == 0 ? QString() : platform::SystemErrorText(err);
+}
+
+QString RenameLog::Clear(const std::function<bool()>& keepWaiting) const {
+    const int err = platform::RewriteLocked(path_, "\r\n", keepWaiting);
     return err == 0 ? QString() : platform::ErrorText(err);
 }
 
-std::optional<LogWriter> LogWriter::Open(const QString& logPath, QString* error,
-                                         const std::function<bool()>& waiting) {
+std::optional<LogWriter> RenameLog::OpenWriter(QString* error,
+                                               const std::function<bool()>& keepWaiting) const {
     LogWriter writer;
-    if (const int err = writer.file_.Open(logPath, waiting)) {
+    if (const int err = writer.file_.Open(path_, keepWaiting)) {
         if (error) *error = platform::ErrorText(err);
         return std::nullopt;
     }

@@ -4,7 +4,8 @@
 // carries " *" and the failure text behind it) and an end line "|". Names are written as they stand
 // unless they hold a character the format reserves ("%", "<",
 // ">", "*", "|", CR, LF) or a byte that is not UTF-8; those are written as "%" and two hex digits,
-// so every name reads back exactly and "<" only ever starts a header.
+// so every name reads back exactly and "<" only ever starts a header. `RenameLog` is the log as one
+// object: every reader, writer and the clearing go through it.
 #pragma once
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/append_file.h"
 
@@ -39,44 +41,13 @@ QString BlockHeader(const QString& dirPath, const QDateTime& when);
 /// The text between the first "<" and the first ">" after it; empty when there is none.
 QString HeaderDirectory(const QString& header);
 
-/// Where the line of a log's text that holds position `from` ends: the index of its line end (LF,
-/// or the CR of CR LF), or -1 when no line end follows. `next` (when given) gets the start of the
-/// next line.
-qsizetype LogLineEnd(QStringView logText, qsizetype from, qsizetype* next = nullptr);
-
-/// The header lines of a log's text, in order: every "<" up to the next line end (an empty entry
-/// when none follows).
-QStringList UndoHeaders(const QString& logText);
-
-/// The whole log, read by every reader of it. Nothing when the log does not exist (`error` then
-/// stays empty) or cannot be read (`error` holds why, see LogUnreadableText).
-std::optional<QByteArray> ReadLog(const QString& logPath, QString* error);
-
-/// "The rename log LOG cannot be read: ERROR."
-QString LogUnreadableText(const QString& logPath, const QString& error);
-
-/// The header lines of the log in file order (every "<" up to the next line end). Nothing when the
-/// log does not exist; `error` (when given) then stays empty, and holds the failure text when the
-/// log exists but cannot be read.
-std::optional<QStringList> LoadUndoList(const QString& logPath, QString* error = nullptr);
-
-/// Empties the log: afterwards it holds one empty line. Returns the failure text, empty on success.
-/// Waits for a writer of another program as LogWriter::Open does.
-QString ClearLog(const QString& logPath, const std::function<bool()>& keepWaiting = {});
-
-/// Writes one block to the log, holding the log's lock from Open to EndBlock so that no other
-/// writer's lines come between. Each line goes to the system as it is written: a pair is in the
-/// log before its rename is attempted (BeginPair), and its outcome after (EndPair), so a program
-/// killed at any moment leaves a log from which every rename can be undone. A completed block is
-/// byte for byte the header, the pair lines and "|", each ending in CR LF.
+/// Writes one block to the log, holding the log's lock from RenameLog::OpenWriter to EndBlock so
+/// that no other writer's lines come between. Each line goes to the system as it is written: a pair
+/// is in the log before its rename is attempted (BeginPair), and its outcome after (EndPair), so a
+/// program killed at any moment leaves a log from which every rename can be undone. A completed
+/// block is byte for byte the header, the pair lines and "|", each ending in CR LF.
 class LogWriter {
   public:
-    /// Opens and locks the log for appending. While another program holds the lock,
-    /// `keepWaiting` is called about ten times a second; false gives up ("operation canceled").
-    /// Nothing, with `error` set, when the log cannot be opened.
-    static std::optional<LogWriter> Open(const QString& logPath, QString* error,
-                                         const std::function<bool()>& keepWaiting = {});
-
     /// Each returns the failure text of the write, empty on success; after a failed write the
     /// writer writes nothing more.
     QString BeginBlock(const QString& dirPath, const QDateTime& when);
@@ -86,6 +57,7 @@ class LogWriter {
     QString EndBlock();
 
   private:
+    friend class RenameLog;
     LogWriter() = default;
     QString Write(const QByteArray& bytes);  // `bytes` after a pending line end
     QString Send(const QByteArray& bytes);   // `bytes` as they are
@@ -94,4 +66,81 @@ class LogWriter {
     bool pendingLineEnd_ = false;  // a successful pair's line end, sent with the next write
     QByteArray line_;
     QString error_;
+};
+
+/// One block of a log's text: its header line, and the lines after it up to its end line "|",
+/// or, when the end line is missing (its writer was killed), up to the next header or the end of
+/// the text. Every "<" starts a block. A block shares the text it was read from.
+class LoggedBlock {
+  public:
+    /// The header line without its line end; empty when no line end follows its "<".
+    QString header() const;
+    /// Whether the header line starts with `header`, compared without regard to case.
+    bool HeaderStartsWith(const QString& header) const;
+    /// Whether the end line closes the block.
+    bool complete() const { return complete_; }
+    /// The block's non-empty lines between header and end, without their line ends (LF, or
+    /// CR LF). The views live as long as the block.
+    QList<QStringView> Lines() const;
+
+  private:
+    friend std::vector<LoggedBlock> ParseLogBlocks(const QString& logText);
+
+    QString text_;
+    qsizetype start_ = 0;      // the "<"
+    qsizetype lineEnd_ = -1;   // the header line's end (its LF, or the CR of CR LF); -1: none
+    qsizetype bodyStart_ = 0;  // after the header line
+    qsizetype bodyEnd_ = 0;    // the end line's "|", the next "<" or the end of the text
+    bool complete_ = false;
+};
+
+/// The blocks of a log's text, in file order.
+std::vector<LoggedBlock> ParseLogBlocks(const QString& logText);
+
+/// The block of the `index`-th entry of the undo list, whose header was `header`. When that block
+/// no longer has that header (the log changed), the first block whose header does, compared
+/// without regard to case, is taken. Nothing when no block has it or `header` is empty.
+const LoggedBlock* FindLoggedBlock(const std::vector<LoggedBlock>& blocks, qsizetype index,
+                                   const QString& header);
+
+/// The header lines of the blocks, in order: the undo list.
+QStringList BlockHeaders(const std::vector<LoggedBlock>& blocks);
+
+/// The rename log a run reads and writes: one file, its path fixed when the object is made.
+class RenameLog {
+  public:
+    /// The per-user log, at LogFilePath().
+    RenameLog();
+    explicit RenameLog(QString path);
+
+    const QString& path() const { return path_; }
+
+    /// The whole file, in one read. Nothing when it does not exist (`error` then stays empty) or
+    /// cannot be read (`error` holds why, see UnreadableText).
+    std::optional<QByteArray> Read(QString* error) const;
+    /// The blocks of the log, from one read. Nothing as for Read.
+    std::optional<std::vector<LoggedBlock>> ReadBlocks(QString* error = nullptr) const;
+    /// The header lines of the log in file order (the undo list). Nothing as for Read.
+    std::optional<QStringList> ReadHeaders(QString* error = nullptr) const;
+
+    /// "The rename log LOG cannot be read: ERROR."
+    QString UnreadableText(const QString& error) const;
+
+    /// Creates the log, empty, with its directory, when it does not exist; an existing log is
+    /// left as it is. Returns the failure as the system words it ("Permission denied"), empty on
+    /// success.
+    QString Create() const;
+
+    /// Empties the log: afterwards it holds one empty line. Returns the failure text, empty on
+    /// success. Waits for a writer of another program as OpenWriter does.
+    QString Clear(const std::function<bool()>& keepWaiting = {}) const;
+
+    /// Opens and locks the log for appending a block. While another program holds the lock,
+    /// `keepWaiting` is called about ten times a second; false gives up ("operation canceled").
+    /// Nothing, with `error` set, when the log cannot be opened.
+    std::optional<LogWriter> OpenWriter(QString* error,
+                                        const std::function<bool()>& keepWaiting = {}) const;
+
+  private:
+    QString path_;
 };

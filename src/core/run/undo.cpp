@@ -9,13 +9,6 @@
 
 namespace {
 
-// Start of the `index`-th header (the index-th "<"), or -1.
-qsizetype NthHeader(const QString& text, qsizetype index) {
-    qsizetype pos = text.indexOf(QLatin1Char('<'));
-    for (qsizetype n = 0; pos >= 0 && n < index; ++n) pos = text.indexOf(QLatin1Char('<'), pos + 1);
-    return pos;
-}
-
 // Why a restored path must be refused: it would reach outside the block's directory.
 QString PathProblem(const QString& restore, const QString& currentName) {
     if (restore.startsWith(QLatin1Char('/'))) return QStringLiteral("absolute path refused");
@@ -60,51 +53,42 @@ std::vector<RenamePair> UndoPairs(const std::vector<RenamePair>& steps) {
     return pairs;
 }
 
-namespace {
-
-// Reads the block whose header `header` starts at `start`.
-UndoLookup ReadBlock(const QString& logText, qsizetype start, const QString& header,
-                     UndoBlock* block) {
-    qsizetype bodyStart = 0;
-    LogLineEnd(logText, start + header.size(), &bodyStart);
-    qsizetype bodyEnd = logText.indexOf(QLatin1Char('|'), bodyStart);
-    const qsizetype nextHeader = logText.indexOf(QLatin1Char('<'), bodyStart);
-    const bool complete = bodyEnd >= 0 && (nextHeader < 0 || bodyEnd < nextHeader);
-    if (!complete) bodyEnd = nextHeader >= 0 ? nextHeader : logText.size();
-
+UndoLookup ReadUndoBlock(const LoggedBlock& logged, UndoBlock* block) {
     // The block's paths are relative to its header's directory; without an absolute one they
     // would be taken relative to wherever the program runs.
-    block->dirPath = UnescapeLogName(HeaderDirectory(header));
-    if (!block->dirPath.startsWith(QLatin1Char('/'))) return UndoLookup::HeaderNotFound;
-    if (!block->dirPath.endsWith(QLatin1Char('/'))) block->dirPath += QLatin1Char('/');
+    block->dirPath = UnescapeLogName(HeaderDirectory(logged.header()));
     block->steps.clear();
     block->pairs.clear();
     block->refusedLines.clear();
     block->lastPairUncertain = false;
-    const QStringView body = QStringView(logText).mid(bodyStart, bodyEnd - bodyStart);
-    QList<QStringView> lines = body.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QStringView& line : lines)
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    lines.removeIf([](QStringView line) { return line.isEmpty(); });
+    if (!block->dirPath.startsWith(QLatin1Char('/'))) return UndoLookup::HeaderNotFound;
+    if (!block->dirPath.endsWith(QLatin1Char('/'))) block->dirPath += QLatin1Char('/');
+    const QList<QStringView> lines = logged.Lines();
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QStringView rawLine = lines[n];
         const std::optional<LogPairLine> pair = ParsePairLine(rawLine);
         if (!pair || pair->failed) continue;
-        const QString line = rawLine.toString();
         const QString& restore = pair->from;
         const QString& currentName = pair->to;
         const QString problem = PathProblem(restore, currentName);
         if (!problem.isEmpty()) {
-            block->refusedLines.append(line + QLatin1String(" *") + problem);
+            block->refusedLines.append(rawLine.toString() + QLatin1String(" *") + problem);
             continue;
         }
         block->steps.push_back({restore, currentName});
-        block->lastPairUncertain = !complete && n == lines.size() - 1;
+        block->lastPairUncertain = !logged.complete() && n == lines.size() - 1;
     }
     block->pairs = UndoPairs(block->steps);
     if (block->pairs.empty()) return UndoLookup::NothingToUndo;
     return UndoLookup::Found;
 }
+
+qsizetype RenamedCount(const LoggedBlock& logged) {
+    UndoBlock block;
+    return ReadUndoBlock(logged, &block) == UndoLookup::Found ? qsizetype(block.pairs.size()) : 0;
+}
+
+namespace {
 
 // Every entry of the block has the name it had before the block again: its old path is there,
 // and its path after the block is not, or is the old path of another entry that has its old name
@@ -144,50 +128,36 @@ bool AlreadyUndone(const UndoBlock& block) {
 
 }  // namespace
 
-UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString& header,
-                         UndoBlock* block) {
-    qsizetype start = NthHeader(logText, index);
-    if (start < 0 ||
-        QStringView(logText).mid(start, header.size()).compare(header, Qt::CaseInsensitive) != 0) {
-        start = logText.indexOf(header, 0, Qt::CaseInsensitive);
-    }
-    if (header.isEmpty() || start < 0) return UndoLookup::HeaderNotFound;
-    return ReadBlock(logText, start, header, block);
-}
-
-QList<qsizetype> RenamedCounts(const QString& logText) {
-    QList<qsizetype> counts;
-    const QStringList headers = UndoHeaders(logText);
-    counts.reserve(headers.size());
-    qsizetype start = logText.indexOf(QLatin1Char('<'));
-    for (const QString& header : headers) {
-        UndoBlock block;
-        counts.append(!header.isEmpty() &&
-                              ReadBlock(logText, start, header, &block) == UndoLookup::Found
-                          ? qsizetype(block.pairs.size())
-                          : 0);
-        start = logText.indexOf(QLatin1Char('<'), start + 1);
-    }
-    return counts;
-}
-
 RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
-    RunResult result;
-    result.status = RunStatus::NothingToDo;
-    const QString logPath = request.logPath.isEmpty() ? LogFilePath() : request.logPath;
     QString error;
-    const std::optional<QByteArray> bytes = ReadLog(logPath, &error);
-    if (!bytes) {
-        frontEnd.ShowMessage(MessageIcon::Exclamation,
-                             error.isEmpty()
-                                 ? QStringLiteral("The rename log %1 does not exist.").arg(logPath)
-                                 : LogUnreadableText(logPath, error));
+    const std::optional<std::vector<LoggedBlock>> blocks = request.log.ReadBlocks(&error);
+    if (!blocks) {
+        frontEnd.ShowMessage(
+            MessageIcon::Exclamation,
+            error.isEmpty()
+                ? QStringLiteral("The rename log %1 does not exist.").arg(request.log.path())
+                : request.log.UnreadableText(error));
+        RunResult result;
+        result.status = RunStatus::NothingToDo;
         return result;
     }
-    const QString text = QString::fromUtf8(*bytes);
+    const LoggedBlock* logged = FindLoggedBlock(*blocks, request.index, request.header);
+    if (!logged) {
+        frontEnd.ShowMessage(MessageIcon::Exclamation,
+                             QStringLiteral("This operation is no longer in the rename log."));
+        RunResult result;
+        result.status = RunStatus::NothingToDo;
+        return result;
+    }
+    return UndoLoggedBlock(*logged, request.log, request.logging, frontEnd);
+}
 
+RunResult UndoLoggedBlock(const LoggedBlock& logged, const RenameLog& log, Logging logging,
+                          RunFrontEnd& frontEnd) {
+    RunResult result;
+    result.status = RunStatus::NothingToDo;
     UndoBlock block;
-    UndoLookup found = FindUndoBlock(text, request.index, request.header, &block);
+    UndoLookup found = ReadUndoBlock(logged, &block);
     if (found == UndoLookup::Found && block.lastPairUncertain &&
         !platform::EntryExistsBelow(
             platform::Directory(block.dirPath),
@@ -221,8 +191,8 @@ RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
     // directory renamed after its subdirectories gets its old name back before they are reached
     // through it; the plan orders chains and cycles.
     const ExecuteRequest execute{
-        block.dirPath, block.pairs,           request.logging, RenameOrder::Reverse,
-        logPath,       Nesting::ParentsFirst, nullptr};
+        block.dirPath, block.pairs,           logging, RenameOrder::Reverse,
+        log,           Nesting::ParentsFirst, nullptr};
     result = PreviewAndExecute(execute, QStringLiteral("Preview"), PreviewLimit::All, frontEnd);
     result.failed += refused;
     return result;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/run/batch_run.h"
+#include "core/run/rename_log.h"
 
 struct UndoBlock {
     QString dirPath;                // from the header, ending in "/"
@@ -29,25 +30,28 @@ std::vector<RenamePair> UndoPairs(const std::vector<RenamePair>& steps);
 
 enum class UndoLookup { Found, HeaderNotFound, NothingToUndo };
 
-/// Finds the block of the `index`-th header of the undo list in `logText`. When that header is no
-/// longer the `index`-th (the log changed), the first block with the header's text, compared
-/// without regard to case, is taken. A block without its end line runs to the next header or the
-/// end of the text.
-UndoLookup FindUndoBlock(const QString& logText, qsizetype index, const QString& header,
-                         UndoBlock* block);
+/// Reads the renames of a block for its undo. HeaderNotFound when its header names no absolute
+/// directory (or has no line end); NothingToUndo when no rename of it is left to undo.
+UndoLookup ReadUndoBlock(const LoggedBlock& logged, UndoBlock* block);
+
+/// How many entries the block renamed: the pairs of its undo.
+qsizetype RenamedCount(const LoggedBlock& logged);
+
+/// Undoes a block read from `log`; the undo's own block goes into `log` too. Messages go through
+/// the front end when the header names no directory, nothing is left to undo, or every entry has
+/// its old name again (the operation was undone before); then nothing is renamed and no block is
+/// written.
+RunResult UndoLoggedBlock(const LoggedBlock& logged, const RenameLog& log, Logging logging,
+                          RunFrontEnd& frontEnd);
 
 struct UndoRequest {
     qsizetype index = 0;  // position in the undo list, from 0
     QString header;       // its text
     Logging logging = Logging::On;
-    QString logPath;  // empty: LogFilePath()
+    RenameLog log;
 };
 
-/// How many entries each block of the undo list of `logText` renamed (its pairs), in the order of
-/// UndoHeaders.
-QList<qsizetype> RenamedCounts(const QString& logText);
-
-/// Runs the undo. Messages go through the front end when the log cannot be read, the header is
-/// gone, nothing is left to undo, or every entry has its old name again (the operation was
-/// undone before); then nothing is renamed and no block is written.
+/// Reads the log and undoes the block of the request's entry of the undo list (see
+/// FindLoggedBlock). A message goes through the front end when the log does not exist or cannot
+/// be read, or the header is gone; then nothing is renamed.
 RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd);

@@ -91,7 +91,7 @@ class ListTextRenameTest : public QObject {
         const QStringList entries{"a.txt", "b.txt", "c.txt", "d.txt"};
         testing::FakeFrontEnd ui;
         const RunResult result = RunListTextRename(
-            {tree.path(), entries, SplitNewNameText("x\nb\n\nb"), Logging::On, QString()}, ui);
+            {tree.path(), entries, SplitNewNameText("x\nb\n\nb"), Logging::On, {}}, ui);
         QCOMPARE(result.renamed, 1);
         QCOMPARE(result.failed, 1);
         QCOMPARE(ui.previews, 0);
@@ -113,8 +113,7 @@ class ListTextRenameTest : public QObject {
         tree.Create({"a.txt", "b.txt", "c.txt"});
         testing::FakeFrontEnd ui;
         const RunResult result = RunListTextRename(
-            {tree.path(), {"a.txt", "b.txt", "c.txt"}, {"a", "", "c.txt"}, Logging::On, QString()},
-            ui);
+            {tree.path(), {"a.txt", "b.txt", "c.txt"}, {"a", "", "c.txt"}, Logging::On, {}}, ui);
         QCOMPARE(result.status, RunStatus::NothingToDo);
         QCOMPARE(LogWithoutTimes(), QByteArray());
         QCOMPARE(ui.logChanges, 0);

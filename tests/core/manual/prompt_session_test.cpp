@@ -184,7 +184,7 @@ class PromptSessionTest : public QObject {
                                           "The prompting stopped; the 1 entries renamed before "
                                           "are in the log and can be undone."});
         QCOMPARE(ui.refreshes, 1);
-        QCOMPARE(LoadUndoList(LogFilePath())->size(), 1);
+        QCOMPARE(RenameLog().ReadHeaders()->size(), 1);
     }
 
     void noTargetsAndNoLog() {
@@ -195,7 +195,8 @@ class PromptSessionTest : public QObject {
 
         tree.Create({"a.txt", "log/"});
         PromptRequest request = Request(tree, {"a.txt"});
-        request.logPath = tree.path() + "log";  // a directory: cannot be opened for appending
+        request.log =
+            RenameLog(tree.path() + "log");  // a directory: cannot be opened for appending
         testing::FakeFrontEnd refused;
         QVERIFY(!PromptSession::Start(request, refused));
         QCOMPARE(refused.messages.size(), 1);

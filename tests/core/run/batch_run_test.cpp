@@ -41,7 +41,7 @@ QStringList Pairs(const std::vector<RenamePair>& pairs) {
 }
 
 QStringList Headers() {
-    return LoadUndoList(LogFilePath()).value_or(QStringList{});
+    return RenameLog().ReadHeaders().value_or(QStringList{});
 }
 
 // The log without its header lines' date and time, which belong to the moment of the run.
@@ -324,7 +324,7 @@ class BatchRunTest : public QObject {
         QCOMPARE(ui.messages.size(), 1);
         QVERIFY(ui.messages[0].startsWith("exclamation: The rename log "));
 
-        QVERIFY(ClearLog(LogFilePath()).isEmpty());
+        QVERIFY(RenameLog().Clear().isEmpty());
         QCOMPARE(testing::ReadFile(LogFilePath()), QByteArray("\r\n"));
         QCOMPARE(Headers(), QStringList{});
         testing::FakeFrontEnd gone;
@@ -351,7 +351,7 @@ class BatchRunTest : public QObject {
         tree.Create({"a b.txt", "blocker"});
         testing::FakeFrontEnd ui;
         BatchRequest request = RemoveSpacesRequest(tree);
-        request.logPath = tree.path() + "blocker/quorvel.log";  // "blocker" is a file
+        request.log = RenameLog(tree.path() + "blocker/quorvel.log");  // "blocker" is a file
         QCOMPARE(RunBatch(request, ui).status, RunStatus::LogFailed);
         QCOMPARE(tree.Entries(), (QStringList{"a b.txt", "blocker"}));
         QCOMPARE(ui.messages.size(), 1);

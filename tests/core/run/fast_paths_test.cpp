@@ -66,7 +66,7 @@ class FastPathsTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/log");
         QString error;
-        auto writer = LogWriter::Open(path, &error);
+        auto writer = RenameLog(path).OpenWriter(&error);
         QVERIFY2(writer, qPrintable(error));
         QVERIFY(writer->BeginBlock(QStringLiteral("/w/"), QDateTime::currentDateTime()).isEmpty());
         QList<QByteArray> expected;

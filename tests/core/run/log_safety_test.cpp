@@ -39,14 +39,14 @@ QByteArray LogWithoutTimes() {
 }
 
 QStringList Headers() {
-    return LoadUndoList(LogFilePath()).value_or(QStringList{});
+    return RenameLog().ReadHeaders().value_or(QStringList{});
 }
 
 // Child mode: writes `count` blocks of three pairs each, every name marked with `tag`.
 int WriteBlocks(const QString& logPath, const QString& tag, int count) {
     for (int b = 0; b < count; ++b) {
         QString error;
-        auto log = LogWriter::Open(logPath, &error);
+        auto log = RenameLog(logPath).OpenWriter(&error);
         if (!log) return 1;
         log->BeginBlock("/" + tag + "/", QDateTime::currentDateTime());
         for (int p = 0; p < 3; ++p) {
@@ -319,7 +319,7 @@ class LogSafetyTest : public QObject {
 
     void clearingWaitsForTheWriter() {
         QString error;
-        auto writer = LogWriter::Open(LogFilePath(), &error);
+        auto writer = RenameLog(LogFilePath()).OpenWriter(&error);
         QVERIFY(writer);
         writer->BeginBlock("/w/", QDateTime::currentDateTime());
         // A second writer, or "Clear Log", waits for the lock: tried from a child process.
@@ -339,7 +339,7 @@ class LogSafetyTest : public QObject {
 // Child mode: holds the log's lock for `ms` milliseconds, saying so on standard output.
 int HoldLock(const QString& logPath, int ms) {
     QString error;
-    auto log = LogWriter::Open(logPath, &error);
+    auto log = RenameLog(logPath).OpenWriter(&error);
     if (!log) return 1;
     log->BeginBlock("/held/", QDateTime::currentDateTime());
     std::fputs("held\n", stdout);

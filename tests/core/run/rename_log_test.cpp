@@ -62,12 +62,12 @@ class RenameLogTest : public QObject {
     void undoList() {
         testing::TempTree tree;
         const QString log = tree.path() + "q.log";
-        QVERIFY(!LoadUndoList(log));  // no log: nothing, the list keeps its entries
+        QVERIFY(!RenameLog(log).ReadHeaders());  // no log: nothing, the list keeps its entries
         QFile f(log);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("<d/> t1\r\na >> b\r\n|\r\n<e/> t2\r\n|\r\n<f/> t3");
         f.close();
-        QCOMPARE(*LoadUndoList(log), (QStringList{"<d/> t1", "<e/> t2", ""}));
+        QCOMPARE(*RenameLog(log).ReadHeaders(), (QStringList{"<d/> t1", "<e/> t2", ""}));
     }
 
     // A log saved with LF line ends (an editor did it), or partly so, reads as the log it was;
@@ -98,8 +98,11 @@ class RenameLogTest : public QObject {
         QFETCH(QString, log);
         QFETCH(QStringList, headers);
         QFETCH(QList<qsizetype>, counts);
-        QCOMPARE(UndoHeaders(log), headers);
-        QCOMPARE(RenamedCounts(log), counts);
+        const std::vector<LoggedBlock> blocks = ParseLogBlocks(log);
+        QCOMPARE(BlockHeaders(blocks), headers);
+        QList<qsizetype> renamed;
+        for (const LoggedBlock& block : blocks) renamed.append(RenamedCount(block));
+        QCOMPARE(renamed, counts);
     }
 
     void findBlock_data() {
@@ -164,8 +167,10 @@ class RenameLogTest : public QObject {
         QFETCH(int, lookup);
         QFETCH(QStringList, pairs);
         QFETCH(QStringList, refused);
+        const std::vector<LoggedBlock> blocks = ParseLogBlocks(log);
+        const LoggedBlock* found = FindLoggedBlock(blocks, index, header);
         UndoBlock block;
-        QCOMPARE(int(FindUndoBlock(log, index, header, &block)), lookup);
+        QCOMPARE(int(found ? ReadUndoBlock(*found, &block) : UndoLookup::HeaderNotFound), lookup);
         QCOMPARE(Pairs(block), pairs);
         QCOMPARE(block.refusedLines, refused);
         if (lookup == int(UndoLookup::Found)) QCOMPARE(block.dirPath.right(1), QStringLiteral("/"));
