@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStorageInfo>
 #include <QStringListModel>
 #include <QTabBar>
@@ -87,7 +88,11 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
     grid_->setColumnStretch(2, 3);
     grid_->setRowStretch(0, 1);
     ShowFilesPane();
-    resize(1060, 560);
+    // The first size fits the screen: a 1024x600 one holds the window whole.
+    QSize first(1060, 560);
+    if (const QScreen* shownOn = screen())
+        first = first.boundedTo(shownOn->availableGeometry().size()).expandedTo(minimumSizeHint());
+    resize(first);
 
     BuildDriveList();
     ConnectControls();

@@ -75,7 +75,9 @@ class WindowLayoutTest : public QObject, private testing::WindowFixture {
         QTest::newRow("Advanced 1, new names shown") << 1 << true;
         QTest::newRow("Adv 2") << 2 << false;
         QTest::newRow("Mp3") << 3 << false;
-        QTest::newRow("Log/Undo") << 4 << false;
+        QTest::newRow("Pattern") << 4 << false;
+        QTest::newRow("Pattern, new names shown") << 4 << true;
+        QTest::newRow("Log/Undo") << 5 << false;
     }
     void everyControlWholeAtTheSmallestSize() {
         QFETCH(int, tab);
@@ -90,7 +92,10 @@ class WindowLayoutTest : public QObject, private testing::WindowFixture {
         w->resize(kSmallWidth, kSmallHeight);
         w->SSTab->setCurrentIndex(tab);
         if (live) {
-            QTest::keyClicks(w->findChild<QLineEdit*>("txtReplace(0)"), "photo");
+            const auto* pattern = w->findChild<QLineEdit*>("txtPattern");
+            QTest::keyClicks(
+                w->findChild<QLineEdit*>(pattern->isVisible() ? "txtPattern" : "txtReplace(0)"),
+                "photo");
             QTRY_VERIFY(w->liveColumn->list->isVisible());
         }
         QApplication::processEvents();
