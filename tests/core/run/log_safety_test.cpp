@@ -219,7 +219,9 @@ class LogSafetyTest : public QObject {
 
         QRandomGenerator random(20261214);
         int midCycle = 0;
-        for (int round = 0; round < 6; ++round) {
+        // Six kills at random moments; on a loaded machine the moments may miss the cycle, so up
+        // to six more are tried until two have landed in it.
+        for (int round = 0; round < 12 && (round < 6 || midCycle < 2); ++round) {
             const int before = int(Headers().size());
             QProcess child;
             child.setStandardOutputFile(QProcess::nullDevice());
