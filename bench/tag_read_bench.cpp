@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "core/browse/targets.h"
-#include "core/mp3/tag_operations.h"
+#include "core/tags/tag_operations.h"
 
 namespace {
 

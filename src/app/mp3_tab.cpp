@@ -11,8 +11,8 @@
 #include "app/name_box_filter.h"
 #include "app/named_button.h"
 #include "app/tab_host.h"
-#include "core/mp3/swap_bracket.h"
-#include "core/mp3/tag_operations.h"
+#include "core/tags/tag_operations.h"
+#include "core/transform/swap_bracket.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "cli/cli.h"
-#include "core/mp3/tag_operations.h"
+#include "core/tags/tag_operations.h"
 
 namespace cli {
 namespace {

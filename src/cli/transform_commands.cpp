@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "cli/cli.h"
-#include "core/mp3/swap_bracket.h"
 #include "core/transform/common_name.h"
 #include "core/transform/insert_text.h"
 #include "core/transform/letter_case.h"
 #include "core/transform/replace_text.h"
+#include "core/transform/swap_bracket.h"
 
 namespace cli {
 namespace {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/mp3/audio_tags.h"
 #include "core/names/name_parts.h"
 #include "core/pattern/media_facts.h"
+#include "core/tags/audio_tags.h"
 #include "platform/file_times.h"
 #include "platform/sys_error.h"
 

@@ -1,4 +1,4 @@
-#include "core/mp3/swap_bracket.h"
+#include "core/transform/swap_bracket.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "core/mp3/tag_operations.h"
+#include "core/tags/tag_operations.h"
 
 #include <QFile>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // title (bytes 3-32) and the artist (bytes 33-62) are read and written, one ISO-8859-1 byte a
 // character; album, year and track (ID3v1.1) are only read. Nothing else in the file is ever
 // changed and no file is ever created or shortened. The other tags a file carries are read and
-// written in core/mp3/audio_tags.h.
+// written in core/tags/audio_tags.h.
 #pragma once
 
 #include <QString>

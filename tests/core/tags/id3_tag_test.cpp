@@ -1,4 +1,4 @@
-#include "core/mp3/id3_tag.h"
+#include "core/tags/id3_tag.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "core/mp3/audio_tags.h"
-#include "core/mp3/separator.h"
+#include "core/tags/audio_tags.h"
+#include "core/tags/separator.h"
 #include "platform/faults.h"
 #include "platform/file_names.h"
 #include "support/mpeg_audio.h"

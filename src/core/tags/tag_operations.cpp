@@ -1,9 +1,9 @@
-#include "core/mp3/tag_operations.h"
+#include "core/tags/tag_operations.h"
 
 #include <QSet>
 
-#include "core/mp3/separator.h"
 #include "core/names/name_parts.h"
+#include "core/tags/separator.h"
 #include "platform/replace_file.h"
 
 NameTransform TagRenameTransform(const QString& dirPath, TagOrder order, const QString& separator,

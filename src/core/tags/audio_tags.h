@@ -1,14 +1,14 @@
 // Title and artist in the tags audio files carry: ID3v2 and APE in MP3 files besides the ID3v1
 // block, Vorbis comments in FLAC, Ogg Vorbis and Opus files, MP4 items in M4A files. The kind of
 // a file is told by its extension; a file of any other extension is read and written through its
-// ID3v1 block alone, as core/mp3/id3_tag.h describes. This is the one place where the tag library
+// ID3v1 block alone, as core/tags/id3_tag.h describes. This is the one place where the tag library
 // is used.
 #pragma once
 
 #include <QString>
 #include <optional>
 
-#include "core/mp3/id3_tag.h"
+#include "core/tags/id3_tag.h"
 
 enum class TagKind { None, Id3v24, Id3v23, Id3v22, Id3v1, Vorbis, Mp4, Ape };
 

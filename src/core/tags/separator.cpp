@@ -1,4 +1,4 @@
-#include "core/mp3/separator.h"
+#include "core/tags/separator.h"
 
 std::optional<SeparatorSplit> SplitAtSeparator(const QString& base, const QString& separator) {
     const qsizetype at = base.indexOf(separator, 0, Qt::CaseSensitive);

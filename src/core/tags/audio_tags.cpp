@@ -1,4 +1,4 @@
-#include "core/mp3/audio_tags.h"
+#include "core/tags/audio_tags.h"
 
 #include <taglib/apetag.h>
 #include <taglib/flacfile.h>
@@ -17,9 +17,9 @@
 #include <array>
 #include <string>
 
-#include "core/mp3/separator.h"
 #include "core/names/name_parts.h"
 #include "core/names/value_for_name.h"
+#include "core/tags/separator.h"
 #include "platform/file_io.h"
 #include "platform/file_names.h"
 #include "platform/replace_file.h"
@@ -137,7 +137,7 @@ QString NotAudioText(const Container& container) {
     return QString::fromLatin1(container.notAudio);
 }
 
-// MP3: the ID3v1 block is read by its own code (core/mp3/id3_tag.h); its failure (a file shorter
+// MP3: the ID3v1 block is read by its own code (core/tags/id3_tag.h); its failure (a file shorter
 // than the block) counts only when no richer tag gives the values.
 std::optional<AudioTags> ReadMpeg(const Container& container, const QString& path, QString* error) {
     const QByteArray name = platform::EncodeName(path);

@@ -1,4 +1,4 @@
-#include "core/mp3/id3_tag.h"
+#include "core/tags/id3_tag.h"
 
 #include <QList>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Tags read and written through the tag library: each kind of file, the richest tag first, every
 // tag kept in step, and nothing of a file lost whatever fails.
-#include "core/mp3/audio_tags.h"
+#include "core/tags/audio_tags.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <QtTest>
 #include <cerrno>
 
-#include "core/mp3/tag_operations.h"
+#include "core/tags/tag_operations.h"
 #include "platform/faults.h"
 #include "support/fake_front_end.h"
 #include "support/mpeg_audio.h"

@@ -9,9 +9,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "core/mp3/audio_tags.h"
 #include "core/run/batch_run.h"
 #include "core/run/per_file_run.h"
+#include "core/tags/audio_tags.h"
 
 /// The transformation of "Rename to: Title - Artist" / "Rename to: Artist - Title" for RunBatch:
 /// the name the target's tag gives with the current extension, or nothing when that is the
