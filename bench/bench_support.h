@@ -57,12 +57,13 @@ inline RunResult TimedBatch(const QString& dir, const TargetQuery& query,
     QElapsedTimer timer;
     timer.start();
     SilentFrontEnd ui;
-    BatchRequest request;
-    request.dirPath = CurrentDirPath(dir);
-    request.targets = CollectTargets(request.dirPath, query, &request.listed);
-    request.transform = transform;
-    request.log = RenameLog(logPath);
-    request.logging = logging;
+    const QString dirPath = CurrentDirPath(dir);
+    const BatchRequest request = MakeBatchRequest(
+        dirPath, CollectTargets(dirPath, query, Listing::Keep),
+        [&transform](const QStringList&) {
+            return BatchNaming{transform, {}};
+        },
+        logging, query, RenameLog(logPath));
     const RunResult result = RunBatch(request, ui);
     *seconds = SecondsOf(timer);
     return result;

@@ -231,11 +231,11 @@ void Adv2Tab::cmdCurrent_Click() {
 
 void Adv2Tab::cmdSetTime_Click(int index) {
     if (boxes_.AnyEmpty()) return;
-    std::optional<QStringList> targets = host_.OperationTargets(nullptr);
+    std::optional<CollectedTargets> targets = host_.OperationTargets(Listing::Drop);
     if (!targets) return;  // "No files selected." was shown
     FileTimesRequest request;
     request.dirPath = host_.CurrentDirPath();
-    request.targets = std::move(*targets);
+    request.targets = std::move(targets->targets);
     request.kind = index == 0 ? FileTimeKind::Created : FileTimeKind::Modified;
     request.dateText = boxes_.DateText();
     request.timeText = boxes_.TimeText();
@@ -243,13 +243,14 @@ void Adv2Tab::cmdSetTime_Click(int index) {
 }
 
 void Adv2Tab::cmdAttribute_Click() {
-    std::optional<QStringList> targets = host_.OperationTargets(nullptr);
+    std::optional<CollectedTargets> targets = host_.OperationTargets(Listing::Drop);
     if (!targets) return;  // "No files selected." was shown
     // The boxes are read after the targets are collected.
     unsigned bits = 0;
     for (int i = 0; i < 4; ++i)
         if (chkAttr[i]->isChecked()) bits |= kAttributeBoxes[i].bit;
-    ApplyAttributes({host_.CurrentDirPath(), std::move(*targets), bits}, *host_.MakeFrontEnd());
+    ApplyAttributes({host_.CurrentDirPath(), std::move(targets->targets), bits},
+                    *host_.MakeFrontEnd());
 }
 
 void Adv2Tab::cmdCaseConvert_Click(int index) {

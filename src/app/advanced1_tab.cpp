@@ -258,11 +258,11 @@ void Advanced1Tab::txtReplace_Change() {
 }
 
 void Advanced1Tab::cmdPromptRn_Click() {
-    std::optional<QStringList> targets = host_.OperationTargets(nullptr);
+    std::optional<CollectedTargets> targets = host_.OperationTargets(Listing::Drop);
     if (!targets) return;  // "No files selected." was shown
     PromptRequest request;
     request.dirPath = host_.CurrentDirPath();
-    request.targets = std::move(*targets);
+    request.targets = std::move(targets->targets);
     request.logging = host_.LoggingChoice();
     request.log = host_.Log();
     request.order = RenameOrderFor(host_.OperationQuery());

@@ -495,11 +495,12 @@ TargetQuery Main::OperationQuery() const {
     return query;
 }
 
-std::optional<QStringList> Main::OperationTargets(platform::ListedNames* listed) {
+std::optional<CollectedTargets> Main::OperationTargets(Listing listing) {
     if (optRename[0]->isChecked()) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         std::vector<UnreadDirectory> unread;
-        QStringList targets = CollectTargets(CurrentDirPath(), OperationQuery(), listed, &unread);
+        CollectedTargets targets =
+            CollectTargets(CurrentDirPath(), OperationQuery(), listing, &unread);
         QGuiApplication::restoreOverrideCursor();
         for (const UnreadDirectory& failure : unread) {
             if (failure.path.isEmpty()) {
@@ -518,7 +519,7 @@ std::optional<QStringList> Main::OperationTargets(platform::ListedNames* listed)
     QStringList targets;
     targets.reserve(rows.size());
     for (const QModelIndex& row : rows) targets.append(row.data().toString());
-    return targets;
+    return CollectedTargets{std::move(targets), {}};
 }
 
 Logging Main::LoggingChoice() const {

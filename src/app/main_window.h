@@ -47,7 +47,7 @@ class Main : public QMainWindow, public TabHost {
     // TabHost
     QString CurrentDirPath() const override;
     TargetQuery OperationQuery() const override;
-    std::optional<QStringList> OperationTargets(platform::ListedNames* listed) override;
+    std::optional<CollectedTargets> OperationTargets(Listing listing) override;
     Logging LoggingChoice() const override;
     const RenameLog& Log() const override { return log_; }
     std::unique_ptr<RunFrontEnd> MakeFrontEnd() override;

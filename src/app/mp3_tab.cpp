@@ -102,11 +102,11 @@ void Mp3Tab::cmdBracket_Click(int index) {
 void Mp3Tab::cmdSetID3_Click(int index) {
     // Tags belong to files: in directory mode the buttons do nothing.
     if (host_.DirectoryMode()) return;
-    const std::optional<QStringList> targets = host_.OperationTargets(nullptr);
+    const std::optional<CollectedTargets> targets = host_.OperationTargets(Listing::Drop);
     if (!targets) return;
     TagSetRequest request;
     request.dirPath = host_.CurrentDirPath();
-    request.targets = *targets;
+    request.targets = targets->targets;
     request.order = OrderOf(index);
     request.separator = Separator();
     const std::unique_ptr<RunFrontEnd> frontEnd = host_.MakeFrontEnd();

@@ -7,20 +7,13 @@ RunResult TabHost::RunRenameOperation(const NameTransform& transform) {
 }
 
 RunResult TabHost::RunNamingOperation(const BatchNamer& namer) {
-    RunResult result;
-    BatchRequest request;
-    std::optional<QStringList> targets = OperationTargets(&request.listed);
-    if (!targets) {
+    std::optional<CollectedTargets> collected = OperationTargets(Listing::Keep);
+    if (!collected) {
+        RunResult result;
         result.status = RunStatus::NoTargets;
         return result;
     }
-    request.dirPath = CurrentDirPath();
-    request.targets = std::move(*targets);
-    BatchNaming naming = namer(request.targets);
-    request.transform = std::move(naming.transform);
-    request.failure = std::move(naming.failure);
-    request.logging = LoggingChoice();
-    request.log = Log();
-    request.order = RenameOrderFor(OperationQuery());
+    const BatchRequest request = MakeBatchRequest(CurrentDirPath(), std::move(*collected), namer,
+                                                  LoggingChoice(), OperationQuery(), Log());
     return RunBatch(request, *MakeFrontEnd());
 }

@@ -20,8 +20,8 @@ class TabHost {
     virtual TargetQuery OperationQuery() const = 0;
     /// The targets of an operation as the frame "Rename" chooses them; nothing when the
     /// operation ends ("No files selected." was shown). When they were collected from the
-    /// directory, `listed` (when given) gets the names of the directories listed for them.
-    virtual std::optional<QStringList> OperationTargets(platform::ListedNames* listed) = 0;
+    /// directory, their listing is kept as `listing` says.
+    virtual std::optional<CollectedTargets> OperationTargets(Listing listing) = 0;
     /// Whether renames are written to the rename log ("Log all renames").
     virtual Logging LoggingChoice() const = 0;
     /// The rename log the window writes, lists and undoes from.

@@ -309,11 +309,11 @@ int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd) {
     }
 }
 
-std::optional<QStringList> CollectContextTargets(const Context& context,
-                                                 platform::ListedNames* listed, bool* unread) {
-    if (!context.selected.isEmpty()) return context.selected;
+std::optional<CollectedTargets> CollectContextTargets(const Context& context, Listing listing,
+                                                      bool* unread) {
+    if (!context.selected.isEmpty()) return CollectedTargets{context.selected, {}};
     std::vector<UnreadDirectory> failures;
-    QStringList targets = CollectTargets(context.dirPath, context.query, listed, &failures);
+    CollectedTargets targets = CollectTargets(context.dirPath, context.query, listing, &failures);
     for (const UnreadDirectory& failure : failures) {
         if (failure.path.isEmpty()) {
             PrintError(UnreadDirectoryMessage(context.dirPath, failure.error));
@@ -333,18 +333,12 @@ int RunRename(const Context& context, const NameTransform& transform) {
 
 int RunNaming(const Context& context, const BatchNamer& namer) {
     TerminalFrontEnd frontEnd(context.confirm);
-    BatchRequest request;
-    request.dirPath = context.dirPath;
     bool unread = false;
-    std::optional<QStringList> targets = CollectContextTargets(context, &request.listed, &unread);
-    if (!targets) return kFailed;
-    request.targets = std::move(*targets);
-    BatchNaming naming = namer(request.targets);
-    request.transform = std::move(naming.transform);
-    request.failure = std::move(naming.failure);
-    request.logging = context.logging;
-    request.log = context.log;
-    request.order = RenameOrderFor(context.query);
+    std::optional<CollectedTargets> collected =
+        CollectContextTargets(context, Listing::Keep, &unread);
+    if (!collected) return kFailed;
+    const BatchRequest request = MakeBatchRequest(context.dirPath, std::move(*collected), namer,
+                                                  context.logging, context.query, context.log);
     const RunResult result = RunBatch(request, frontEnd);
     if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
     return WithUnread(StatusOf(result, frontEnd), unread);

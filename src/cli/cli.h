@@ -132,12 +132,12 @@ enum class Answer { Yes, No, NoTerminal };
 /// a terminal on standard input nothing is asked.
 Answer AskToContinue(const QString& question);
 
-/// The targets of the context, as the window's "Rename" frame would give them; `listed` as
-/// CollectTargets fills it. A directory that cannot be listed is told on standard error: the
-/// working directory in a message, and then there are no targets (nothing); a subdirectory in an
-/// Errors line, and `*unread` becomes true.
-std::optional<QStringList> CollectContextTargets(const Context& context,
-                                                 platform::ListedNames* listed, bool* unread);
+/// The targets of the context, as the window's "Rename" frame would give them, their listing kept
+/// as `listing` says. A directory that cannot be listed is told on standard error: the working
+/// directory in a message, and then there are no targets (nothing); a subdirectory in an Errors
+/// line, and `*unread` becomes true.
+std::optional<CollectedTargets> CollectContextTargets(const Context& context, Listing listing,
+                                                      bool* unread);
 
 /// The status of a command that went on past subdirectories it could not list (see
 /// CollectContextTargets): kFailed where it would otherwise be kDone.

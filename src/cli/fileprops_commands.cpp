@@ -37,10 +37,12 @@ int Attributes(const Context& context, const CommandArgs& args) {
     for (const auto& a : kAttributeOptions)
         if (args.isSet(QString::fromLatin1(a.option))) bits |= a.bit;
     bool unread = false;
-    const std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    const std::optional<CollectedTargets> targets =
+        CollectContextTargets(context, Listing::Drop, &unread);
     if (!targets) return kFailed;
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting attributes"));
-    const AttributesResult result = ApplyAttributes({context.dirPath, *targets, bits}, frontEnd);
+    const AttributesResult result =
+        ApplyAttributes({context.dirPath, targets->targets, bits}, frontEnd);
     return WithUnread(StatusOf(result.status, result.failed, frontEnd), unread);
 }
 
@@ -61,11 +63,12 @@ int SetTime(const Context& context, const CommandArgs& args) {
     if (!ParseEnteredTime(date, time, &refusal)) return UsageError(refusal);
 
     bool unread = false;
-    const std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    const std::optional<CollectedTargets> targets =
+        CollectContextTargets(context, Listing::Drop, &unread);
     if (!targets) return kFailed;
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting times"));
     const FileTimesResult result =
-        SetFileTimes({context.dirPath, *targets,
+        SetFileTimes({context.dirPath, targets->targets,
                       created ? FileTimeKind::Created : FileTimeKind::Modified, date, time},
                      frontEnd);
     switch (result.status) {
@@ -92,9 +95,10 @@ int Prompt(const Context& context, const CommandArgs&) {
     PromptRequest request;
     request.dirPath = context.dirPath;
     bool unread = false;
-    std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    std::optional<CollectedTargets> targets =
+        CollectContextTargets(context, Listing::Drop, &unread);
     if (!targets) return kFailed;
-    request.targets = std::move(*targets);
+    request.targets = std::move(targets->targets);
     request.logging = context.logging;
     request.log = context.log;
     request.order = RenameOrderFor(context.query);

@@ -46,11 +46,13 @@ int TagWrite(const Context& context, const CommandArgs& args) {
     if (const int* status = std::get_if<int>(&chosen)) return *status;
     if (const auto refused = RefuseDirectoryMode(command, context)) return *refused;
     bool unread = false;
-    const std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    const std::optional<CollectedTargets> targets =
+        CollectContextTargets(context, Listing::Drop, &unread);
     if (!targets) return kFailed;
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Writing tags"));
     const TagSetResult result = SetTagsFromNames(
-        {context.dirPath, *targets, std::get<TagOrder>(chosen), context.separator}, frontEnd);
+        {context.dirPath, targets->targets, std::get<TagOrder>(chosen), context.separator},
+        frontEnd);
     return WithUnread(StatusOf(result.status, result.failed, frontEnd), unread);
 }
 
@@ -58,10 +60,11 @@ int TagShow(const Context& context, const CommandArgs&) {
     if (const auto refused = RefuseDirectoryMode(QStringLiteral("tag-show"), context))
         return *refused;
     bool unread = false;
-    const std::optional<QStringList> targets = CollectContextTargets(context, nullptr, &unread);
+    const std::optional<CollectedTargets> targets =
+        CollectContextTargets(context, Listing::Drop, &unread);
     if (!targets) return kFailed;
     int status = WithUnread(kDone, unread);
-    for (const QString& target : *targets) {
+    for (const QString& target : targets->targets) {
         QString error;
         const std::optional<AudioTags> tags = ReadAudioTags(context.dirPath + target, &error);
         if (!tags) {

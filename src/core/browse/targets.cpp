@@ -101,8 +101,11 @@ QStringList ListEntries(const QString& dirPath, const TargetQuery& query, int* e
     return names;
 }
 
-QStringList CollectTargets(const QString& dirPath, const TargetQuery& query,
-                           platform::ListedNames* listed, std::vector<UnreadDirectory>* unread) {
+namespace {
+
+// The walk of CollectTargets; `listed` (when given) gets the names of every directory listed.
+QStringList Walk(const QString& dirPath, const TargetQuery& query, platform::ListedNames* listed,
+                 std::vector<UnreadDirectory>* unread) {
     const FileMask mask(query.mask);
     QStringList targets;
     const platform::Directory root(dirPath);
@@ -151,6 +154,21 @@ QStringList CollectTargets(const QString& dirPath, const TargetQuery& query,
         for (auto it = subdirs.crbegin(); it != subdirs.crend(); ++it) pending.push_back(rel + *it);
     }
     return targets;
+}
+
+}  // namespace
+
+QStringList CollectTargets(const QString& dirPath, const TargetQuery& query,
+                           std::vector<UnreadDirectory>* unread) {
+    return Walk(dirPath, query, nullptr, unread);
+}
+
+CollectedTargets CollectTargets(const QString& dirPath, const TargetQuery& query, Listing listing,
+                                std::vector<UnreadDirectory>* unread) {
+    CollectedTargets collected;
+    collected.targets =
+        Walk(dirPath, query, listing == Listing::Keep ? &collected.listed : nullptr, unread);
+    return collected;
 }
 
 QString UnreadDirectoryMessage(const QString& dirPath, int error) {

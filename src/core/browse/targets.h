@@ -43,11 +43,24 @@ QStringList ListEntries(const QString& dirPath, const TargetQuery& query, int* e
 /// taken in SortNames' order of their names with a trailing "/"; symbolic links are never walked,
 /// and each directory is reached from the one above it by descriptor, so no path is too long.
 /// A directory that cannot be listed yields nothing, goes into `unread` (when given), and the
-/// walk goes on. `listed` (when given) gets the names of every directory listed, for a rename
-/// plan made right after.
+/// walk goes on.
 QStringList CollectTargets(const QString& dirPath, const TargetQuery& query,
-                           platform::ListedNames* listed = nullptr,
                            std::vector<UnreadDirectory>* unread = nullptr);
+
+/// Targets together with the listing they were collected with.
+struct CollectedTargets {
+    QStringList targets;
+    /// The names of every directory listed for the targets, for a rename plan made right after
+    /// (the plan lists any directory not found here); empty for targets chosen one by one.
+    platform::ListedNames listed;
+};
+
+/// Whether collecting keeps the names of the directories it lists (a rename) or drops them.
+enum class Listing { Drop, Keep };
+
+/// CollectTargets, keeping the listing when `listing` says so.
+CollectedTargets CollectTargets(const QString& dirPath, const TargetQuery& query, Listing listing,
+                                std::vector<UnreadDirectory>* unread = nullptr);
 
 /// How a front end tells of a directory the walk could not list: the working directory
 /// (`dirPath`) in a message ...

@@ -234,6 +234,22 @@ RenameOrder RenameOrderFor(const TargetQuery& query) {
                : RenameOrder::Forward;
 }
 
+BatchRequest MakeBatchRequest(const QString& dirPath, CollectedTargets collected,
+                              const BatchNamer& namer, Logging logging, const TargetQuery& query,
+                              const RenameLog& log) {
+    BatchRequest request;
+    request.dirPath = dirPath;
+    request.targets = std::move(collected.targets);
+    request.listed = std::move(collected.listed);
+    BatchNaming naming = namer(request.targets);
+    request.transform = std::move(naming.transform);
+    request.failure = std::move(naming.failure);
+    request.logging = logging;
+    request.order = RenameOrderFor(query);
+    request.log = log;
+    return request;
+}
+
 std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform,
                                    const NameFailure& failure) {
     std::vector<RenamePair> pairs;

@@ -26,11 +26,15 @@ struct BatchRequest {
     NameFailure failure;  // may be empty; see BuildPairs
     Logging logging = Logging::On;
     RenameOrder order = RenameOrder::Forward;
-    RenameLog log;  // where the block goes when logging is on
-    /// The directories as CollectTargets listed them for these targets, right before the run;
-    /// the plan lists any directory not found here.
-    platform::ListedNames listed;
+    RenameLog log;                 // where the block goes when logging is on
+    platform::ListedNames listed;  // see CollectedTargets
 };
+
+/// The request a front end runs: `namer` names the collected targets as a whole, right here; the
+/// renames go in the order of `query` (see RenameOrderFor) and into `log` when `logging` is on.
+BatchRequest MakeBatchRequest(const QString& dirPath, CollectedTargets collected,
+                              const BatchNamer& namer, Logging logging, const TargetQuery& query,
+                              const RenameLog& log);
 
 enum class RunStatus {
     NoTargets,    // "No file to rename." was shown

@@ -167,7 +167,7 @@ class TargetsTest : public QObject {
         QFile::setPermissions(t.path() + "b", QFileDevice::Permissions());
         std::vector<UnreadDirectory> unread;
         const QStringList targets = CollectTargets(
-            t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs}, nullptr, &unread);
+            t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs}, &unread);
         QFile::setPermissions(t.path() + "b", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner);
         QCOMPARE(targets, (QStringList{"a/x.txt", "c/z.txt"}));
@@ -200,7 +200,7 @@ class TargetsTest : public QObject {
         platform::faults::Arm(platform::faults::Call::ListDirectory, failingListing, EACCES);
         std::vector<UnreadDirectory> unread;
         const QStringList targets =
-            CollectTargets(t.path(), {"*.txt", TargetKind::Files, walk}, nullptr, &unread);
+            CollectTargets(t.path(), {"*.txt", TargetKind::Files, walk}, &unread);
         platform::faults::Clear();
         QCOMPARE(targets, expected);
         QStringList lines;
@@ -228,7 +228,7 @@ class TargetsTest : public QObject {
         QVERIFY(platform::EncodeName(t.path() + deep).size() > PATH_MAX);
         std::vector<UnreadDirectory> unread;
         const QStringList targets = CollectTargets(
-            t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs}, nullptr, &unread);
+            t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs}, &unread);
         QCOMPARE(targets, QStringList{deep + "a b.txt"});
         QCOMPARE(unread.size(), size_t(0));
     }

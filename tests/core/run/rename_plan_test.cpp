@@ -152,8 +152,10 @@ class RenamePlanTest : public QObject {
             if (mode.startsWith("dirs")) query.kind = TargetKind::Directories;
             if (mode.endsWith("-r")) query.walk = SubdirWalk::IncludeSubdirs;
             BatchRequest request = TableBatch(tree.path(), {}, renames);
-            request.targets =
-                CollectTargets(tree.path(), query, listedWhenCollected ? &request.listed : nullptr);
+            CollectedTargets collected = CollectTargets(
+                tree.path(), query, listedWhenCollected ? Listing::Keep : Listing::Drop);
+            request.targets = std::move(collected.targets);
+            request.listed = std::move(collected.listed);
             request.order = RenameOrderFor(query);
             testing::FakeFrontEnd ui;
             const RunResult result = RunBatch(request, ui);
