@@ -15,15 +15,6 @@ namespace {
 using Outcome = testing::CliOutcome;
 using testing::Cli;
 
-// Creates files whose names are these bytes.
-void CreateRaw(const testing::TempTree& tree, const QList<QByteArray>& names) {
-    for (const QByteArray& name : names) {
-        const int fd = ::creat((tree.bytesPath() + name).constData(), 0644);
-        QVERIFY2(fd >= 0, name.constData());
-        ::close(fd);
-    }
-}
-
 // Runs the program as a user without root's power over permissions: "nobody" when this runs as
 // root, else the user itself. Null when that cannot be done here.
 std::optional<Outcome> CliAsUser(const QStringList& args) {
@@ -327,7 +318,7 @@ class CliTest : public QObject {
         QFETCH(QList<QByteArray>, names);
         QFETCH(QStringList, args);
         testing::TempTree tree;
-        CreateRaw(tree, names);
+        tree.CreateRaw(names);
         const Outcome r = Cli(QStringList{"-C", tree.path()} + args);
         testing::CompareOutcome(r, tree);
         QVERIFY(!r.err.contains('\x1b'));
@@ -339,7 +330,7 @@ class CliTest : public QObject {
         testing::TempTree tree;
         tree.Create({"d\x1b%/"});
         const QString dir = tree.path() + "d\x1b%/";
-        CreateRaw(tree, {"d\x1b%/a\x1b b\n.txt"});
+        tree.CreateRaw({"d\x1b%/a\x1b b\n.txt"});
         QCOMPARE(Cli({"-C", dir, "-y", "remove-spaces"}).status, 0);
         QCOMPARE(tree.Entries(), (QStringList{"d\x1b%/",
                                               "d\x1b%/a\x1b"
@@ -368,9 +359,7 @@ class CliTest : public QObject {
 
     void namesArePrintedAsBytes() {
         testing::TempTree tree;
-        const int fd = ::creat((tree.bytesPath() + "caf\xe9 x").constData(), 0644);
-        QVERIFY(fd >= 0);
-        ::close(fd);
+        tree.CreateRaw({"caf\xe9 x"});
         const Outcome r = Cli({"-C", tree.path(), "-n", "remove-spaces"});
         QCOMPARE(r.out, QByteArray("caf\xe9 x >> caf\xe9x\n"));
     }

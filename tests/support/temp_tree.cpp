@@ -145,6 +145,14 @@ QByteArray TempTree::bytesPath() const {
     return platform::EncodeName(path());
 }
 
+void TempTree::CreateRaw(const QList<QByteArray>& relativePaths) const {
+    for (const QByteArray& name : relativePaths) {
+        const int fd = ::creat((bytesPath() + name).constData(), 0644);
+        QVERIFY2(fd >= 0, name.constData());
+        ::close(fd);
+    }
+}
+
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

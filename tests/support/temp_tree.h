@@ -23,6 +23,9 @@ class TempTree {
     /// Every entry below the root, relative, sorted byte-wise; directories end in "/".
     QStringList Entries() const;
     QByteArray bytesPath() const;
+    /// Creates empty files whose names (relative paths) are exactly these bytes, also bytes that
+    /// are not UTF-8 or are control characters; a file that cannot be made fails the test.
+    void CreateRaw(const QList<QByteArray>& relativePaths) const;
 
     /// Makes `levels` nested directories of 200-character names below the root, each made
     /// relative to the one above it, so that the whole path may be longer than the system takes

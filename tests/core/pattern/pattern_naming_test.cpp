@@ -20,8 +20,8 @@ const QString kOriginal = QStringLiteral("|Exif.Photo.DateTimeOriginal=");
 // with those values, "NAME|mtime=SECONDS" a file last modified then. Returns the targets.
 QStringList MakeFiles(const testing::TempTree& tree, const QStringList& files) {
     QStringList targets;
-    for (const QString& spec : files) {
-        QStringList parts = spec.split(QLatin1Char('|'));
+    for (const QString& file : files) {
+        QStringList parts = file.split(QLatin1Char('|'));
         const QString target = parts.takeFirst();
         targets.append(target);
         tree.Create({target});

@@ -510,11 +510,7 @@ class BatchRunTest : public QObject {
         const QList<QByteArray> names{
             "a <b>.txt",       "x * y", "p | q", "50 %41 off", "l\nf x", "c\rr x", "one >> two",
             "caf\xe9 au lait", "%",     " lead", "<x> 1",      "|",      "a*"};
-        for (const QByteArray& n : names) {
-            const int fd = ::creat((tree.bytesPath() + n).constData(), 0644);
-            QVERIFY2(fd >= 0, n.constData());
-            ::close(fd);
-        }
+        tree.CreateRaw(names);
         const QStringList before = tree.Entries();
         testing::FakeFrontEnd ui;
         RunBatch(RemoveSpacesRequest(tree), ui);
