@@ -58,13 +58,13 @@ inline RunResult TimedBatch(const QString& dir, const TargetQuery& query,
     timer.start();
     SilentFrontEnd ui;
     const QString dirPath = CurrentDirPath(dir);
-    const BatchRequest request = MakeBatchRequest(
+    BatchRequest request = MakeBatchRequest(
         dirPath, CollectTargets(dirPath, query, Listing::Keep),
         [&transform](const QStringList&) {
             return BatchNaming{transform, {}};
         },
         logging, query, RenameLog(logPath));
-    const RunResult result = RunBatch(request, ui);
+    const RunResult result = RunBatch(std::move(request), ui);
     *seconds = SecondsOf(timer);
     return result;
 }

@@ -13,7 +13,7 @@ RunResult TabHost::RunNamingOperation(const BatchNamer& namer) {
         result.status = RunStatus::NoTargets;
         return result;
     }
-    const BatchRequest request = MakeBatchRequest(CurrentDirPath(), std::move(*collected), namer,
-                                                  LoggingChoice(), OperationQuery(), Log());
-    return RunBatch(request, *MakeFrontEnd());
+    BatchRequest request = MakeBatchRequest(CurrentDirPath(), std::move(*collected), namer,
+                                            LoggingChoice(), OperationQuery(), Log());
+    return RunBatch(std::move(request), *MakeFrontEnd());
 }

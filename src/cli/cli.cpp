@@ -337,9 +337,9 @@ int RunNaming(const Context& context, const BatchNamer& namer) {
     std::optional<CollectedTargets> collected =
         CollectContextTargets(context, Listing::Keep, &unread);
     if (!collected) return kFailed;
-    const BatchRequest request = MakeBatchRequest(context.dirPath, std::move(*collected), namer,
-                                                  context.logging, context.query, context.log);
-    const RunResult result = RunBatch(request, frontEnd);
+    BatchRequest request = MakeBatchRequest(context.dirPath, std::move(*collected), namer,
+                                            context.logging, context.query, context.log);
+    const RunResult result = RunBatch(std::move(request), frontEnd);
     if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
     return WithUnread(StatusOf(result, frontEnd), unread);
 }

@@ -53,19 +53,22 @@ NameTransform ListTextTransform(const QStringList& entries, const QStringList& l
 }
 
 std::vector<RenamePair> ListTextPairs(const QStringList& entries, const QStringList& lines) {
-    return BuildPairs(entries, ListTextTransform(entries, lines));
+    return BuildPairs(entries, ListTextTransform(entries, lines)).pairs;
 }
 
 RunResult RunListTextRename(const ListTextRequest& request, RunFrontEnd& frontEnd) {
-    const std::vector<RenamePair> pairs = ListTextPairs(request.entries, request.lines);
-    if (pairs.empty()) {
+    RenameJob job;
+    job.changes.pairs = ListTextPairs(request.entries, request.lines);
+    if (job.changes.pairs.empty()) {
         frontEnd.RefreshRequested();
         RunResult nothing;
         nothing.status = RunStatus::NothingToDo;
         return nothing;
     }
-    const RunResult result = ExecutePairs(
-        {request.dirPath, pairs, request.logging, RenameOrder::Forward, request.log}, frontEnd);
+    job.dirPath = request.dirPath;
+    job.logging = request.logging;
+    job.log = request.log;
+    const RunResult result = RunRenames(job, frontEnd);  // the typed names are the preview
     frontEnd.RefreshRequested();
     return result;
 }

@@ -50,15 +50,18 @@ PromptOutcome PromptSession::Answer(const QString& newText) {
     // The answer follows the rules of the list-and-text rename, with the old name part as entry.
     const std::optional<QString> answered = ListTextNewName(GetNamePart(old), newText);
     if (!answered) return PromptOutcome::Skipped;
-    switch (RenameLogged(dirPath_, {old, *answered}, log_.get(), frontEnd_)) {
-        case PairOutcome::Renamed:
+    RenameJob job;
+    job.dirPath = dirPath_;
+    job.changes.pairs = {{old, *answered}};
+    job.logging = log_ ? Logging::On : Logging::Off;  // into the session's block
+    const RunResult result = RunRenames(job, frontEnd_, log_.get());
+    if (result.status != RunStatus::LogFailed) {
+        if (result.renamed > 0) {
             ++renamed_;
             return PromptOutcome::Renamed;
-        case PairOutcome::Failed:
-            ++failed_;
-            return PromptOutcome::Failed;
-        case PairOutcome::LogFailed:
-            break;
+        }
+        ++failed_;
+        return PromptOutcome::Failed;
     }
     // A rename that cannot be logged could not be undone: the session stops before it (the log
     // block told why).

@@ -1,8 +1,10 @@
-// The batch rename run that every renaming operation shares, whichever front end drives it: the
-// targets, the operation's new name per target, the plan (see rename_plan.h), a preview the user
-// confirms with the pairs that will fail and why, the renames inside the working directory (never
-// replacing an entry), an Errors line per failure, one block in the rename log, and a request to
-// reload the file list. The run knows no widget; the front end answers through RunFrontEnd.
+// The one way through the engine, whichever front end drives it: Collect (the targets, see
+// targets.h) → Changes (the operation's new name per target) → Plan (the directories read, then
+// rename_plan.h) → Confirm (a preview with the pairs that will fail and why) → Execute (the
+// renames inside the working directory, never replacing an entry, each logged; an Errors line per
+// failure) → Report (the result, a request to reload the file list). A batch, an undo, the list
+// of new names typed by the user and a prompt's answer all run through RunRenames. The run knows
+// no widget; the front end answers through RunFrontEnd.
 #pragma once
 
 #include <QString>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "core/browse/targets.h"
+#include "core/run/execute_plan.h"
 #include "core/run/front_end.h"
 #include "core/run/log_block.h"
 #include "core/run/rename_log.h"
@@ -36,22 +39,6 @@ BatchRequest MakeBatchRequest(const QString& dirPath, CollectedTargets collected
                               const BatchNamer& namer, Logging logging, const TargetQuery& query,
                               const RenameLog& log);
 
-enum class RunStatus {
-    NoTargets,    // "No file to rename." was shown
-    NothingToDo,  // "None of the file(s) required rename." was shown
-    Cancelled,    // the preview was refused: nothing renamed, nothing logged
-    LogFailed,    // the log could not be opened or written: stopped before the next rename
-    Done,         // every pair attempted (see failed)
-    Stopped,      // stopped through ReportProgress before the last pair
-};
-
-struct RunResult {
-    RunStatus status = RunStatus::Done;
-    qsizetype renamed = 0;
-    qsizetype failed = 0;
-    QString logError;  // the log could not be opened or written
-};
-
 /// The order of the renames for targets collected by `query`. The walk lists a directory before
 /// its subdirectories, so in directory mode with subdirectories the last target goes first and
 /// every directory is renamed after all of its subdirectories.
@@ -59,40 +46,39 @@ RenameOrder RenameOrderFor(const TargetQuery& query);
 
 QString PreviewCaption(qsizetype count);
 
-enum class PairOutcome { Renamed, Failed, LogFailed };
-
-/// One pair outside a batch (the prompt rename): the pair goes into the log (when there is one)
-/// before its rename is attempted and its outcome after; a new name that is not a single path
-/// component fails as "invalid name"; a failure becomes an Errors line. LogFailed: the pair could
-/// not be logged, so it was not renamed (the log block told the front end).
-PairOutcome RenameLogged(const QString& dirPath, const RenamePair& pair, LogBlock* log,
-                         RunFrontEnd& frontEnd);
-
-/// The pairs that need a rename, in target order: a new name that is the target's name, exactly,
-/// makes no pair; a target that `failure` (when given) says cannot be named becomes a pair that
-/// fails with that reason.
-std::vector<RenamePair> BuildPairs(const QStringList& targets, const NameTransform& transform,
-                                   const NameFailure& failure = {});
-
-/// The whole run: pairs, preview, renames, log, refresh.
-RunResult RunBatch(const BatchRequest& request, RunFrontEnd& frontEnd);
-
-struct ExecuteRequest {
-    QString dirPath;
-    const std::vector<RenamePair>& pairs;
-    Logging logging;
-    RenameOrder order;
-    RenameLog log;
-    Nesting nesting = Nesting::ChildrenFirst;
-    const RenamePlan* plan = nullptr;  // the plan the preview showed; none: planned here
-    const platform::ListedNames* listed = nullptr;  // see BatchRequest
+/// The changes an operation asks for: the pairs that need a rename, and those it could not name.
+struct Changes {
+    std::vector<RenamePair> pairs;
+    std::vector<PairFailure> failures;  // by pair, in order: such a pair keeps its name
 };
 
-/// Renames confirmed pairs as their plan says and logs every rename as it is made, temporary
-/// steps included (the part of the run after the preview). Failures become Errors lines; the
-/// batch goes on. A cycle whose rename fails is rolled back, so its entries keep their names.
-RunResult ExecutePairs(const ExecuteRequest& request, RunFrontEnd& frontEnd);
+/// The pairs that need a rename, in target order: a new name that is the target's name, exactly,
+/// makes no pair; a target that `failure` (when given) says cannot be named becomes a pair (to
+/// its own name) that fails with that reason.
+Changes BuildPairs(const QStringList& targets, const NameTransform& transform,
+                   const NameFailure& failure = {});
 
-/// Plans the pairs, shows them with the pairs that will fail, and executes them when confirmed.
-RunResult PreviewAndExecute(const ExecuteRequest& request, const QString& caption,
-                            PreviewLimit limit, RunFrontEnd& frontEnd);
+/// Renames as one: the pairs, how they run, and what is asked first.
+struct RenameJob {
+    QString dirPath;  // a full path ending in "/"; the pairs' paths are relative to it
+    Changes changes;
+    RenameOrder order = RenameOrder::Forward;
+    Nesting nesting = Nesting::ChildrenFirst;
+    Logging logging = Logging::On;
+    RenameLog log;
+    platform::ListedNames listed;  // see TakeSnapshots
+    /// The preview the user confirms before anything is renamed: its caption ("Preview (N
+    /// item(s) to rename)", "Preview" for an undo) and how many pairs it shows. No caption: the
+    /// renames run without asking (the new names the user typed into the list, a prompt's
+    /// answer).
+    QString previewCaption;
+    PreviewLimit previewLimit = PreviewLimit::FirstHundred;
+};
+
+/// The one way renames are made: the directories read, the plan made from them (rename_plan.h),
+/// the preview confirmed, a block opened in the log (unless `openBlock`, one already begun, is
+/// given), the plan executed (execute_plan.h).
+RunResult RunRenames(const RenameJob& job, RunFrontEnd& frontEnd, LogBlock* openBlock = nullptr);
+
+/// The whole run of an operation: its changes, then RunRenames with its preview, then a refresh.
+RunResult RunBatch(BatchRequest request, RunFrontEnd& frontEnd);

@@ -10,9 +10,6 @@
 struct RenamePair {
     QString oldPath;  // relative to the working directory, as the target list holds it
     QString newName;  // a name part only: the entry stays in its directory
-    /// Not empty: the operation could not name the entry (newName is its old name), and the
-    /// plan lets the pair fail for this reason.
-    QString failure = {};
 };
 
 /// A pair that the plan knows will fail, and why ("file exists").

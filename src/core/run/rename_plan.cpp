@@ -8,15 +8,12 @@
 
 #include "core/names/name_parts.h"
 #include "core/run/name_key.h"
-#include "platform/dir_listing.h"
 #include "platform/file_names.h"
 #include "platform/sys_error.h"
 
 namespace {
 
-// Names are keyed as name_key.h says. A key found is always checked against the names themselves,
-// or against the disk for a listed name.
-using name_key::Feed;
+// Names are keyed as name_key.h says. A key found is always checked against the names themselves.
 using name_key::HashedName;
 using name_key::HashName;
 using name_key::kFnvOffset;
@@ -28,46 +25,6 @@ std::uint64_t Mix(std::uint64_t k) {
     k ^= k >> 33;
     return k;
 }
-
-// The listed names of every planned directory, as keys; grows as directories are listed.
-class KeySet {
-  public:
-    void Insert(std::uint64_t key) {
-        if (key == 0) key = 1;
-        if ((count_ + 1) * 2 > slots_.size()) Grow();
-        if (Place(slots_, key)) ++count_;
-    }
-    bool Contains(std::uint64_t key) const {
-        if (key == 0) key = 1;
-        if (slots_.empty()) return false;
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
-            if (slots_[i] == key) return true;
-            if (slots_[i] == 0) return false;
-        }
-    }
-
-  private:
-    static bool Place(std::vector<std::uint64_t>& table, std::uint64_t key) {
-        const size_t mask = table.size() - 1;
-        for (size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
-            if (table[i] == key) return false;
-            if (table[i] == 0) {
-                table[i] = key;
-                return true;
-            }
-        }
-    }
-    void Grow() {
-        std::vector<std::uint64_t> bigger(std::max<size_t>(1024, slots_.size() * 2), 0);
-        for (const std::uint64_t key : slots_)
-            if (key != 0) Place(bigger, key);
-        slots_.swap(bigger);
-    }
-
-    std::vector<std::uint64_t> slots_;
-    size_t count_ = 0;
-};
 
 // Pair indices by key, for a fixed number of pairs; a lookup walks every index with that key.
 class IndexTable {
@@ -98,60 +55,6 @@ class IndexTable {
     std::vector<std::int32_t> slots_;
 };
 
-struct PlanDir {
-    QString path;  // relative, ending in "/" (empty for the working directory)
-    // Where the directory is while the plan is made. In an undo, a path below a directory that
-    // gets its name back first names that directory by the name it gets back.
-    QString physical;
-    std::vector<std::int32_t> through;  // the pairs that give the directory its path first
-    std::uint64_t seed = kFnvOffset;
-    bool foldCase = false;
-    long nameMax = 255;
-    int error = 0;  // the directory cannot be reached below the working directory
-};
-
-QString SwapCase(QStringView name) {
-    QString swapped = name.toString();
-    for (QChar& c : swapped) c = c.isUpper() ? c.toLower() : c.toUpper();
-    return swapped;
-}
-
-// Lists the directory into `listed` and finds out whether it compares names without regard to
-// case: an entry found under the swapped case of a listed name that is not itself listed.
-void ListDir(const platform::Directory& at, PlanDir& dir, const QByteArray* names, KeySet& listed) {
-    dir.nameMax = at.NameMax();
-    const auto visitNames = [&](const std::function<void(QByteArrayView)>& visit) {
-        if (names) {
-            platform::VisitListedNames(*names, visit);
-        } else {
-            at.VisitNames(visit);
-        }
-    };
-    QByteArray sample;  // a name with a letter, to ask the file system about case
-    visitNames([&](QByteArrayView name) {
-        const std::uint64_t key = Feed(dir.seed, name);
-        listed.Insert(key);
-        if (sample.isEmpty()) {
-            for (const char c : name) {
-                if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-                    sample = name.toByteArray();
-                    break;
-                }
-            }
-        }
-    });
-    if (sample.isEmpty()) return;
-    const QString swapped = SwapCase(platform::DecodeName(sample));
-    if (listed.Contains(HashName(dir.seed, swapped).hash) || !at.EntryExists(swapped)) {
-        return;
-    }
-    dir.foldCase = true;
-    visitNames([&](QByteArrayView name) {
-        listed.Insert(
-            HashName(dir.seed, platform::DecodeName(name.toByteArray()).toCaseFolded()).hash);
-    });
-}
-
 bool SameName(QStringView a, QStringView b, bool foldCase) {
     if (a.size() == b.size() && a == b) return true;
     return foldCase && a.toString().toCaseFolded() == b.toString().toCaseFolded();
@@ -159,21 +62,29 @@ bool SameName(QStringView a, QStringView b, bool foldCase) {
 
 class Planner {
   public:
-    Planner(const QString& dirPath, const std::vector<RenamePair>& pairs, RenameOrder order,
-            Nesting nesting, const platform::ListedNames* listedNames)
-        : root_(dirPath),
-          pairs_(pairs),
+    Planner(const std::vector<RenamePair>& pairs, const std::vector<PairFailure>& known,
+            const Snapshots& snapshots, RenameOrder order, Nesting nesting)
+        : pairs_(pairs),
+          known_(known),
+          snapshots_(snapshots),
           n_(std::int32_t(pairs.size())),
           reverse_(order == RenameOrder::Reverse),
-          nesting_(nesting),
-          listedNames_(listedNames) {}
+          nesting_(nesting) {
+        plan_.dirOf = snapshots.dirOf;
+        plan_.through.reserve(snapshots.dirs.size());
+        seeds_.reserve(snapshots.dirs.size());
+        for (const DirSnapshot& dir : snapshots.dirs) {
+            plan_.through.push_back(dir.through);
+            seeds_.push_back(HashName(kFnvOffset, dir.path).hash);
+        }
+    }
 
     RenamePlan Run() {
         KeyPairs();
         LinkHolders();
         PropagateFailures();
         FailBelowDirectoriesThatStay();
-        BuildSteps();
+        BuildUnits();
         std::sort(plan_.failures.begin(), plan_.failures.end(),
                   [](const PairFailure& a, const PairFailure& b) { return a.pair < b.pair; });
         return std::move(plan_);
@@ -186,52 +97,39 @@ class Planner {
         const QString& path = pairs_[size_t(i)].oldPath;
         return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     }
-    const PlanDir& DirOf(std::int32_t i) const { return dirs_[size_t(dirOf_[size_t(i)])]; }
+    std::int32_t DirIndexOf(std::int32_t i) const { return snapshots_.dirOf[size_t(i)]; }
+    const DirSnapshot& DirOf(std::int32_t i) const {
+        return snapshots_.dirs[size_t(DirIndexOf(i))];
+    }
 
     void Fail(std::int32_t i, QString reason) {
         failing_[size_t(i)] = 1;
         plan_.failures.push_back({i, std::move(reason)});
     }
 
-    // Every pair's directory (listed once), the key of its old name and of its new name, the
-    // entries that are not there (an undo of a block undone before), and the new names that are
-    // no names.
+    // The key of every pair's old name and new name, the entries that are not there (an undo of
+    // a block undone before), and the new names that are no names.
     void KeyPairs() {
-        dirOf_.resize(size_t(n_));
         oldKey_.resize(size_t(n_));
         newKey_.assign(size_t(n_), 0);
         failing_.assign(size_t(n_), 0);
         missing_.assign(size_t(n_), 0);
-        QHash<QString, std::int32_t> dirIndex;
-        QStringView lastDir;
-        std::int32_t lastIndex = -1;
+        auto known = known_.begin();
         for (std::int32_t i = 0; i < n_; ++i) {
             const RenamePair& pair = pairs_[size_t(i)];
-            const QStringView dirPart =
-                QStringView(pair.oldPath).left(pair.oldPath.lastIndexOf(QLatin1Char('/')) + 1);
-            if (lastIndex < 0 || dirPart != lastDir) {
-                const QString key = dirPart.toString();
-                auto found = dirIndex.constFind(key);
-                if (found == dirIndex.constEnd()) {
-                    found = dirIndex.insert(key, std::int32_t(dirs_.size()));
-                    dirs_.push_back(MakeDir(key));
-                }
-                lastIndex = *found;
-                lastDir = dirPart;
-            }
-            dirOf_[size_t(i)] = lastIndex;
-            const PlanDir& dir = dirs_[size_t(lastIndex)];
-            oldKey_[size_t(i)] = Key(dir, NameOf(i));
+            const DirSnapshot& dir = DirOf(i);
+            const std::int32_t d = DirIndexOf(i);
+            oldKey_[size_t(i)] = Key(d, NameOf(i));
+            while (known != known_.end() && known->pair < i) ++known;
             if (dir.error != 0) {
                 Fail(i, platform::ErrorText(dir.error));
                 continue;
             }
-            if (!pair.failure.isEmpty()) {
-                Fail(i, pair.failure);
+            if (known != known_.end() && known->pair == i) {
+                Fail(i, known->reason);
                 continue;
             }
-            if (!listed_.Contains(oldKey_[size_t(i)]) &&
-                !platform::EntryExistsBelow(root_, dir.physical + NameOf(i).toString())) {
+            if (!HasName(d, dir, NameOf(i))) {
                 missing_[size_t(i)] = 1;
                 Fail(i, platform::ErrorText(ENOENT));
                 continue;
@@ -241,8 +139,8 @@ class Planner {
                 Fail(i, invalid);
                 continue;
             }
-            const HashedName hashed =
-                HashName(dir.seed, dir.foldCase ? pair.newName.toCaseFolded() : pair.newName);
+            const HashedName hashed = HashName(
+                seeds_[size_t(d)], dir.foldCase ? pair.newName.toCaseFolded() : pair.newName);
             if (!hashed.storable) {
                 Fail(i, QStringLiteral("invalid name"));
             } else if (hashed.bytes > dir.nameMax) {
@@ -253,55 +151,16 @@ class Planner {
         }
     }
 
-    // The directory `relPath`, listed where it is now.
-    PlanDir MakeDir(const QString& relPath) {
-        PlanDir dir;
-        dir.path = relPath;
-        dir.physical = nesting_ == Nesting::ParentsFirst ? PathNow(relPath, &dir.through) : relPath;
-        dir.seed = HashName(kFnvOffset, dir.path).hash;
-        // Reached as the renames reach it: below the working directory, through no link.
-        const platform::Directory at(root_, dir.physical);
-        if (!at.isOpen()) {
-            dir.error = at.error();
-            return dir;
-        }
-        const QByteArray* names = nullptr;
-        if (listedNames_) {
-            const auto it = listedNames_->constFind(dir.physical);
-            if (it != listedNames_->constEnd()) names = &*it;
-        }
-        ListDir(at, dir, names, listed_);
-        return dir;
+    bool HasName(std::int32_t d, const DirSnapshot& dir, QStringView name) const {
+        if (!dir.foldCase) return snapshots_.names.Contains(d, name);
+        return snapshots_.names.Contains(d, name.toString().toCaseFolded());
     }
 
-    // Where the directory `relPath` ("" or ending in "/") is before any pair runs, when the
-    // pairs give their directories their names before what is below them: the longest leading
-    // part that is the new path of a pair stands for that pair's old path. `through` gets every
-    // such pair, the nearest first.
-    QString PathNow(const QString& relPath, std::vector<std::int32_t>* through) {
-        if (relPath.isEmpty()) return relPath;
-        if (!byNewPathMade_) {
-            byNewPathMade_ = true;
-            for (std::int32_t k = 0; k < n_; ++k) {
-                const RenamePair& pair = pairs_[size_t(At(k))];
-                const QString newPath = GetDirPart(pair.oldPath) + pair.newName;
-                // The first pair in run order keeps a new name that two pairs take.
-                if (!byNewPath_.contains(newPath)) byNewPath_.insert(newPath, At(k));
-            }
-        }
-        for (qsizetype end = relPath.size() - 1; end > 0;
-             end = relPath.lastIndexOf(QLatin1Char('/'), end - 1)) {
-            const std::int32_t pair = byNewPath_.value(relPath.left(end), -1);
-            if (pair < 0) continue;
-            through->push_back(pair);
-            const QString& oldPath = pairs_[size_t(pair)].oldPath;
-            return PathNow(GetDirPart(oldPath), through) + GetNamePart(oldPath) + relPath.mid(end);
-        }
-        return relPath;
-    }
-
-    std::uint64_t Key(const PlanDir& dir, QStringView name) const {
-        return HashName(dir.seed, dir.foldCase ? name.toString().toCaseFolded() : name).hash;
+    // Keys differ from directory to directory, so that a name found in many directories does
+    // not crowd one slot of the tables.
+    std::uint64_t Key(std::int32_t d, QStringView name) const {
+        const bool fold = snapshots_.dirs[size_t(d)].foldCase;
+        return HashName(seeds_[size_t(d)], fold ? name.toString().toCaseFolded() : name).hash;
     }
 
     // For each pair, the pair whose entry holds its new name (next_) and back (prev_); a second
@@ -319,10 +178,10 @@ class Planner {
             if (failing_[size_t(i)]) continue;
             const std::uint64_t key = newKey_[size_t(i)];
             const QString& newName = pairs_[size_t(i)].newName;
+            const std::int32_t d = DirIndexOf(i);
             const bool fold = DirOf(i).foldCase;
             const std::int32_t first = byNew.Find(key, newKey_, [&](std::int32_t j) {
-                return dirOf_[size_t(j)] == dirOf_[size_t(i)] &&
-                       SameName(pairs_[size_t(j)].newName, newName, fold);
+                return DirIndexOf(j) == d && SameName(pairs_[size_t(j)].newName, newName, fold);
             });
             if (first >= 0) {
                 Fail(i, QStringLiteral("same new name as %1").arg(pairs_[size_t(first)].oldPath));
@@ -330,14 +189,13 @@ class Planner {
             }
             byNew.Insert(key, i);
             const std::int32_t holder = byOld.Find(key, oldKey_, [&](std::int32_t j) {
-                return dirOf_[size_t(j)] == dirOf_[size_t(i)] && SameName(NameOf(j), newName, fold);
+                return DirIndexOf(j) == d && SameName(NameOf(j), newName, fold);
             });
             if (holder == i) continue;  // its own entry: a case-only change, or no change at all
             if (holder >= 0) {
                 next_[size_t(i)] = holder;
                 prev_[size_t(holder)] = i;
-            } else if (listed_.Contains(key) &&
-                       platform::EntryExistsBelow(root_, DirOf(i).physical + newName)) {
+            } else if (HasName(d, DirOf(i), newName)) {
                 Fail(i, QStringLiteral("file exists"));
             }
         }
@@ -358,34 +216,33 @@ class Planner {
         }
     }
 
-    // In an undo, a pair below a directory that keeps its name cannot run: under that name is
-    // another entry, or none.
+    // A pair below a directory that keeps its name cannot run: under that name is another entry,
+    // or none.
     void FailBelowDirectoriesThatStay() {
+        if (nesting_ != Nesting::ParentsFirst) return;
         for (bool changed = true; changed;) {
             changed = false;
             for (std::int32_t i = 0; i < n_; ++i) {
                 if (failing_[size_t(i)]) continue;
-                for (const std::int32_t j : DirOf(i).through) {
-                    if (!failing_[size_t(j)]) continue;
-                    Fail(i, StayedReason(pairs_[size_t(j)].oldPath));
-                    changed = true;
-                    break;
-                }
+                const std::int32_t stayed = StayedAbove(plan_, i, failing_);
+                if (stayed < 0) continue;
+                Fail(i, StayedReason(pairs_[size_t(stayed)].oldPath));
+                changed = true;
             }
             if (changed) PropagateFailures();
         }
     }
 
-    void BuildSteps() {
+    void BuildUnits() {
         // A unit (a failed pair, a chain or a cycle) per run position it is anchored at.
-        enum : std::uint8_t { kNone, kFail, kChain, kCycle };
+        constexpr std::uint8_t kNone = 0xff;
         std::vector<std::int32_t> unitPair(size_t(n_), -1);
         std::vector<std::uint8_t> unitKind(size_t(n_), kNone);
         std::vector<std::uint8_t> seen(size_t(n_), 0);
         for (std::int32_t k = 0; k < n_; ++k) {
             const std::int32_t i = At(k);
             if (failing_[size_t(i)]) {
-                unitPair[size_t(k)] = i, unitKind[size_t(k)] = kFail;
+                unitPair[size_t(k)] = i, unitKind[size_t(k)] = PlanUnit::Fail;
                 continue;
             }
             if (seen[size_t(i)]) continue;
@@ -402,42 +259,32 @@ class Planner {
                 t = prev_[size_t(t)];
             } while (t >= 0 && t != start);
             unitPair[size_t(anchor)] = start;
-            unitKind[size_t(anchor)] = cycle ? kCycle : kChain;
+            unitKind[size_t(anchor)] = cycle ? PlanUnit::Cycle : PlanUnit::Chain;
         }
-        plan_.steps.reserve(size_t(n_) + 2);
+        plan_.members.reserve(size_t(n_));
         for (std::int32_t k = 0; k < n_; ++k) {
             const std::int32_t start = unitPair[size_t(k)];
-            switch (unitKind[size_t(k)]) {
-                case kNone:
-                    break;
-                case kFail:
-                    plan_.steps.push_back({start, PlanStep::Fail});
-                    break;
-                case kChain:
-                    for (std::int32_t t = start; t >= 0; t = prev_[size_t(t)])
-                        plan_.steps.push_back({t, PlanStep::Rename});
-                    break;
-                case kCycle:
-                    plan_.steps.push_back({start, PlanStep::ToTemp});
-                    for (std::int32_t t = prev_[size_t(start)]; t != start; t = prev_[size_t(t)])
-                        plan_.steps.push_back({t, PlanStep::Rename});
-                    plan_.steps.push_back({start, PlanStep::FromTemp});
-                    break;
+            const std::uint8_t kind = unitKind[size_t(k)];
+            if (kind == kNone) continue;
+            plan_.members.push_back(start);
+            // A chain runs from the pair whose new name is free back to its first pair; a cycle
+            // from the pair that opens it round to the pair before it.
+            if (kind != PlanUnit::Fail) {
+                for (std::int32_t t = prev_[size_t(start)]; t >= 0 && t != start;
+                     t = prev_[size_t(t)])
+                    plan_.members.push_back(t);
             }
+            plan_.units.push_back({std::uint32_t(plan_.members.size()), PlanUnit::Kind(kind)});
         }
     }
 
-    const platform::Directory root_;
     const std::vector<RenamePair>& pairs_;
+    const std::vector<PairFailure>& known_;
+    const Snapshots& snapshots_;
     const std::int32_t n_;
     const bool reverse_;
     const Nesting nesting_;
-    const platform::ListedNames* listedNames_;
-    QHash<QString, std::int32_t> byNewPath_;  // PathNow's: the pairs by their new paths
-    bool byNewPathMade_ = false;
-    KeySet listed_;
-    std::vector<PlanDir> dirs_;
-    std::vector<std::int32_t> dirOf_;
+    std::vector<std::uint64_t> seeds_;  // per directory
     std::vector<std::uint64_t> oldKey_;
     std::vector<std::uint64_t> newKey_;
     std::vector<std::uint8_t> failing_;
@@ -449,9 +296,16 @@ class Planner {
 
 }  // namespace
 
-RenamePlan PlanRenames(const QString& dirPath, const std::vector<RenamePair>& pairs,
-                       RenameOrder order, Nesting nesting, const platform::ListedNames* listed) {
-    return Planner(dirPath, pairs, order, nesting, listed).Run();
+RenamePlan PlanRenames(const std::vector<RenamePair>& pairs, const std::vector<PairFailure>& known,
+                       const Snapshots& snapshots, RenameOrder order, Nesting nesting) {
+    return Planner(pairs, known, snapshots, order, nesting).Run();
+}
+
+std::int32_t StayedAbove(const RenamePlan& plan, std::int32_t pair,
+                         const std::vector<std::uint8_t>& notRenamed) {
+    for (const std::int32_t j : plan.through[size_t(plan.dirOf[size_t(pair)])])
+        if (notRenamed[size_t(j)]) return j;
+    return -1;
 }
 
 QString StayedReason(const QString& dirOldPath) {

@@ -190,10 +190,17 @@ RunResult UndoLoggedBlock(const LoggedBlock& logged, const RenameLog& log, Loggi
     // Undone last first: the reverse of the order in which the renames were made, so that a
     // directory renamed after its subdirectories gets its old name back before they are reached
     // through it; the plan orders chains and cycles.
-    const ExecuteRequest execute{
-        block.dirPath, block.pairs,           logging, RenameOrder::Reverse,
-        log,           Nesting::ParentsFirst, nullptr};
-    result = PreviewAndExecute(execute, QStringLiteral("Preview"), PreviewLimit::All, frontEnd);
+    RenameJob job;
+    job.dirPath = block.dirPath;
+    job.changes.pairs = std::move(block.pairs);
+    block.steps = {};
+    job.order = RenameOrder::Reverse;
+    job.nesting = Nesting::ParentsFirst;
+    job.logging = logging;
+    job.log = log;
+    job.previewCaption = QStringLiteral("Preview");
+    job.previewLimit = PreviewLimit::All;
+    result = RunRenames(job, frontEnd);
     result.failed += refused;
     return result;
 }

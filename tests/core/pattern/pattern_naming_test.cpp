@@ -385,7 +385,7 @@ class PatternNamingTest : public QObject {
         const QStringList targets = MakeFiles(tree, {"a.txt", "b.txt"});
         const BatchNaming naming =
             PatternNamer(tree.path(), Parsed("{name}"), PatternOrder::Name)(targets);
-        QCOMPARE(BuildPairs(targets, naming.transform, naming.failure).size(), size_t(0));
+        QCOMPARE(BuildPairs(targets, naming.transform, naming.failure).pairs.size(), size_t(0));
     }
 
     void wallClock_data() {

@@ -1,0 +1,277 @@
+#include "core/run/dir_snapshot.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cstring>
+
+#include "core/names/name_parts.h"
+#include "core/run/name_key.h"
+#include "platform/file_names.h"
+
+namespace {
+
+std::uint64_t Seed(std::int32_t dir) {
+    return name_key::kFnvOffset ^ (std::uint64_t(dir) + 1) * 0x9e3779b97f4a7c15ull;
+}
+
+// Spreads a key over the slots of a table.
+std::uint64_t Mix(std::uint64_t k) {
+    k ^= k >> 33;
+    k *= 0xff51afd7ed558ccdull;
+    k ^= k >> 33;
+    return k;
+}
+
+// True when the NUL-ended bytes at `stored` are the bytes of `name`.
+bool SameBytes(const char* stored, QStringView name, QByteArray& scratch) {
+    bool ascii = true;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        for (const QChar c : name)
+            if (*stored++ != char(c.unicode())) return false;
+        return *stored == '\0';
+    }
+    scratch.resize(0);
+    if (!platform::AppendEncodedName(scratch, name)) return false;
+    return std::strlen(stored) == size_t(scratch.size()) &&
+           std::memcmp(stored, scratch.constData(), size_t(scratch.size())) == 0;
+}
+
+// The names of `names` (as ListedNames holds them) in their folded form, held the same way.
+QByteArray FoldedNames(const QByteArray& names) {
+    QByteArray folded;
+    folded.reserve(names.size());
+    platform::VisitListedNames(names, [&folded](QByteArrayView name) {
+        platform::AppendEncodedName(folded,
+                                    platform::DecodeName(name.toByteArray()).toCaseFolded());
+        folded += '\0';
+    });
+    return folded;
+}
+
+// True when `names` (as ListedNames holds them) holds `name`.
+bool Holds(const QByteArray& names, const QByteArray& name) {
+    bool found = false;
+    platform::VisitListedNames(names, [&](QByteArrayView listed) {
+        if (!found && listed == QByteArrayView(name)) found = true;
+    });
+    return found;
+}
+
+QString SwapCase(QStringView name) {
+    QString swapped = name.toString();
+    for (QChar& c : swapped) c = c.isUpper() ? c.toLower() : c.toUpper();
+    return swapped;
+}
+
+// A name of `names` with an ASCII letter, to ask the file system about case; empty when none.
+QByteArray CaseSample(const QByteArray& names) {
+    QByteArray sample;
+    platform::VisitListedNames(names, [&sample](QByteArrayView name) {
+        if (!sample.isEmpty()) return;
+        for (const char c : name) {
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+                sample = name.toByteArray();
+                return;
+            }
+        }
+    });
+    return sample;
+}
+
+// True when the directory compares names without regard to case: an entry is found under the
+// swapped case of a listed name that is not itself listed.
+bool FoldsCase(const platform::Directory& at, const QByteArray& names) {
+    const QByteArray sample = CaseSample(names);
+    if (sample.isEmpty()) return false;
+    const QString swapped = SwapCase(platform::DecodeName(sample));
+    return at.EntryExists(swapped) && !Holds(names, platform::EncodeName(swapped));
+}
+
+QStringView NamePart(const QString& path) {
+    return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Works out where the pairs' directories are before any pair runs, when the pairs give their
+// directories their names before what is below them.
+class PathsNow {
+  public:
+    PathsNow(const std::vector<RenamePair>& pairs, RenameOrder order) {
+        const std::int32_t n = std::int32_t(pairs.size());
+        for (std::int32_t k = 0; k < n; ++k) {
+            const std::int32_t i = order == RenameOrder::Reverse ? n - 1 - k : k;
+            const RenamePair& pair = pairs[size_t(i)];
+            // The first pair in run order keeps a new name that two pairs take.
+            const QString newPath = GetDirPart(pair.oldPath) + pair.newName;
+            if (!byNewPath_.contains(newPath)) byNewPath_.insert(newPath, i);
+        }
+        pairs_ = &pairs;
+    }
+
+    // Where the directory `relPath` ("" or ending in "/") is: the longest leading part that is
+    // the new path of a pair stands for that pair's old path. `through` gets every such pair, the
+    // nearest first.
+    QString Of(const QString& relPath, std::vector<std::int32_t>* through) const {
+        if (relPath.isEmpty()) return relPath;
+        for (qsizetype end = relPath.size() - 1; end > 0;
+             end = relPath.lastIndexOf(QLatin1Char('/'), end - 1)) {
+            const std::int32_t pair = byNewPath_.value(relPath.left(end), -1);
+            if (pair < 0) continue;
+            through->push_back(pair);
+            const QString& oldPath = (*pairs_)[size_t(pair)].oldPath;
+            return Of(GetDirPart(oldPath), through) + GetNamePart(oldPath) + relPath.mid(end);
+        }
+        return relPath;
+    }
+
+  private:
+    QHash<QString, std::int32_t> byNewPath_;
+    const std::vector<RenamePair>* pairs_ = nullptr;
+};
+
+}  // namespace
+
+std::uint64_t NameIndex::Hash(std::int32_t dir, QByteArrayView bytes) {
+    return Mix(name_key::Feed(Seed(dir), bytes));
+}
+
+void NameIndex::Insert(std::uint32_t dir, std::uint32_t at, std::uint64_t hash) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = hash & mask;
+    while (slots_[i].dir != kEmpty) i = (i + 1) & mask;
+    slots_[i] = {dir, at};
+}
+
+void NameIndex::Grow() {
+    std::vector<Slot> old(std::max<size_t>(1024, slots_.size() * 2));
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+        if (slot.dir == kEmpty) continue;
+        const char* name = names_[slot.dir].constData() + slot.at;
+        Insert(slot.dir, slot.at, Hash(std::int32_t(slot.dir), QByteArrayView(name)));
+    }
+}
+
+void NameIndex::SetNames(std::int32_t dir, QByteArray names, bool foldCase) {
+    if (foldCase) names = FoldedNames(names);
+    if (names_.size() <= size_t(dir)) names_.resize(size_t(dir) + 1);
+    names_[size_t(dir)] = std::move(names);
+    const QByteArray& held = names_[size_t(dir)];
+    const qsizetype adding = held.count('\0');
+    while (size_t(count_ + adding) * 2 > slots_.size()) Grow();
+    for (qsizetype at = 0; at < held.size();) {
+        const qsizetype end = held.indexOf('\0', at);
+        Insert(std::uint32_t(dir), std::uint32_t(at),
+               Hash(dir, QByteArrayView(held.constData() + at, end - at)));
+        at = end + 1;
+    }
+    count_ += adding;
+}
+
+bool NameIndex::Contains(std::int32_t dir, QStringView name) const {
+    if (slots_.empty() || size_t(dir) >= names_.size()) return false;
+    const name_key::HashedName hashed = name_key::HashName(Seed(dir), name);
+    if (!hashed.storable) return false;
+    static thread_local QByteArray scratch;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Mix(hashed.hash) & mask; slots_[i].dir != kEmpty; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.dir == std::uint32_t(dir) &&
+            SameBytes(names_[size_t(dir)].constData() + slot.at, name, scratch)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Snapshots DirsOfPairs(const std::vector<RenamePair>& pairs, RenameOrder order, Nesting nesting) {
+    Snapshots snapshots;
+    snapshots.dirOf.resize(pairs.size());
+    std::optional<PathsNow> pathsNow;  // made when a directory below the working one needs it
+    QHash<QString, std::int32_t> dirIndex;
+    QStringView lastDir;
+    std::int32_t lastIndex = -1;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const QString& oldPath = pairs[i].oldPath;
+        const QStringView dirPart =
+            QStringView(oldPath).left(oldPath.lastIndexOf(QLatin1Char('/')) + 1);
+        if (lastIndex < 0 || dirPart != lastDir) {
+            const QString key = dirPart.toString();
+            auto found = dirIndex.constFind(key);
+            if (found == dirIndex.constEnd()) {
+                found = dirIndex.insert(key, std::int32_t(snapshots.dirs.size()));
+                DirSnapshot dir;
+                dir.path = key;
+                dir.physical = key;
+                if (nesting == Nesting::ParentsFirst && !key.isEmpty()) {
+                    if (!pathsNow) pathsNow.emplace(pairs, order);
+                    dir.physical = pathsNow->Of(key, &dir.through);
+                }
+                snapshots.dirs.push_back(std::move(dir));
+            }
+            lastIndex = *found;
+            lastDir = dirPart;
+        }
+        snapshots.dirOf[i] = lastIndex;
+    }
+    return snapshots;
+}
+
+Snapshots TakeSnapshots(const QString& dirPath, const std::vector<RenamePair>& pairs,
+                        RenameOrder order, Nesting nesting, const platform::ListedNames* listed) {
+    Snapshots snapshots = DirsOfPairs(pairs, order, nesting);
+    const platform::Directory root(dirPath);
+    std::vector<std::int32_t> unlisted;
+    for (size_t d = 0; d < snapshots.dirs.size(); ++d) {
+        DirSnapshot& dir = snapshots.dirs[d];
+        // Reached as the renames reach it: below the working directory, through no link.
+        const platform::Directory at(root, dir.physical);
+        if (!at.isOpen()) {
+            dir.error = at.error();
+            continue;
+        }
+        dir.nameMax = at.NameMax();
+        QByteArray names;
+        if (listed) {
+            if (const auto it = listed->constFind(dir.physical); it != listed->constEnd())
+                names = *it;
+        }
+        if (names.isNull()) {
+            names = QByteArray("");  // not null: listed, maybe empty
+            const int err = at.VisitNames([&names](QByteArrayView name) {
+                names += name;
+                names += '\0';
+            });
+            if (err != 0) {
+                unlisted.push_back(std::int32_t(d));
+                continue;
+            }
+        }
+        dir.foldCase = FoldsCase(at, names);
+        snapshots.names.SetNames(std::int32_t(d), std::move(names), dir.foldCase);
+    }
+    if (unlisted.empty()) return snapshots;
+    // A directory that cannot be listed (search permission only) is asked about the entries of
+    // its pairs; the names they take are found out as they are renamed.
+    std::vector<QByteArray> found(snapshots.dirs.size());
+    std::vector<std::uint8_t> isUnlisted(snapshots.dirs.size(), 0);
+    for (const std::int32_t d : unlisted) isUnlisted[size_t(d)] = 1;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const std::int32_t d = snapshots.dirOf[i];
+        if (!isUnlisted[size_t(d)]) continue;
+        const QStringView name = NamePart(pairs[i].oldPath);
+        if (platform::EntryExistsBelow(root,
+                                       snapshots.dirs[size_t(d)].physical + name.toString())) {
+            platform::AppendEncodedName(found[size_t(d)], name);
+            found[size_t(d)] += '\0';
+        }
+    }
+    for (const std::int32_t d : unlisted)
+        snapshots.names.SetNames(d, std::move(found[size_t(d)]), false);
+    return snapshots;
+}
