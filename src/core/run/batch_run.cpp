@@ -32,6 +32,7 @@ BatchRequest MakeBatchRequest(const QString& dirPath, CollectedTargets collected
 Changes BuildPairs(const QStringList& targets, const NameTransform& transform,
                    const NameFailure& failure) {
     Changes changes;
+    changes.pairs.reserve(size_t(targets.size()));  // most operations rename most targets
     for (const QString& target : targets) {
         std::optional<QString> newName = transform(target);
         if (newName) {
@@ -90,7 +91,7 @@ RunResult RunBatch(BatchRequest request, RunFrontEnd& frontEnd) {
     }
     RenameJob job;
     job.changes = BuildPairs(request.targets, request.transform, request.failure);
-    request.targets.clear();  // the pairs share the names they need
+    request.targets = QStringList();  // the pairs share the names they need
     if (job.changes.pairs.empty()) {
         frontEnd.ShowMessage(MessageIcon::Information,
                              QStringLiteral("None of the file(s) required rename."));

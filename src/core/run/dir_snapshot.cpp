@@ -140,15 +140,20 @@ std::uint64_t NameIndex::Hash(std::int32_t dir, QByteArrayView bytes) {
     return Mix(name_key::Feed(Seed(dir), bytes));
 }
 
+size_t NameIndex::SlotOf(std::uint64_t hash) const {
+    return size_t(((hash >> 32) * slots_.size()) >> 32);
+}
+
 void NameIndex::Insert(std::uint32_t dir, std::uint32_t at, std::uint64_t hash) {
-    const size_t mask = slots_.size() - 1;
-    size_t i = hash & mask;
-    while (slots_[i].dir != kEmpty) i = (i + 1) & mask;
+    size_t i = SlotOf(hash);
+    while (slots_[i].dir != kEmpty) i = i + 1 == slots_.size() ? 0 : i + 1;
     slots_[i] = {dir, at};
 }
 
-void NameIndex::Grow() {
-    std::vector<Slot> old(std::max<size_t>(1024, slots_.size() * 2));
+void NameIndex::Reserve(qsizetype count) {
+    // Two thirds full at most.
+    if (size_t(count) * 3 <= slots_.size() * 2) return;
+    std::vector<Slot> old(std::max({size_t(1024), slots_.size() * 2, size_t(count) * 3 / 2 + 1}));
     old.swap(slots_);
     for (const Slot& slot : old) {
         if (slot.dir == kEmpty) continue;
@@ -163,7 +168,7 @@ void NameIndex::SetNames(std::int32_t dir, QByteArray names, bool foldCase) {
     names_[size_t(dir)] = std::move(names);
     const QByteArray& held = names_[size_t(dir)];
     const qsizetype adding = held.count('\0');
-    while (size_t(count_ + adding) * 2 > slots_.size()) Grow();
+    Reserve(count_ + adding);
     for (qsizetype at = 0; at < held.size();) {
         const qsizetype end = held.indexOf('\0', at);
         Insert(std::uint32_t(dir), std::uint32_t(at),
@@ -178,8 +183,8 @@ bool NameIndex::Contains(std::int32_t dir, QStringView name) const {
     const name_key::HashedName hashed = name_key::HashName(Seed(dir), name);
     if (!hashed.storable) return false;
     static thread_local QByteArray scratch;
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = Mix(hashed.hash) & mask; slots_[i].dir != kEmpty; i = (i + 1) & mask) {
+    const std::uint64_t hash = Mix(hashed.hash);
+    for (size_t i = SlotOf(hash); slots_[i].dir != kEmpty; i = i + 1 == slots_.size() ? 0 : i + 1) {
         const Slot& slot = slots_[i];
         if (slot.dir == std::uint32_t(dir) &&
             SameBytes(names_[size_t(dir)].constData() + slot.at, name, scratch)) {

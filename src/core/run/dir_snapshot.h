@@ -55,8 +55,9 @@ class NameIndex {
     };
     static constexpr std::uint32_t kEmpty = 0xffffffffu;
     static std::uint64_t Hash(std::int32_t dir, QByteArrayView bytes);
+    size_t SlotOf(std::uint64_t hash) const;
     void Insert(std::uint32_t dir, std::uint32_t at, std::uint64_t hash);
-    void Grow();
+    void Reserve(qsizetype count);
 
     std::vector<QByteArray> names_;  // per directory
     std::vector<Slot> slots_;

@@ -18,33 +18,29 @@ using name_key::HashedName;
 using name_key::HashName;
 using name_key::kFnvOffset;
 
-// Spreads a key over the slots of a table.
-std::uint64_t Mix(std::uint64_t k) {
-    k ^= k >> 33;
-    k *= 0xff51afd7ed558ccdull;
-    k ^= k >> 33;
-    return k;
+// A pair's name as a 32-bit key: enough to tell most names apart, and small. A key found is
+// always checked against the names.
+std::uint32_t Key32(std::uint64_t hash) {
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    hash ^= hash >> 33;
+    return std::uint32_t(hash >> 32);
 }
 
-// Pair indices by key, for a fixed number of pairs; a lookup walks every index with that key.
+// Pair indices by key, for a fixed number of pairs, two thirds full at most; a lookup walks every
+// index with that key.
 class IndexTable {
   public:
-    explicit IndexTable(size_t n) {
-        size_t size = 1024;
-        while (size < n * 2) size *= 2;
-        slots_.assign(size, -1);
-    }
-    void Insert(std::uint64_t key, std::int32_t index) {
-        const size_t mask = slots_.size() - 1;
-        size_t i = Mix(key) & mask;
-        while (slots_[i] >= 0) i = (i + 1) & mask;
+    explicit IndexTable(size_t n) : slots_(std::max<size_t>(1024, n * 3 / 2 + 1), -1) {}
+    void Insert(std::uint32_t key, std::int32_t index) {
+        size_t i = Slot(key);
+        while (slots_[i] >= 0) i = Next(i);
         slots_[i] = index;
     }
     /// The first index with that key for which `match` holds, or -1.
     template <typename Keys, typename Match>
-    std::int32_t Find(std::uint64_t key, const Keys& keys, Match match) const {
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = Mix(key) & mask; slots_[i] >= 0; i = (i + 1) & mask) {
+    std::int32_t Find(std::uint32_t key, const Keys& keys, Match match) const {
+        for (size_t i = Slot(key); slots_[i] >= 0; i = Next(i)) {
             const std::int32_t index = slots_[i];
             if (keys[size_t(index)] == key && match(index)) return index;
         }
@@ -52,6 +48,11 @@ class IndexTable {
     }
 
   private:
+    size_t Slot(std::uint32_t key) const {
+        return size_t((std::uint64_t(key) * slots_.size()) >> 32);
+    }
+    size_t Next(size_t i) const { return i + 1 == slots_.size() ? 0 : i + 1; }
+
     std::vector<std::int32_t> slots_;
 };
 
@@ -70,18 +71,23 @@ class Planner {
           n_(std::int32_t(pairs.size())),
           reverse_(order == RenameOrder::Reverse),
           nesting_(nesting) {
-        plan_.dirOf = snapshots.dirOf;
-        plan_.through.reserve(snapshots.dirs.size());
         seeds_.reserve(snapshots.dirs.size());
+        bool through = false;
         for (const DirSnapshot& dir : snapshots.dirs) {
-            plan_.through.push_back(dir.through);
             seeds_.push_back(HashName(kFnvOffset, dir.path).hash);
+            through = through || !dir.through.empty();
+        }
+        if (through) {  // else no pair can be kept from running by a directory
+            plan_.dirOf = snapshots.dirOf;
+            plan_.through.reserve(snapshots.dirs.size());
+            for (const DirSnapshot& dir : snapshots.dirs) plan_.through.push_back(dir.through);
         }
     }
 
     RenamePlan Run() {
         KeyPairs();
         LinkHolders();
+        oldKey_ = {}, newKey_ = {}, missing_ = {};  // held no longer than needed
         PropagateFailures();
         FailBelowDirectoriesThatStay();
         BuildUnits();
@@ -146,7 +152,7 @@ class Planner {
             } else if (hashed.bytes > dir.nameMax) {
                 Fail(i, QStringLiteral("file name too long"));
             } else {
-                newKey_[size_t(i)] = hashed.hash;
+                newKey_[size_t(i)] = Key32(hashed.hash);
             }
         }
     }
@@ -158,9 +164,10 @@ class Planner {
 
     // Keys differ from directory to directory, so that a name found in many directories does
     // not crowd one slot of the tables.
-    std::uint64_t Key(std::int32_t d, QStringView name) const {
+    std::uint32_t Key(std::int32_t d, QStringView name) const {
         const bool fold = snapshots_.dirs[size_t(d)].foldCase;
-        return HashName(seeds_[size_t(d)], fold ? name.toString().toCaseFolded() : name).hash;
+        return Key32(
+            HashName(seeds_[size_t(d)], fold ? name.toString().toCaseFolded() : name).hash);
     }
 
     // For each pair, the pair whose entry holds its new name (next_) and back (prev_); a second
@@ -176,7 +183,7 @@ class Planner {
         for (std::int32_t k = 0; k < n_; ++k) {
             const std::int32_t i = At(k);
             if (failing_[size_t(i)]) continue;
-            const std::uint64_t key = newKey_[size_t(i)];
+            const std::uint32_t key = newKey_[size_t(i)];
             const QString& newName = pairs_[size_t(i)].newName;
             const std::int32_t d = DirIndexOf(i);
             const bool fold = DirOf(i).foldCase;
@@ -262,6 +269,7 @@ class Planner {
             unitKind[size_t(anchor)] = cycle ? PlanUnit::Cycle : PlanUnit::Chain;
         }
         plan_.members.reserve(size_t(n_));
+        plan_.units.reserve(size_t(n_));
         for (std::int32_t k = 0; k < n_; ++k) {
             const std::int32_t start = unitPair[size_t(k)];
             const std::uint8_t kind = unitKind[size_t(k)];
@@ -285,8 +293,8 @@ class Planner {
     const bool reverse_;
     const Nesting nesting_;
     std::vector<std::uint64_t> seeds_;  // per directory
-    std::vector<std::uint64_t> oldKey_;
-    std::vector<std::uint64_t> newKey_;
+    std::vector<std::uint32_t> oldKey_;
+    std::vector<std::uint32_t> newKey_;
     std::vector<std::uint8_t> failing_;
     std::vector<std::uint8_t> missing_;  // the pair's entry is not there
     std::vector<std::int32_t> next_;
@@ -303,6 +311,7 @@ RenamePlan PlanRenames(const std::vector<RenamePair>& pairs, const std::vector<P
 
 std::int32_t StayedAbove(const RenamePlan& plan, std::int32_t pair,
                          const std::vector<std::uint8_t>& notRenamed) {
+    if (plan.through.empty()) return -1;
     for (const std::int32_t j : plan.through[size_t(plan.dirOf[size_t(pair)])])
         if (notRenamed[size_t(j)]) return j;
     return -1;

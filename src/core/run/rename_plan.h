@@ -33,7 +33,7 @@ struct RenamePlan {
     std::vector<std::int32_t> members;  // the units' pairs, in the order each unit runs them
     std::vector<PairFailure> failures;  // by pair index
     /// Per pair, its directory; per directory, the pairs that give it its path (see
-    /// DirSnapshot::through), for StayedAbove.
+    /// DirSnapshot::through), for StayedAbove. Both empty when no directory has such pairs.
     std::vector<std::int32_t> dirOf;
     std::vector<std::vector<std::int32_t>> through;
 
