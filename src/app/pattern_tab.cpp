@@ -122,21 +122,19 @@ PatternOrder PatternTab::Order() const {
 }
 
 std::optional<BatchNamer> PatternTab::Namer(QString* problem) const {
-    QString error;
-    const std::optional<NamePattern> pattern = ParsePattern(txtPattern->text(), &error);
-    if (problem) *problem = error;
+    const platform::Result<NamePattern> pattern = ParsePattern(txtPattern->text());
+    if (problem) *problem = pattern.failure().Text();
     if (!pattern) return std::nullopt;
     return PatternNamer(host_.CurrentDirPath(), *pattern, Order());
 }
 
 std::optional<LiveRename> PatternTab::LiveRenaming() const {
-    QString problem;
-    const std::optional<NamePattern> pattern = ParsePattern(txtPattern->text(), &problem);
+    const platform::Result<NamePattern> pattern = ParsePattern(txtPattern->text());
     const QString dirPath = host_.CurrentDirPath();
     if (!pattern || dirPath.isEmpty()) return std::nullopt;
     TargetQuery query = host_.OperationQuery();
     query.walk = SubdirWalk::CurrentOnly;
-    const QStringList entries = ListEntries(dirPath, query);
+    const QStringList entries = ListEntries(dirPath, query).value_or({});
     bool readsFiles = Order() == PatternOrder::Taken;
     for (const PatternPiece::Kind kind :
          {PatternPiece::Taken, PatternPiece::Make, PatternPiece::Model, PatternPiece::Title,
@@ -180,16 +178,16 @@ void PatternTab::showEvent(QShowEvent* event) {
 
 void PatternTab::UpdateExample() {
     exampleTimer_->stop();
-    QString problem;
-    const std::optional<NamePattern> pattern = ParsePattern(txtPattern->text(), &problem);
+    const platform::Result<NamePattern> pattern = ParsePattern(txtPattern->text());
     if (!pattern) {
-        lbExample->setText(QStringLiteral("Problem: %1").arg(problem));
+        lbExample->setText(QStringLiteral("Problem: %1").arg(pattern.failure().Text()));
         return;
     }
     const QString dirPath = host_.CurrentDirPath();
     TargetQuery query = host_.OperationQuery();
     query.walk = SubdirWalk::CurrentOnly;
-    const QStringList entries = dirPath.isEmpty() ? QStringList() : ListEntries(dirPath, query);
+    const QStringList entries =
+        dirPath.isEmpty() ? QStringList() : ListEntries(dirPath, query).value_or({});
     if (entries.isEmpty()) {
         lbExample->setText(QStringLiteral("Example: no entry to name here"));
         return;
