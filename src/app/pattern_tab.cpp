@@ -121,10 +121,9 @@ PatternOrder PatternTab::Order() const {
     }
 }
 
-std::optional<BatchNamer> PatternTab::Namer(QString* problem) const {
+platform::Result<BatchNamer> PatternTab::Namer() const {
     const platform::Result<NamePattern> pattern = ParsePattern(txtPattern->text());
-    if (problem) *problem = pattern.failure().Text();
-    if (!pattern) return std::nullopt;
+    if (!pattern) return pattern.failure();
     return PatternNamer(host_.CurrentDirPath(), *pattern, Order());
 }
 
@@ -213,11 +212,11 @@ void PatternTab::UpdateExample() {
 }
 
 void PatternTab::cmdPattern_Click() {
-    QString problem;
-    const std::optional<BatchNamer> namer = Namer(&problem);
+    const platform::Result<BatchNamer> namer = Namer();
     if (!namer) {
-        ShowQuorvelMessage(this, MessageIcon::Exclamation,
-                           QStringLiteral("The pattern cannot be used: %1.").arg(problem));
+        ShowQuorvelMessage(
+            this, MessageIcon::Exclamation,
+            QStringLiteral("The pattern cannot be used: %1.").arg(namer.failure().Text()));
         return;
     }
     // Reading the photos' dates of a large directory takes a moment.
