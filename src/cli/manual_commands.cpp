@@ -53,23 +53,24 @@ CommandError RunEditor(const QString& path) {
     return {};
 }
 
+// The entries, one line each, as the user leaves them in the editor.
+platform::Result<QByteArray, CommandError> EditedNames(const QStringList& entries) {
+    QTemporaryFile file(QDir::tempPath() + QLatin1String("/quorvel-edit-XXXXXX.txt"));
+    if (!file.open()) {
+        return UsageError(
+            QStringLiteral("edit: no temporary file can be made: %1").arg(file.errorString()));
+    }
+    file.write(platform::EncodeName(FillNewNameText(entries) + QLatin1Char('\n')));
+    file.close();
+    if (CommandError failed = RunEditor(file.fileName())) return failed;
+    return ReadNames(file.fileName());
+}
+
 // The new-name text: from --from FILE, or as the user edits it; a usage error otherwise.
 platform::Result<QString, CommandError> NewNameText(const QString& from,
                                                     const QStringList& entries) {
-    platform::Result<QByteArray, CommandError> bytes = CommandError();
-    if (!from.isEmpty()) {
-        bytes = ReadNames(from);
-    } else {
-        QTemporaryFile file(QDir::tempPath() + QLatin1String("/quorvel-edit-XXXXXX.txt"));
-        if (!file.open()) {
-            return UsageError(
-                QStringLiteral("edit: no temporary file can be made: %1").arg(file.errorString()));
-        }
-        file.write(platform::EncodeName(FillNewNameText(entries) + QLatin1Char('\n')));
-        file.close();
-        if (CommandError failed = RunEditor(file.fileName())) return failed;
-        bytes = ReadNames(file.fileName());
-    }
+    const platform::Result<QByteArray, CommandError> bytes =
+        from.isEmpty() ? EditedNames(entries) : ReadNames(from);
     if (!bytes) return bytes.failure();
     QString text = platform::DecodeName(*bytes);
     // A file ends in a line break; it closes the last line and starts no new one.
