@@ -202,6 +202,27 @@ class CliTest : public QObject {
         QVERIFY(!QFile::exists(LogFilePath()));
     }
 
+    // A rename log that cannot be read ends each command that reads it with one message.
+    void unreadableLogIsToldOnce_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("log show") << QStringList{"log", "show"};
+        QTest::newRow("undo list") << QStringList{"undo", "list"};
+        QTest::newRow("undo a number") << QStringList{"-y", "undo", "1"};
+        QTest::newRow("log clear") << QStringList{"-y", "log", "clear"};
+    }
+    void unreadableLogIsToldOnce() {
+        QFETCH(QStringList, args);
+        const QString log = LogFilePath();
+        QVERIFY(QDir().mkpath(log));  // a directory where the file should be
+        const auto restore = qScopeGuard([&log] { QDir(log).removeRecursively(); });
+        const Outcome r = Cli(args);
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QStringLiteral("The rename log %1 cannot be read: is a directory.\n").arg(log));
+        QVERIFY(QFileInfo(log).isDir());
+    }
+
     void missingDirectoryIsAUsageError() {
         const Outcome r = Cli({"-C", "/nonexistent/dir", "-y", "remove-spaces"});
         QCOMPARE(r.status, 2);
