@@ -234,7 +234,7 @@ std::optional<LiveRename> Advanced1Tab::LiveRenaming() const {
             const QString replacement = txtReplace[1]->text();
             if (search.isEmpty()) return std::nullopt;
             if (!RegexMode()) return LiveRenameOf(ReplaceTransform(search, replacement, caseMode));
-            if (!RegexReplaceError(search, replacement).isEmpty()) return std::nullopt;
+            if (RegexReplaceError(search, replacement)) return std::nullopt;
             // A name the matcher gives up on shows no new name here; the run reports it.
             return LiveRenameOf(
                 RegexReplaceTransform(search, replacement, caseMode, [](const QString&) {}));
@@ -300,9 +300,8 @@ void Advanced1Tab::cmdReplace_Click() {
         return;
     }
     // A pattern that cannot run is refused before any target is collected.
-    const QString error = RegexReplaceError(search, replacement);
-    if (!error.isEmpty()) {
-        ShowQuorvelMessage(window(), MessageIcon::Exclamation, error);
+    if (const platform::Failure refused = RegexReplaceError(search, replacement)) {
+        ShowQuorvelMessage(window(), MessageIcon::Exclamation, refused.Text());
         return;
     }
     // A name the pattern is too costly for is a line in the Errors box, written while the names

@@ -377,13 +377,13 @@ void Main::RefreshLists() {
     const TargetQuery query = OperationQuery();  // the list itself never walks subdirectories
     if (query.kind == TargetKind::Directories) Dir1->Refresh();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    int err = 0;
-    model->setStringList(ListEntries(CurrentDirPath(), query, &err));
+    const platform::Result<QStringList> entries = ListEntries(CurrentDirPath(), query);
+    model->setStringList(entries.value_or({}));
     if (SSTab->currentIndex() == 0) simpleTab->FillNewNameText();
     QGuiApplication::restoreOverrideCursor();
-    if (err != 0)
+    if (!entries)
         ShowQuorvelMessage(this, MessageIcon::Exclamation,
-                           UnreadDirectoryMessage(CurrentDirPath(), err));
+                           UnreadDirectoryMessage(CurrentDirPath(), entries.failure()));
 }
 
 void Main::Drive1_Change(int index) {
@@ -505,7 +505,7 @@ std::optional<CollectedTargets> Main::OperationTargets(Listing listing) {
         for (const UnreadDirectory& failure : unread) {
             if (failure.path.isEmpty()) {
                 ShowQuorvelMessage(this, MessageIcon::Exclamation,
-                                   UnreadDirectoryMessage(CurrentDirPath(), failure.error));
+                                   UnreadDirectoryMessage(CurrentDirPath(), failure.failure));
                 return std::nullopt;
             }
             AppendErrorsLine(logTab->txtErrors, UnreadDirectoryLine(failure));

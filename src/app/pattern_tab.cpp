@@ -121,22 +121,19 @@ PatternOrder PatternTab::Order() const {
     }
 }
 
-std::optional<BatchNamer> PatternTab::Namer(QString* problem) const {
-    QString error;
-    const std::optional<NamePattern> pattern = ParsePattern(txtPattern->text(), &error);
-    if (problem) *problem = error;
-    if (!pattern) return std::nullopt;
+platform::Result<BatchNamer> PatternTab::Namer() const {
+    const platform::Result<NamePattern> pattern = ParsePattern(txtPattern->text());
+    if (!pattern) return pattern.failure();
     return PatternNamer(host_.CurrentDirPath(), *pattern, Order());
 }
 
 std::optional<LiveRename> PatternTab::LiveRenaming() const {
-    QString problem;
-    const std::optional<NamePattern> pattern = ParsePattern(txtPattern->text(), &problem);
+    const platform::Result<NamePattern> pattern = ParsePattern(txtPattern->text());
     const QString dirPath = host_.CurrentDirPath();
     if (!pattern || dirPath.isEmpty()) return std::nullopt;
     TargetQuery query = host_.OperationQuery();
     query.walk = SubdirWalk::CurrentOnly;
-    const QStringList entries = ListEntries(dirPath, query);
+    const QStringList entries = ListEntries(dirPath, query).value_or({});
     bool readsFiles = Order() == PatternOrder::Taken;
     for (const PatternPiece::Kind kind :
          {PatternPiece::Taken, PatternPiece::Make, PatternPiece::Model, PatternPiece::Title,
@@ -180,16 +177,16 @@ void PatternTab::showEvent(QShowEvent* event) {
 
 void PatternTab::UpdateExample() {
     exampleTimer_->stop();
-    QString problem;
-    const std::optional<NamePattern> pattern = ParsePattern(txtPattern->text(), &problem);
+    const platform::Result<NamePattern> pattern = ParsePattern(txtPattern->text());
     if (!pattern) {
-        lbExample->setText(QStringLiteral("Problem: %1").arg(problem));
+        lbExample->setText(QStringLiteral("Problem: %1").arg(pattern.failure().Text()));
         return;
     }
     const QString dirPath = host_.CurrentDirPath();
     TargetQuery query = host_.OperationQuery();
     query.walk = SubdirWalk::CurrentOnly;
-    const QStringList entries = dirPath.isEmpty() ? QStringList() : ListEntries(dirPath, query);
+    const QStringList entries =
+        dirPath.isEmpty() ? QStringList() : ListEntries(dirPath, query).value_or({});
     if (entries.isEmpty()) {
         lbExample->setText(QStringLiteral("Example: no entry to name here"));
         return;
@@ -215,11 +212,11 @@ void PatternTab::UpdateExample() {
 }
 
 void PatternTab::cmdPattern_Click() {
-    QString problem;
-    const std::optional<BatchNamer> namer = Namer(&problem);
+    const platform::Result<BatchNamer> namer = Namer();
     if (!namer) {
-        ShowQuorvelMessage(this, MessageIcon::Exclamation,
-                           QStringLiteral("The pattern cannot be used: %1.").arg(problem));
+        ShowQuorvelMessage(
+            this, MessageIcon::Exclamation,
+            QStringLiteral("The pattern cannot be used: %1.").arg(namer.failure().Text()));
         return;
     }
     // Reading the photos' dates of a large directory takes a moment.

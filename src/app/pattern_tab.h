@@ -20,9 +20,8 @@ class PatternTab : public OperationTab {
   public:
     explicit PatternTab(TabHost& host, QWidget* parent = nullptr);
 
-    /// The operation the controls describe, or nothing when the pattern is refused (`problem`,
-    /// when given, gets the reason).
-    std::optional<BatchNamer> Namer(QString* problem = nullptr) const;
+    /// The operation the controls describe, or why the pattern is refused.
+    platform::Result<BatchNamer> Namer() const;
 
     /// The names the pattern would give the entries of the current directory, for the column
     /// beside the file list; nothing while the pattern is refused, or when a directory of many

@@ -186,12 +186,24 @@ Answer AskToContinue(const QString& question) {
     return reply == QLatin1String("y") || reply == QLatin1String("yes") ? Answer::Yes : Answer::No;
 }
 
-int UsageError(const QString& text) {
-    OutputLines()
-        .Line(QStringLiteral("quorvel-cli: %1").arg(text))
-        .Line(QStringLiteral("Try 'quorvel-cli --help' for more."))
-        .ToError();
-    return kUsage;
+CommandError UsageError(const QString& text) {
+    return {platform::Failure::OfText(text), kUsage};
+}
+
+CommandError CommandFailure(const QString& text) {
+    return {platform::Failure::OfText(text), kFailed};
+}
+
+int Report(const CommandError& error) {
+    OutputLines lines;
+    if (error.status == kUsage) {
+        lines.Line(QStringLiteral("quorvel-cli: %1").arg(error.failure.Text()))
+            .Line(QStringLiteral("Try 'quorvel-cli --help' for more."));
+    } else {
+        lines.Line(error.failure.Text());
+    }
+    lines.ToError();
+    return error.status;
 }
 
 bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
@@ -309,34 +321,33 @@ int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd) {
     }
 }
 
-std::optional<CollectedTargets> CollectContextTargets(const Context& context, Listing listing,
-                                                      bool* unread) {
+platform::Result<CollectedTargets, CommandError> CollectContextTargets(const Context& context,
+                                                                       Listing listing,
+                                                                       bool* unread) {
     if (!context.selected.isEmpty()) return CollectedTargets{context.selected, {}};
     std::vector<UnreadDirectory> failures;
     CollectedTargets targets = CollectTargets(context.dirPath, context.query, listing, &failures);
     for (const UnreadDirectory& failure : failures) {
-        if (failure.path.isEmpty()) {
-            PrintError(UnreadDirectoryMessage(context.dirPath, failure.error));
-            return std::nullopt;
-        }
+        if (failure.path.isEmpty())
+            return CommandFailure(UnreadDirectoryMessage(context.dirPath, failure.failure));
         PrintError(UnreadDirectoryLine(failure));
         *unread = true;
     }
     return targets;
 }
 
-int RunRename(const Context& context, const NameTransform& transform) {
+CommandStatus RunRename(const Context& context, const NameTransform& transform) {
     return RunNaming(context, [&transform](const QStringList&) {
         return BatchNaming{transform, {}};
     });
 }
 
-int RunNaming(const Context& context, const BatchNamer& namer) {
+CommandStatus RunNaming(const Context& context, const BatchNamer& namer) {
     TerminalFrontEnd frontEnd(context.confirm);
     bool unread = false;
-    std::optional<CollectedTargets> collected =
+    platform::Result<CollectedTargets, CommandError> collected =
         CollectContextTargets(context, Listing::Keep, &unread);
-    if (!collected) return kFailed;
+    if (!collected) return collected.failure();
     BatchRequest request = MakeBatchRequest(context.dirPath, std::move(*collected), namer,
                                             context.logging, context.query, context.log);
     const RunResult result = RunBatch(std::move(request), frontEnd);
@@ -344,22 +355,27 @@ int RunNaming(const Context& context, const BatchNamer& namer) {
     return WithUnread(StatusOf(result, frontEnd), unread);
 }
 
-int NoArguments(const QString& command, const QString& word) {
+CommandError NoArguments(const QString& command, const QString& word) {
     return UsageError(QStringLiteral("%1 takes no arguments, got '%2'").arg(command, word));
 }
 
-int Main(const QStringList& args) {
-    const std::vector<Command> commands = AllCommands();
-    const auto parsed = ParseCommandLine(args, commands);
-    if (const int* status = std::get_if<int>(&parsed)) return *status;
-    if (const Shortcut* shortcut = std::get_if<Shortcut>(&parsed)) {
-        if (*shortcut == Shortcut::Help)
+namespace {
+
+// The command the line names, run in its directory.
+CommandStatus RunCommandLine(const std::vector<Command>& commands, const QStringList& args) {
+    const platform::Result<CommandLine, CommandError> parsed = ParseCommandLine(args, commands);
+    if (!parsed) return parsed.failure();
+    const CommandLine& line = *parsed;
+    switch (line.shortcut) {
+        case Shortcut::Help:
             PrintHelp(commands);
-        else
+            return kDone;
+        case Shortcut::Version:
             OutputLines().Line(QStringLiteral("Quorvel " QUORVEL_VERSION)).ToOut();
-        return kDone;
+            return kDone;
+        case Shortcut::None:
+            break;
     }
-    const CommandLine& line = std::get<CommandLine>(parsed);
     Context context = line.context;
     const QString& dir = line.dir;
     if (dir.isEmpty()) return UsageError(QStringLiteral("the directory name is empty"));
@@ -371,12 +387,10 @@ int Main(const QStringList& args) {
     if (!context.selected.isEmpty()) {
         // As in the window, a selection names entries of the file list and walks no subdirectory.
         context.query.walk = SubdirWalk::CurrentOnly;
-        int err = 0;
-        const QStringList listed = ListEntries(context.dirPath, context.query, &err);
-        if (err != 0) {
-            PrintError(UnreadDirectoryMessage(context.dirPath, err));
-            return kFailed;
-        }
+        const platform::Result<QStringList> entries = ListEntries(context.dirPath, context.query);
+        if (!entries)
+            return CommandFailure(UnreadDirectoryMessage(context.dirPath, entries.failure()));
+        const QStringList& listed = *entries;
         for (const QString& chosen : context.selected) {
             if (!listed.contains(chosen)) {
                 return UsageError(QStringLiteral("'%1' is not in the list of %2 (%3)")
@@ -392,6 +406,13 @@ int Main(const QStringList& args) {
         context.selected = ordered;
     }
     return line.command->run(context, line.args);
+}
+
+}  // namespace
+
+int Main(const QStringList& args) {
+    const CommandStatus status = RunCommandLine(AllCommands(), args);
+    return status ? *status : Report(status.failure());
 }
 
 }  // namespace cli

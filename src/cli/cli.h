@@ -2,6 +2,7 @@
 // rename log. Standard output carries the preview only (the pairs, or the changes of an action
 // that renames nothing); messages and Errors lines go to standard error. Exit status: 0 done
 // (also with nothing to do), 1 done with failures, 2 usage or input error, 3 not confirmed.
+// A command that cannot go on returns a CommandError, which Main tells, once.
 //
 // Everything the program writes goes out line by line through OutputLines: a name or a tag never
 // brings a control character to the terminal (see ShownText), while the renames themselves keep
@@ -21,10 +22,33 @@
 #include "core/browse/targets.h"
 #include "core/run/batch_run.h"
 #include "core/run/per_file_run.h"
+#include "platform/failure.h"
 
 namespace cli {
 
 enum ExitStatus { kDone = 0, kFailed = 1, kUsage = 2, kNotConfirmed = 3 };
+
+/// What ends a command before it does its work, and the exit status it ends with. Main tells it
+/// on standard error: a usage or input error (kUsage) as "quorvel-cli: TEXT" and a pointer to
+/// --help, any other as TEXT alone, one line.
+struct CommandError {
+    platform::Failure failure;
+    ExitStatus status = kUsage;
+
+    /// True when there is an error.
+    explicit operator bool() const { return bool(failure); }
+};
+
+/// The exit status of a command that ran, or the error that ended it.
+using CommandStatus = platform::Result<int, CommandError>;
+
+/// A usage or input error (exit status kUsage).
+CommandError UsageError(const QString& text);
+/// A failure that ends the command (exit status kFailed), told as `text`.
+CommandError CommandFailure(const QString& text);
+
+/// Tells `error` on standard error as CommandError says; returns its exit status.
+int Report(const CommandError& error);
 
 enum class Confirm { Ask, Yes, DryRun };
 
@@ -74,17 +98,14 @@ struct Command {
     QList<QCommandLineOption>
         options;  // long options only: {Flag("hidden"), Valued("at", "WHERE")}
     Arguments arguments = Arguments::None;
-    std::function<int(const Context&, const CommandArgs&)> run;
+    std::function<CommandStatus(const Context&, const CommandArgs&)> run;
 };
 
 /// Runs the program on its arguments (without the program name); returns the exit status.
 int Main(const QStringList& args);
 
-/// A usage or input error: prints "quorvel-cli: " + text and a pointer to --help; returns kUsage.
-int UsageError(const QString& text);
-
-/// Reports that `command` takes no arguments but got `word`; returns kUsage.
-int NoArguments(const QString& command, const QString& word);
+/// The usage error of `command`, which takes no arguments, given `word`.
+CommandError NoArguments(const QString& command, const QString& word);
 
 /// What a text is: a name, a tag or a message as it stands (Plain), or a text of the rename log,
 /// in which a name's "%" is written "%25" already (Log).
@@ -133,11 +154,11 @@ enum class Answer { Yes, No, NoTerminal };
 Answer AskToContinue(const QString& question);
 
 /// The targets of the context, as the window's "Rename" frame would give them, their listing kept
-/// as `listing` says. A directory that cannot be listed is told on standard error: the working
-/// directory in a message, and then there are no targets (nothing); a subdirectory in an Errors
-/// line, and `*unread` becomes true.
-std::optional<CollectedTargets> CollectContextTargets(const Context& context, Listing listing,
-                                                      bool* unread);
+/// as `listing` says. A subdirectory that cannot be listed is an Errors line on standard error,
+/// and `*unread` becomes true; a working directory that cannot be listed is the error.
+platform::Result<CollectedTargets, CommandError> CollectContextTargets(const Context& context,
+                                                                       Listing listing,
+                                                                       bool* unread);
 
 /// The status of a command that went on past subdirectories it could not list (see
 /// CollectContextTargets): kFailed where it would otherwise be kDone.
@@ -146,9 +167,9 @@ inline int WithUnread(int status, bool unread) {
 }
 
 /// Runs a renaming operation through the batch run and maps its result to an exit status.
-int RunRename(const Context& context, const NameTransform& transform);
+CommandStatus RunRename(const Context& context, const NameTransform& transform);
 /// The same for an operation that names the targets as a whole, once they are collected.
-int RunNaming(const Context& context, const BatchNamer& namer);
+CommandStatus RunNaming(const Context& context, const BatchNamer& namer);
 
 /// The front end of the runs: preview to standard output, confirmation on the terminal.
 /// The progress line and Ctrl+C of a long batch: see TerminalProgress.

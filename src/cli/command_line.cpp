@@ -69,7 +69,8 @@ class TextWords {
 };
 
 // The usage error of a line the parser refused. `command` is null before the command's name.
-int ParseError(const QCommandLineParser& parser, const QStringList& args, const Command* command) {
+CommandError ParseError(const QCommandLineParser& parser, const QStringList& args,
+                        const Command* command) {
     const QString prefix = command ? command->name + QLatin1String(": ") : QString();
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
@@ -105,17 +106,23 @@ int ParseError(const QCommandLineParser& parser, const QStringList& args, const 
     return UsageError(prefix + text);
 }
 
+CommandLine ShortcutLine(Shortcut shortcut) {
+    CommandLine line;
+    line.shortcut = shortcut;
+    return line;
+}
+
 }  // namespace
 
-std::variant<CommandLine, Shortcut, int> ParseCommandLine(const QStringList& args,
-                                                          const std::vector<Command>& commands) {
+platform::Result<CommandLine, CommandError> ParseCommandLine(const QStringList& args,
+                                                             const std::vector<Command>& commands) {
     // First the run options up to the command's name, which says whose options follow.
     QCommandLineParser head;
     head.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     head.addOptions(RunOptionList());
     if (!head.parse(QStringList{kProgram} + args)) return ParseError(head, args, nullptr);
-    if (head.isSet(QStringLiteral("help"))) return Shortcut::Help;
-    if (head.isSet(QStringLiteral("version"))) return Shortcut::Version;
+    if (head.isSet(QStringLiteral("help"))) return ShortcutLine(Shortcut::Help);
+    if (head.isSet(QStringLiteral("version"))) return ShortcutLine(Shortcut::Version);
     if (head.positionalArguments().isEmpty()) return UsageError(QStringLiteral("no command given"));
     const QString name = head.positionalArguments().first();
     const auto command = std::find_if(commands.begin(), commands.end(),
@@ -130,8 +137,8 @@ std::variant<CommandLine, Shortcut, int> ParseCommandLine(const QStringList& arg
     const TextWords words(args, RunOptionList(), command->arguments == Arguments::Allowed);
     if (!parser.parse(QStringList{kProgram} + words.args()))
         return ParseError(parser, args, &*command);
-    if (parser.isSet(QStringLiteral("help"))) return Shortcut::Help;
-    if (parser.isSet(QStringLiteral("version"))) return Shortcut::Version;
+    if (parser.isSet(QStringLiteral("help"))) return ShortcutLine(Shortcut::Help);
+    if (parser.isSet(QStringLiteral("version"))) return ShortcutLine(Shortcut::Version);
 
     CommandLine line;
     line.command = &*command;

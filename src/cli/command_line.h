@@ -4,25 +4,24 @@
 
 #include <QString>
 #include <QStringList>
-#include <variant>
 #include <vector>
 
 #include "cli/cli.h"
 
 namespace cli {
 
+enum class Shortcut { None, Help, Version };
+
 struct CommandLine {
     Context context;  // the run options; dirPath stays empty
     QString dir;      // -C as given, else the current directory
     const Command* command = nullptr;
     CommandArgs args;
+    Shortcut shortcut = Shortcut::None;  // --help or --version: nothing else is filled in
 };
 
-enum class Shortcut { Help, Version };
-
-/// Parses `args` (without the program name) for one of `commands`. A usage error is reported and
-/// its exit status returned; --help and --version are returned as a Shortcut.
-std::variant<CommandLine, Shortcut, int> ParseCommandLine(const QStringList& args,
-                                                          const std::vector<Command>& commands);
+/// Parses `args` (without the program name) for one of `commands`; a usage error otherwise.
+platform::Result<CommandLine, CommandError> ParseCommandLine(const QStringList& args,
+                                                             const std::vector<Command>& commands);
 
 }  // namespace cli

@@ -32,21 +32,20 @@ QList<QCommandLineOption> AttributeFlags() {
     return flags;
 }
 
-int Attributes(const Context& context, const CommandArgs& args) {
+CommandStatus Attributes(const Context& context, const CommandArgs& args) {
     unsigned bits = 0;
     for (const auto& a : kAttributeOptions)
         if (args.isSet(QString::fromLatin1(a.option))) bits |= a.bit;
     bool unread = false;
-    const std::optional<CollectedTargets> targets =
-        CollectContextTargets(context, Listing::Drop, &unread);
-    if (!targets) return kFailed;
+    const auto targets = CollectContextTargets(context, Listing::Drop, &unread);
+    if (!targets) return targets.failure();
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting attributes"));
     const AttributesResult result =
         ApplyAttributes({context.dirPath, targets->targets, bits}, frontEnd);
     return WithUnread(StatusOf(result.status, result.failed, frontEnd), unread);
 }
 
-int SetTime(const Context& context, const CommandArgs& args) {
+CommandStatus SetTime(const Context& context, const CommandArgs& args) {
     const QString command = QStringLiteral("set-time");
     const bool created = args.isSet(QStringLiteral("created"));
     const bool modified = args.isSet(QStringLiteral("modified"));
@@ -59,13 +58,12 @@ int SetTime(const Context& context, const CommandArgs& args) {
     }
     const QString date = args.value(QStringLiteral("date"));
     const QString time = args.value(QStringLiteral("time"));
-    QString refusal;
-    if (!ParseEnteredTime(date, time, &refusal)) return UsageError(refusal);
+    if (const auto entered = ParseEnteredTime(date, time); !entered)
+        return UsageError(entered.failure().Text());
 
     bool unread = false;
-    const std::optional<CollectedTargets> targets =
-        CollectContextTargets(context, Listing::Drop, &unread);
-    if (!targets) return kFailed;
+    const auto targets = CollectContextTargets(context, Listing::Drop, &unread);
+    if (!targets) return targets.failure();
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting times"));
     const FileTimesResult result =
         SetFileTimes({context.dirPath, targets->targets,
@@ -89,15 +87,14 @@ std::optional<QString> ReadAnswer() {
     return platform::DecodeName(QByteArray::fromStdString(line));
 }
 
-int Prompt(const Context& context, const CommandArgs&) {
+CommandStatus Prompt(const Context& context, const CommandArgs&) {
     if (context.confirm == Confirm::DryRun)
         return UsageError(QStringLiteral("prompt renames as it asks; --dry-run does not apply"));
     PromptRequest request;
     request.dirPath = context.dirPath;
     bool unread = false;
-    std::optional<CollectedTargets> targets =
-        CollectContextTargets(context, Listing::Drop, &unread);
-    if (!targets) return kFailed;
+    auto targets = CollectContextTargets(context, Listing::Drop, &unread);
+    if (!targets) return targets.failure();
     request.targets = std::move(targets->targets);
     request.logging = context.logging;
     request.log = context.log;

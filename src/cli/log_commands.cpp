@@ -6,13 +6,10 @@ namespace cli {
 namespace {
 
 // One line per operation: its number, its header and how many entries it renamed.
-int UndoList(const RenameLog& log) {
+CommandStatus UndoList(const RenameLog& log) {
     QString error;
     const std::optional<std::vector<LoggedBlock>> blocks = log.ReadBlocks(&error);
-    if (!error.isEmpty()) {
-        PrintError(log.UnreadableText(error));
-        return kFailed;
-    }
+    if (!error.isEmpty()) return CommandFailure(log.UnreadableText(error));
     if (!blocks) return kDone;
     OutputLines lines;
     for (size_t i = 0; i < blocks->size(); ++i) {
@@ -24,15 +21,12 @@ int UndoList(const RenameLog& log) {
     return kDone;
 }
 
-int UndoNumber(const Context& context, const QString& number) {
+CommandStatus UndoNumber(const Context& context, const QString& number) {
     bool ok = false;
     const qsizetype n = number.toLongLong(&ok);
     QString error;
     const std::optional<std::vector<LoggedBlock>> blocks = context.log.ReadBlocks(&error);
-    if (!error.isEmpty()) {
-        PrintError(context.log.UnreadableText(error));
-        return kFailed;
-    }
+    if (!error.isEmpty()) return CommandFailure(context.log.UnreadableText(error));
     const qsizetype count = blocks ? qsizetype(blocks->size()) : 0;
     if (!ok || n < 1 || n > count) {
         return UsageError(count == 0 ? QStringLiteral("the rename log holds no operation")
@@ -50,13 +44,10 @@ int UndoNumber(const Context& context, const QString& number) {
 }
 
 // Every undo goes with the log, so it is cleared only when the user says so, as a rename is made.
-int ClearLogCommand(const RenameLog& log, Confirm confirm) {
+CommandStatus ClearLogCommand(const RenameLog& log, Confirm confirm) {
     QString error;
     const std::optional<std::vector<LoggedBlock>> blocks = log.ReadBlocks(&error);
-    if (!error.isEmpty()) {
-        PrintError(log.UnreadableText(error));
-        return kFailed;
-    }
+    if (!error.isEmpty()) return CommandFailure(log.UnreadableText(error));
     const qsizetype operations = blocks ? qsizetype(blocks->size()) : 0;
     const QString question =
         QStringLiteral("Clear the rename log (%1 operation(s) can no longer be undone).")
@@ -86,11 +77,11 @@ int ClearLogCommand(const RenameLog& log, Confirm confirm) {
     TerminalFrontEnd frontEnd(Confirm::Yes);
     error = log.Clear([&frontEnd] { return frontEnd.WaitingForLog(); });
     if (error.isEmpty()) return kDone;
-    PrintError(QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(log.path(), error));
-    return kFailed;
+    return CommandFailure(
+        QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(log.path(), error));
 }
 
-int Log(const Context& context, const QStringList& args) {
+CommandStatus Log(const Context& context, const QStringList& args) {
     const QString what = args.value(0);
     if (args.size() != 1) return UsageError(QStringLiteral("log takes one of: path, show, clear"));
     if (what == QLatin1String("path")) {
@@ -100,10 +91,7 @@ int Log(const Context& context, const QStringList& args) {
     if (what == QLatin1String("show")) {
         QString error;
         const std::optional<QByteArray> bytes = context.log.Read(&error);
-        if (!error.isEmpty()) {
-            PrintError(context.log.UnreadableText(error));
-            return kFailed;
-        }
+        if (!error.isEmpty()) return CommandFailure(context.log.UnreadableText(error));
         if (bytes) PrintLogBytes(*bytes);
         return kDone;
     }
@@ -122,14 +110,13 @@ std::vector<Command> LogCommands() {
              "      it renamed, separated by tabs; or undo operation N of that list"),
          .options = {},
          .arguments = Arguments::Allowed,
-         .run =
-             [](const Context& context, const CommandArgs& args) {
-                 const QStringList& words = args.words;
-                 if (words.size() == 1 && words[0] == QLatin1String("list"))
-                     return UndoList(context.log);
-                 if (words.size() == 1) return UndoNumber(context, words[0]);
-                 return UsageError(QStringLiteral("undo takes 'list' or an operation number"));
-             }},
+         .run = [](const Context& context, const CommandArgs& args) -> CommandStatus {
+             const QStringList& words = args.words;
+             if (words.size() == 1 && words[0] == QLatin1String("list"))
+                 return UndoList(context.log);
+             if (words.size() == 1) return UndoNumber(context, words[0]);
+             return UsageError(QStringLiteral("undo takes 'list' or an operation number"));
+         }},
         {.name = QStringLiteral("log"),
          .synopsis = QStringLiteral("log path | log show | log clear"),
          .summary = QStringLiteral(

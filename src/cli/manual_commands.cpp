@@ -4,29 +4,26 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryFile>
-#include <variant>
 
 #include "cli/cli.h"
 #include "core/manual/list_text_rename.h"
 #include "platform/file_io.h"
 #include "platform/file_names.h"
-#include "platform/sys_error.h"
 
 namespace cli {
 namespace {
 
 // The whole content of a file; a usage error when it cannot be read.
-std::variant<QByteArray, int> ReadNames(const QString& path) {
-    QByteArray bytes;
-    if (const int err = platform::ReadWholeFile(path, &bytes))
-        return UsageError(QStringLiteral("edit: %1: %2").arg(path, platform::ErrorText(err)));
-    return bytes;
+platform::Result<QByteArray, CommandError> ReadNames(const QString& path) {
+    platform::Result<QByteArray> bytes = platform::ReadWholeFile(path);
+    if (!bytes) return UsageError(QStringLiteral("edit: %1: %2").arg(path, bytes.failure().Text()));
+    return std::move(*bytes);
 }
 
 // Opens `file` in $VISUAL, else $EDITOR, on the terminal, and waits for it. The editor setting may
 // hold arguments ("emacs -nw"); the shell splits it, and the path goes in as an argument of its
 // own, never as part of a command line. A usage error when there is no editor or it fails.
-std::optional<int> RunEditor(const QString& path) {
+CommandError RunEditor(const QString& path) {
     QString editor = qEnvironmentVariable("VISUAL");
     if (editor.trimmed().isEmpty()) editor = qEnvironmentVariable("EDITOR");
     if (editor.trimmed().isEmpty()) {
@@ -53,34 +50,36 @@ std::optional<int> RunEditor(const QString& path) {
                 .arg(editor)
                 .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1));
     }
-    return std::nullopt;
+    return {};
+}
+
+// The entries, one line each, as the user leaves them in the editor.
+platform::Result<QByteArray, CommandError> EditedNames(const QStringList& entries) {
+    QTemporaryFile file(QDir::tempPath() + QLatin1String("/quorvel-edit-XXXXXX.txt"));
+    if (!file.open()) {
+        return UsageError(
+            QStringLiteral("edit: no temporary file can be made: %1").arg(file.errorString()));
+    }
+    file.write(platform::EncodeName(FillNewNameText(entries) + QLatin1Char('\n')));
+    file.close();
+    if (CommandError failed = RunEditor(file.fileName())) return failed;
+    return ReadNames(file.fileName());
 }
 
 // The new-name text: from --from FILE, or as the user edits it; a usage error otherwise.
-std::variant<QString, int> NewNameText(const QString& from, const QStringList& entries) {
-    std::variant<QByteArray, int> bytes;
-    if (!from.isEmpty()) {
-        bytes = ReadNames(from);
-    } else {
-        QTemporaryFile file(QDir::tempPath() + QLatin1String("/quorvel-edit-XXXXXX.txt"));
-        if (!file.open()) {
-            return UsageError(
-                QStringLiteral("edit: no temporary file can be made: %1").arg(file.errorString()));
-        }
-        file.write(platform::EncodeName(FillNewNameText(entries) + QLatin1Char('\n')));
-        file.close();
-        if (const auto failed = RunEditor(file.fileName())) return *failed;
-        bytes = ReadNames(file.fileName());
-    }
-    if (const int* status = std::get_if<int>(&bytes)) return *status;
-    QString text = platform::DecodeName(std::get<QByteArray>(bytes));
+platform::Result<QString, CommandError> NewNameText(const QString& from,
+                                                    const QStringList& entries) {
+    const platform::Result<QByteArray, CommandError> bytes =
+        from.isEmpty() ? EditedNames(entries) : ReadNames(from);
+    if (!bytes) return bytes.failure();
+    QString text = platform::DecodeName(*bytes);
     // A file ends in a line break; it closes the last line and starts no new one.
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     if (text.endsWith(QLatin1Char('\r'))) text.chop(1);
     return text;
 }
 
-int Edit(const Context& context, const CommandArgs& args) {
+CommandStatus Edit(const Context& context, const CommandArgs& args) {
     if (!args.words.isEmpty()) {
         return UsageError(
             QStringLiteral("edit takes only --from FILE, got '%1'").arg(args.words.first()));
@@ -93,20 +92,17 @@ int Edit(const Context& context, const CommandArgs& args) {
             QStringLiteral("edit renames the entries of the directory itself: "
                            "--select and --subdirs do not apply"));
     }
-    int err = 0;
-    const QStringList entries = ListEntries(context.dirPath, context.query, &err);
-    if (err != 0) {
-        PrintError(UnreadDirectoryMessage(context.dirPath, err));
-        return kFailed;
-    }
+    const platform::Result<QStringList> listed = ListEntries(context.dirPath, context.query);
+    if (!listed) return CommandFailure(UnreadDirectoryMessage(context.dirPath, listed.failure()));
+    const QStringList& entries = *listed;
     if (entries.isEmpty()) {
         PrintError(QStringLiteral("No file to rename."));
         return kDone;
     }
 
     const auto text = NewNameText(from, entries);
-    if (const int* status = std::get_if<int>(&text)) return *status;
-    QStringList lines = SplitNewNameText(std::get<QString>(text));
+    if (!text) return text.failure();
+    QStringList lines = SplitNewNameText(*text);
     // Editors leave blank lines at the end of a file; beyond the last entry they say nothing.
     while (lines.size() > entries.size() && lines.last().isEmpty()) lines.removeLast();
     // Line i renames entry i: a missing or extra line would give the following entries the names

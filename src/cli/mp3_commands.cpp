@@ -1,7 +1,5 @@
 // The tag commands of the "Mp3" tab: rename from the tags, set the tags from the name, and show
 // what the tags hold. All work on files only.
-#include <variant>
-
 #include "cli/cli.h"
 #include "core/tags/tag_operations.h"
 
@@ -9,7 +7,8 @@ namespace cli {
 namespace {
 
 // "--order title-artist|artist-title", required; a usage error otherwise.
-std::variant<TagOrder, int> OrderOption(const QString& command, const CommandArgs& args) {
+platform::Result<TagOrder, CommandError> OrderOption(const QString& command,
+                                                     const CommandArgs& args) {
     const QString order = args.value(QStringLiteral("order"));
     if (order == QLatin1String("title-artist")) return TagOrder::TitleArtist;
     if (order == QLatin1String("artist-title")) return TagOrder::ArtistTitle;
@@ -20,55 +19,52 @@ std::variant<TagOrder, int> OrderOption(const QString& command, const CommandArg
             : QStringLiteral("%1 needs --order title-artist or --order artist-title").arg(command));
 }
 
-std::optional<int> RefuseDirectoryMode(const QString& command, const Context& context) {
-    if (context.query.kind != TargetKind::Directories) return std::nullopt;
+CommandError RefuseDirectoryMode(const QString& command, const Context& context) {
+    if (context.query.kind != TargetKind::Directories) return {};
     return UsageError(QStringLiteral("%1 works on files, not in directory mode (-D)").arg(command));
 }
 
-int TagRename(const Context& context, const CommandArgs& args) {
+CommandStatus TagRename(const Context& context, const CommandArgs& args) {
     const QString command = QStringLiteral("tag-rename");
     const auto order = OrderOption(command, args);
-    if (const int* status = std::get_if<int>(&order)) return *status;
-    if (const auto refused = RefuseDirectoryMode(command, context)) return *refused;
+    if (!order) return order.failure();
+    if (CommandError refused = RefuseDirectoryMode(command, context)) return refused;
     qsizetype unreadable = 0;
-    const int status = RunRename(
-        context, TagRenameTransform(context.dirPath, std::get<TagOrder>(order), context.separator,
-                                    [&unreadable](const QString& line) {
-                                        PrintError(line);
-                                        ++unreadable;
-                                    }));
-    return status == kDone && unreadable > 0 ? kFailed : status;
+    const CommandStatus status =
+        RunRename(context, TagRenameTransform(context.dirPath, *order, context.separator,
+                                              [&unreadable](const QString& line) {
+                                                  PrintError(line);
+                                                  ++unreadable;
+                                              }));
+    if (!status) return status;
+    return *status == kDone && unreadable > 0 ? kFailed : *status;
 }
 
-int TagWrite(const Context& context, const CommandArgs& args) {
+CommandStatus TagWrite(const Context& context, const CommandArgs& args) {
     const QString command = QStringLiteral("tag-write");
     const auto chosen = OrderOption(command, args);
-    if (const int* status = std::get_if<int>(&chosen)) return *status;
-    if (const auto refused = RefuseDirectoryMode(command, context)) return *refused;
+    if (!chosen) return chosen.failure();
+    if (CommandError refused = RefuseDirectoryMode(command, context)) return refused;
     bool unread = false;
-    const std::optional<CollectedTargets> targets =
-        CollectContextTargets(context, Listing::Drop, &unread);
-    if (!targets) return kFailed;
+    const auto targets = CollectContextTargets(context, Listing::Drop, &unread);
+    if (!targets) return targets.failure();
     TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Writing tags"));
-    const TagSetResult result = SetTagsFromNames(
-        {context.dirPath, targets->targets, std::get<TagOrder>(chosen), context.separator},
-        frontEnd);
+    const TagSetResult result =
+        SetTagsFromNames({context.dirPath, targets->targets, *chosen, context.separator}, frontEnd);
     return WithUnread(StatusOf(result.status, result.failed, frontEnd), unread);
 }
 
-int TagShow(const Context& context, const CommandArgs&) {
-    if (const auto refused = RefuseDirectoryMode(QStringLiteral("tag-show"), context))
-        return *refused;
+CommandStatus TagShow(const Context& context, const CommandArgs&) {
+    if (CommandError refused = RefuseDirectoryMode(QStringLiteral("tag-show"), context))
+        return refused;
     bool unread = false;
-    const std::optional<CollectedTargets> targets =
-        CollectContextTargets(context, Listing::Drop, &unread);
-    if (!targets) return kFailed;
+    const auto targets = CollectContextTargets(context, Listing::Drop, &unread);
+    if (!targets) return targets.failure();
     int status = WithUnread(kDone, unread);
     for (const QString& target : targets->targets) {
-        QString error;
-        const std::optional<AudioTags> tags = ReadAudioTags(context.dirPath + target, &error);
+        const platform::Result<AudioTags> tags = ReadAudioTags(context.dirPath + target);
         if (!tags) {
-            PrintError(target + QLatin1String(" *") + error);
+            PrintError(target + QLatin1String(" *") + tags.failure().Text());
             status = kFailed;
             continue;
         }

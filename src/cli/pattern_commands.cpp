@@ -5,7 +5,7 @@
 namespace cli {
 namespace {
 
-int Pattern(const Context& context, const CommandArgs& args) {
+CommandStatus Pattern(const Context& context, const CommandArgs& args) {
     if (args.words.size() != 1)
         return UsageError(QStringLiteral("pattern takes one PATTERN (quote it)"));
     const QString orderText = args.value(QStringLiteral("order"), QStringLiteral("name"));
@@ -18,9 +18,8 @@ int Pattern(const Context& context, const CommandArgs& args) {
         return UsageError(QStringLiteral("pattern: --order takes name, taken or modified, got '%1'")
                               .arg(orderText));
     }
-    QString error;
-    const std::optional<NamePattern> pattern = ParsePattern(args.words[0], &error);
-    if (!pattern) return UsageError(QStringLiteral("pattern: %1").arg(error));
+    const platform::Result<NamePattern> pattern = ParsePattern(args.words[0]);
+    if (!pattern) return UsageError(QStringLiteral("pattern: %1").arg(pattern.failure().Text()));
     return RunNaming(context, PatternNamer(context.dirPath, *pattern, order));
 }
 

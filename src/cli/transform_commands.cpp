@@ -14,8 +14,8 @@ namespace {
 
 // A text that becomes part of every new name. "/" would make each new name a path, which the run
 // refuses pair by pair; saying so before anything runs is clearer.
-std::optional<int> RefuseSlash(const QString& text, const QString& what) {
-    if (!text.contains(QLatin1Char('/'))) return std::nullopt;
+CommandError RefuseSlash(const QString& text, const QString& what) {
+    if (!text.contains(QLatin1Char('/'))) return {};
     return UsageError(
         QStringLiteral("%1 cannot hold \"/\": a new name is one name, not a path").arg(what));
 }
@@ -33,7 +33,7 @@ Command NoArgumentCommand(const QString& name, const QString& summary,
             }};
 }
 
-int Replace(const Context& context, const CommandArgs& args) {
+CommandStatus Replace(const Context& context, const CommandArgs& args) {
     const QStringList& words = args.words;
     if (words.isEmpty() || words.size() > 2)
         return UsageError(QStringLiteral("replace takes SEARCH and, optionally, REPLACEMENT"));
@@ -44,39 +44,42 @@ int Replace(const Context& context, const CommandArgs& args) {
         args.isSet(QStringLiteral("case-sensitive")) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     if (args.isSet(QStringLiteral("regex"))) {
         // The window's sentence, written as the other messages of this program are.
-        QString error = RegexReplaceError(search, replacement);
-        if (!error.isEmpty()) {
+        if (const platform::Failure refused = RegexReplaceError(search, replacement)) {
+            QString error = refused.Text();
             error[0] = error[0].toLower();
             error.chop(1);  // the full stop
             return UsageError(QStringLiteral("replace: %1").arg(error));
         }
         // A name the pattern is too costly for is an Errors line; the others are renamed.
         qsizetype gaveUp = 0;
-        const int status = RunRename(context, RegexReplaceTransform(search, replacement, caseMode,
-                                                                    [&gaveUp](const QString& line) {
-                                                                        PrintError(line);
-                                                                        ++gaveUp;
-                                                                    }));
-        return status == kDone && gaveUp > 0 ? kFailed : status;
+        const CommandStatus status = RunRename(
+            context,
+            RegexReplaceTransform(search, replacement, caseMode, [&gaveUp](const QString& line) {
+                PrintError(line);
+                ++gaveUp;
+            }));
+        if (!status) return status;
+        return *status == kDone && gaveUp > 0 ? kFailed : *status;
     }
-    if (const auto refused = RefuseSlash(replacement, QStringLiteral("replace: the replacement")))
-        return *refused;
+    if (CommandError refused = RefuseSlash(replacement, QStringLiteral("replace: the replacement")))
+        return refused;
     return RunRename(context, ReplaceTransform(search, replacement, caseMode));
 }
 
-int Insert(const Context& context, const CommandArgs& args) {
+CommandStatus Insert(const Context& context, const CommandArgs& args) {
     if (args.words.size() != 1)
         return UsageError(QStringLiteral("insert takes one TEXT (quote it when it holds spaces)"));
     const QString at = args.value(QStringLiteral("at"));
     if (at != QLatin1String("begin") && at != QLatin1String("end"))
         return UsageError(QStringLiteral("insert needs --at begin or --at end"));
     const QString text = args.words[0];
-    if (const auto refused = RefuseSlash(text, QStringLiteral("insert: the text"))) return *refused;
+    if (CommandError refused = RefuseSlash(text, QStringLiteral("insert: the text")))
+        return refused;
     const InsertAt where = at == QLatin1String("begin") ? InsertAt::Begin : InsertAt::End;
     return RunRename(context, InsertTransform(text, where));
 }
 
-int Number(const Context& context, const CommandArgs& args) {
+CommandStatus Number(const Context& context, const CommandArgs& args) {
     if (!args.words.isEmpty()) {
         return UsageError(QStringLiteral("number takes no arguments, got '%1' (the name goes "
                                          "with --name)")
@@ -94,7 +97,8 @@ int Number(const Context& context, const CommandArgs& args) {
                               .arg(kStartingNumberMaxLength)
                               .arg(startText));
     }
-    if (const auto refused = RefuseSlash(name, QStringLiteral("number: the name"))) return *refused;
+    if (CommandError refused = RefuseSlash(name, QStringLiteral("number: the name")))
+        return refused;
     return RunRename(context, CommonNameTransform(name, *start));
 }
 

@@ -27,17 +27,16 @@ QString DecodeListedName(const char* name, qsizetype length) {
 }
 
 // Lists the directory open for reading as `fd`, which it takes over.
-std::optional<std::vector<DirEntry>> ListOpenDirectory(int fd, int* err, QByteArray* names) {
+Result<std::vector<DirEntry>> ListOpenDirectory(int fd, QByteArray* names) {
     if (const int injected = faults::Next(faults::Call::ListDirectory)) {
         ::close(fd);
-        if (err) *err = injected;
-        return std::nullopt;
+        return Failure::OfErrno(injected);
     }
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
-        if (err) *err = errno;
+        const int err = errno;
         ::close(fd);
-        return std::nullopt;
+        return Failure::OfErrno(err);
     }
     std::vector<DirEntry> entries;
     errno = 0;
@@ -59,10 +58,7 @@ std::optional<std::vector<DirEntry>> ListOpenDirectory(int fd, int* err, QByteAr
     }
     const int readErr = errno;
     ::closedir(dir);
-    if (readErr != 0) {
-        if (err) *err = readErr;
-        return std::nullopt;
-    }
+    if (readErr != 0) return Failure::OfErrno(readErr);
     return entries;
 }
 
@@ -223,13 +219,10 @@ Directory::~Directory() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<std::vector<DirEntry>> Directory::List(int* err, QByteArray* names) const {
+Result<std::vector<DirEntry>> Directory::List(QByteArray* names) const {
     const int fd = fd_ < 0 ? -1 : ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        if (err) *err = fd_ < 0 ? err_ : errno;
-        return std::nullopt;
-    }
-    return ListOpenDirectory(fd, err, names);
+    if (fd < 0) return Failure::OfErrno(fd_ < 0 ? err_ : errno);
+    return ListOpenDirectory(fd, names);
 }
 
 int Directory::VisitNames(const std::function<void(QByteArrayView name)>& visit) const {
@@ -254,14 +247,10 @@ bool EntryExistsBelow(const Directory& root, const QString& rel) {
     return Directory(root, QStringView(rel).left(slash)).EntryExists(rel.mid(slash + 1));
 }
 
-std::optional<std::vector<DirEntry>> ListDirectory(const QString& path, int* err,
-                                                   QByteArray* names) {
+Result<std::vector<DirEntry>> ListDirectory(const QString& path, QByteArray* names) {
     const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        if (err) *err = errno;
-        return std::nullopt;
-    }
-    return ListOpenDirectory(fd, err, names);
+    if (fd < 0) return Failure::OfErrno(errno);
+    return ListOpenDirectory(fd, names);
 }
 
 int VisitNames(const QString& path, const std::function<void(QByteArrayView name)>& visit) {

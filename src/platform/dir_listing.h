@@ -9,8 +9,9 @@
 #include <QHash>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <vector>
+
+#include "platform/failure.h"
 
 namespace platform {
 
@@ -48,8 +49,7 @@ class Directory {
     int fd() const { return fd_; }
 
     /// Lists the directory as ListDirectory does; a directory that is not open fails with error().
-    std::optional<std::vector<DirEntry>> List(int* err = nullptr,
-                                              QByteArray* names = nullptr) const;
+    Result<std::vector<DirEntry>> List(QByteArray* names = nullptr) const;
     /// VisitNames on this directory.
     int VisitNames(const std::function<void(QByteArrayView name)>& visit) const;
     /// NameMax of this directory.
@@ -70,11 +70,10 @@ int OpenDirectoryBelow(int dirFd, QByteArrayView rel, int* fd);
 /// part (the entry itself may be a link, also a dangling one).
 bool EntryExistsBelow(const Directory& root, const QString& rel);
 
-/// Lists the directory at `path` (a full path, with or without a trailing "/"). Returns nothing
-/// when the directory cannot be opened or read; `err` (when given) then holds the error number.
-/// `names` (when given) gets every name's bytes as ListedNames holds them.
-std::optional<std::vector<DirEntry>> ListDirectory(const QString& path, int* err = nullptr,
-                                                   QByteArray* names = nullptr);
+/// Lists the directory at `path` (a full path, with or without a trailing "/"); fails with the
+/// error number when the directory cannot be opened or read. `names` (when given) gets every
+/// name's bytes as ListedNames holds them.
+Result<std::vector<DirEntry>> ListDirectory(const QString& path, QByteArray* names = nullptr);
 
 /// Calls `visit` with every name of `names` (as ListedNames holds them).
 void VisitListedNames(const QByteArray& names,

@@ -44,12 +44,13 @@ class Failure {
     QString text_;
 };
 
-/// A value, or the failure that kept it from being made.
-template <typename T>
+/// A value, or the failure that kept it from being made. A front end that tells a failure in a
+/// way of its own (the command line's usage errors) gives the failure type `E`.
+template <typename T, typename E = Failure>
 class Result {
   public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
-    Result(Failure failure) : state_(std::in_place_index<1>, std::move(failure)) {}
+    Result(E failure) : state_(std::in_place_index<1>, std::move(failure)) {}
 
     bool ok() const { return state_.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -60,11 +61,13 @@ class Result {
     const T& operator*() const { return value(); }
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
+    /// The value, or `fallback` when it could not be made.
+    T value_or(T fallback) const { return ok() ? value() : std::move(fallback); }
     /// The failure; no failure when ok().
-    Failure failure() const { return ok() ? Failure() : std::get<1>(state_); }
+    E failure() const { return ok() ? E() : std::get<1>(state_); }
 
   private:
-    std::variant<T, Failure> state_;
+    std::variant<T, E> state_;
 };
 
 }  // namespace platform

@@ -92,10 +92,12 @@ void OpenFile::Close() {
     size_ = 0;
 }
 
-int ReadWholeFile(const QString& path, QByteArray* bytes) {
-    if (const int injected = faults::Next(faults::Call::FileOpen)) return injected;
+Result<QByteArray> ReadWholeFile(const QString& path) {
+    if (const int injected = faults::Next(faults::Call::FileOpen))
+        return Failure::OfErrno(injected);
     const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
+    if (fd < 0) return Failure::OfErrno(errno);
+    QByteArray bytes;
     int err = faults::Next(faults::Call::FileRead);
     char buffer[65536];
     while (err == 0) {
@@ -105,10 +107,11 @@ int ReadWholeFile(const QString& path, QByteArray* bytes) {
             if (errno != EINTR) err = errno;
             continue;
         }
-        bytes->append(buffer, qsizetype(n));
+        bytes.append(buffer, qsizetype(n));
     }
     ::close(fd);
-    return err;
+    if (err != 0) return Failure::OfErrno(err);
+    return bytes;
 }
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 // Reading and writing files in place, for the code that works inside a file (the ID3v1 block at
-// its end, a list of names given in a file). Every call returns 0 or the error number; the caller
-// turns it into text with ErrorText.
+// its end, a list of names given in a file). Every call returns 0 or the error number (a whole
+// file comes as a Result); the caller words it with ErrorText, or Failure::Text.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+
+#include "platform/failure.h"
 
 namespace platform {
 
@@ -43,7 +45,7 @@ class OpenFile {
     qint64 size_ = 0;
 };
 
-/// Reads the whole content of the file at `path` into `bytes`.
-int ReadWholeFile(const QString& path, QByteArray* bytes);
+/// The whole content of the file at `path`, or the error number it could not be read with.
+Result<QByteArray> ReadWholeFile(const QString& path);
 
 }  // namespace platform

@@ -51,11 +51,10 @@ int SetModifiedTime(const QString& path, std::time_t when) {
     return err;
 }
 
-int ModifiedTime(const QString& path, std::time_t* when) {
+Result<std::time_t> ModifiedTime(const QString& path) {
     struct stat st;
-    if (::stat(EncodeName(path).constData(), &st) != 0) return errno;
-    *when = st.st_mtime;
-    return 0;
+    if (::stat(EncodeName(path).constData(), &st) != 0) return Failure::OfErrno(errno);
+    return st.st_mtime;
 }
 
 int SetCreatedTime(const QString& path, std::time_t when) {

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <optional>
 
+#include "platform/failure.h"
+
 namespace platform {
 
 struct LocalTime {
@@ -29,9 +31,9 @@ std::optional<std::time_t> LocalTimeToEpoch(const LocalTime& when);
 /// number (see sys_error.h).
 int SetModifiedTime(const QString& path, std::time_t when);
 
-/// The last-modified time of the entry at `path` (followed when it is a symbolic link) into
-/// `when`. Returns 0 or the error number.
-int ModifiedTime(const QString& path, std::time_t* when);
+/// The last-modified time of the entry at `path` (followed when it is a symbolic link), or the
+/// error number.
+Result<std::time_t> ModifiedTime(const QString& path);
 
 /// Always fails with kNoCreationTime: no Linux call sets a creation time. Nothing is changed.
 int SetCreatedTime(const QString& path, std::time_t when);

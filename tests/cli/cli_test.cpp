@@ -151,6 +151,78 @@ class CliTest : public QObject {
         QCOMPARE(r->status, status);
     }
 
+    // A usage or input error, wherever it is found (the command line, the selection, a command's
+    // own checks), is told once, with the pointer to --help, and nothing is done.
+    void usageErrorsAreToldOnce_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option")
+            << QStringList{"remove-spaces", "--bogus"} << "remove-spaces: unknown option '--bogus'";
+        QTest::newRow("selection not in the list")
+            << QStringList{"-s", "zz.txt", "-y", "remove-spaces"}
+            << "'zz.txt' is not in the list of %1 (mask *.*)";
+        QTest::newRow("tag-rename without an order")
+            << QStringList{"-y", "tag-rename"}
+            << "tag-rename needs --order title-artist or --order artist-title";
+        QTest::newRow("tag-show in directory mode")
+            << QStringList{"-D", "tag-show"}
+            << "tag-show works on files, not in directory mode (-D)";
+        QTest::newRow("insert with a slash")
+            << QStringList{"-y", "insert", "a/b", "--at", "end"}
+            << "insert: the text cannot hold \"/\": a new name is one name, not a path";
+        QTest::newRow("pattern refused")
+            << QStringList{"-y", "pattern", "{nope}"} << "pattern: unknown token {nope}";
+        QTest::newRow("set-time with no such date")
+            << QStringList{"-y",         "set-time", "--modified", "--date",
+                           "2020-13-01", "--time",   "10:00"}
+            << "The date 2020-13-01 is not a date of the form yyyy-mm-dd (years 1980 to 2099).";
+        QTest::newRow("regular expression without the group")
+            << QStringList{"-y", "replace", "--regex", "a", "\\1"}
+            << "replace: the replacement \"\\1\" refers to group 1, but the regular expression "
+               "has 0";
+        QTest::newRow("edit from a missing file")
+            << QStringList{"-y", "edit", "--from", "/nonexistent/names"}
+            << "edit: /nonexistent/names: no such file or directory";
+        QTest::newRow("undo of an empty log")
+            << QStringList{"-y", "undo", "1"} << "the rename log holds no operation";
+        QTest::newRow("log with an unknown word")
+            << QStringList{"log", "frob"} << "log takes one of: path, show, clear; got 'frob'";
+    }
+    void usageErrorsAreToldOnce() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        testing::TempTree tree;
+        tree.Create({"a b.txt"});
+        const Outcome r = Cli(QStringList{"-C", tree.path()} + args);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(r.err), "quorvel-cli: " + message.arg(tree.path()) +
+                                               "\nTry 'quorvel-cli --help' for more.\n");
+        QCOMPARE(tree.Entries(), QStringList{"a b.txt"});
+        QVERIFY(!QFile::exists(LogFilePath()));
+    }
+
+    // A rename log that cannot be read ends each command that reads it with one message.
+    void unreadableLogIsToldOnce_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("log show") << QStringList{"log", "show"};
+        QTest::newRow("undo list") << QStringList{"undo", "list"};
+        QTest::newRow("undo a number") << QStringList{"-y", "undo", "1"};
+        QTest::newRow("log clear") << QStringList{"-y", "log", "clear"};
+    }
+    void unreadableLogIsToldOnce() {
+        QFETCH(QStringList, args);
+        const QString log = LogFilePath();
+        QVERIFY(QDir().mkpath(log));  // a directory where the file should be
+        const auto restore = qScopeGuard([&log] { QDir(log).removeRecursively(); });
+        const Outcome r = Cli(args);
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QStringLiteral("The rename log %1 cannot be read: is a directory.\n").arg(log));
+        QVERIFY(QFileInfo(log).isDir());
+    }
+
     void missingDirectoryIsAUsageError() {
         const Outcome r = Cli({"-C", "/nonexistent/dir", "-y", "remove-spaces"});
         QCOMPARE(r.status, 2);

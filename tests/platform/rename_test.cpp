@@ -99,8 +99,7 @@ class RenameTest : public QObject {
         Arm(lookup);
         const platform::Directory dir(root, deep);
         QCOMPARE(dir.error(), 0);
-        int err = -1;
-        const auto entries = dir.List(&err);
+        const auto entries = dir.List();
         QVERIFY(entries);
         QCOMPARE(entries->size(), size_t(1));
         QCOMPARE(entries->front().name, QStringLiteral("a b.txt"));

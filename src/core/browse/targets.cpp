@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/browse/mask.h"
-#include "platform/sys_error.h"
 
 namespace {
 
@@ -87,12 +86,10 @@ void SortNames(QStringList& names) {
     names = std::move(sorted);
 }
 
-QStringList ListEntries(const QString& dirPath, const TargetQuery& query, int* err) {
+platform::Result<QStringList> ListEntries(const QString& dirPath, const TargetQuery& query) {
+    const auto entries = platform::ListDirectory(dirPath);
+    if (!entries) return entries.failure();
     QStringList names;
-    int error = 0;
-    const auto entries = platform::ListDirectory(dirPath, &error);
-    if (err) *err = entries ? 0 : error;
-    if (!entries) return names;
     const FileMask mask(query.mask);
     names.reserve(qsizetype(entries->size()));
     for (const auto& entry : *entries)
@@ -127,25 +124,24 @@ QStringList Walk(const QString& dirPath, const TargetQuery& query, platform::Lis
             last = std::move(next);
             lastRel = rel;
         }
-        QByteArray names;
-        int err = 0;
-        auto entries = last.List(&err, listed ? &names : nullptr);
-        if (!entries) {
-            if (unread) unread->push_back({rel, err});
-            continue;
-        }
-        if (listed) listed->insert(rel, std::move(names));
-
         QStringList matches;
         QStringList subdirs;
-        for (auto& entry : *entries) {
-            if (IsMatch(entry, query.kind, mask)) matches.append(entry.name);
-            if (query.walk == SubdirWalk::IncludeSubdirs &&
-                entry.type == platform::EntryType::Directory) {
-                subdirs.append(entry.name + QLatin1Char('/'));
+        {
+            QByteArray names;
+            const auto entries = last.List(listed ? &names : nullptr);
+            if (!entries) {
+                if (unread) unread->push_back({rel, entries.failure()});
+                continue;
             }
-        }
-        entries.reset();
+            if (listed) listed->insert(rel, std::move(names));
+            for (const auto& entry : *entries) {
+                if (IsMatch(entry, query.kind, mask)) matches.append(entry.name);
+                if (query.walk == SubdirWalk::IncludeSubdirs &&
+                    entry.type == platform::EntryType::Directory) {
+                    subdirs.append(entry.name + QLatin1Char('/'));
+                }
+            }
+        }  // the listing goes before the targets grow
         SortNames(matches);
         targets.reserve(targets.size() + matches.size());
         for (const QString& name : matches) targets.append(rel.isEmpty() ? name : rel + name);
@@ -171,11 +167,10 @@ CollectedTargets CollectTargets(const QString& dirPath, const TargetQuery& query
     return collected;
 }
 
-QString UnreadDirectoryMessage(const QString& dirPath, int error) {
-    return QStringLiteral("The directory %1 cannot be read: %2.")
-        .arg(dirPath, platform::ErrorText(error));
+QString UnreadDirectoryMessage(const QString& dirPath, const platform::Failure& failure) {
+    return QStringLiteral("The directory %1 cannot be read: %2.").arg(dirPath, failure.Text());
 }
 
 QString UnreadDirectoryLine(const UnreadDirectory& unread) {
-    return unread.path + QLatin1String(" *cannot be read: ") + platform::ErrorText(unread.error);
+    return unread.path + QLatin1String(" *cannot be read: ") + unread.failure.Text();
 }

@@ -27,16 +27,16 @@ QString CurrentDirPath(const QString& directory);
 void SortNames(QStringList& names);
 
 /// A directory a walk could not list: its path relative to the working directory ("" for
-/// itself, "sub/" below it) and the error number.
+/// itself, "sub/" below it) and why.
 struct UnreadDirectory {
     QString path;
-    int error = 0;
+    platform::Failure failure;
 };
 
 /// The entries of `dirPath` as the file list shows them: the files matching the mask (or, in
-/// directory mode, the subdirectories), sorted by SortNames. An unreadable directory gives none,
-/// and `err` (when given) gets its error number (0 when it was read).
-QStringList ListEntries(const QString& dirPath, const TargetQuery& query, int* err = nullptr);
+/// directory mode, the subdirectories), sorted by SortNames; the failure of a directory that
+/// cannot be read.
+platform::Result<QStringList> ListEntries(const QString& dirPath, const TargetQuery& query);
 
 /// The targets below `dirPath` (a full path ending in "/"): the matches of the directory itself,
 /// sorted, then those of each subdirectory in turn when the walk includes them. Subdirectories are
@@ -64,6 +64,6 @@ CollectedTargets CollectTargets(const QString& dirPath, const TargetQuery& query
 
 /// How a front end tells of a directory the walk could not list: the working directory
 /// (`dirPath`) in a message ...
-QString UnreadDirectoryMessage(const QString& dirPath, int error);
+QString UnreadDirectoryMessage(const QString& dirPath, const platform::Failure& failure);
 /// ... a subdirectory in an Errors line.
 QString UnreadDirectoryLine(const UnreadDirectory& unread);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/sys_error.h"
+#include "platform/failure.h"
 
 QString AttributesText(unsigned bits) {
     static const std::pair<unsigned, const char*> kNames[] = {
@@ -31,7 +31,7 @@ AttributesResult ApplyAttributes(const AttributesRequest& request, RunFrontEnd& 
     for (const QString& target : request.targets) run.changes.push_back({target, change});
     run.apply = [&request](const QString& target) {
         const int err = platform::SetAttributes(request.dirPath + target, request.bits);
-        return err == 0 ? QString() : platform::ErrorText(err);
+        return platform::Failure::OfErrno(err).Text();
     };
     const PerFileResult outcome = RunPerFile(run, frontEnd);
     result.set = outcome.changed;

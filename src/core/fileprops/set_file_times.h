@@ -10,17 +10,18 @@
 
 #include "core/run/batch_run.h"
 #include "core/run/per_file_run.h"
+#include "platform/failure.h"
 #include "platform/file_times.h"
 
 /// The entered date and time as a local time. The date is "mm/dd/yyyy" (the window's boxes) or
 /// "yyyy-mm-dd", the time "hh:mm:ss AM" (or PM) or, on the 24-hour clock, "hh:mm" or "hh:mm:ss"
 /// (both as the command line also takes them); a date holding "-" is read as the second form, a
 /// time without a space as 24-hour. Month, day and hour take one or two digits, as do minute and
-/// second of the 12-hour form; the year runs from 1980 to 2099. Nothing, with `error` holding the
-/// message to show, when the text has no such form, or the date or the time does not exist (a
-/// local time that the change to summer time skips included).
-std::optional<platform::LocalTime> ParseEnteredTime(const QString& dateText,
-                                                    const QString& timeText, QString* error);
+/// second of the 12-hour form; the year runs from 1980 to 2099. A failure, worded as the message
+/// to show, when the text has no such form, or the date or the time does not exist (a local time
+/// that the change to summer time skips included).
+platform::Result<platform::LocalTime> ParseEnteredTime(const QString& dateText,
+                                                       const QString& timeText);
 
 enum class FileTimeKind { Created, Modified };
 

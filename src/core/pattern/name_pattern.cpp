@@ -4,6 +4,9 @@
 
 #include "core/names/value_for_name.h"
 
+using platform::Failure;
+using platform::Result;
+
 namespace {
 
 struct TokenName {
@@ -34,27 +37,30 @@ qint64 Number(const QString& text) {
     return value;
 }
 
-// The problem with a date format, or an empty text.
-QString FormatProblem(const QString& format, const QString& token) {
-    if (format.isEmpty()) return QStringLiteral("%1: the format after \":\" is empty").arg(token);
+// The problem with a date format, or none.
+Failure FormatProblem(const QString& format, const QString& token) {
+    if (format.isEmpty())
+        return Failure::OfText(QStringLiteral("%1: the format after \":\" is empty").arg(token));
     for (qsizetype i = 0; i < format.size(); ++i) {
         if (format[i] != QLatin1Char('%')) continue;
         if (i + 1 == format.size())
-            return QStringLiteral("%1: the format ends in a lone \"%\" (write %% for one)")
-                .arg(token);
+            return Failure::OfText(
+                QStringLiteral("%1: the format ends in a lone \"%\" (write %% for one)")
+                    .arg(token));
         const QChar field = format[++i];
         if (!QStringLiteral("YymdHMSbBj%").contains(field)) {
-            return QStringLiteral(
-                       "%1: %%2 is not a date field (use %Y %y %m %d %H %M %S %b %B %j or %%)")
-                .arg(token)
-                .arg(field);
+            return Failure::OfText(
+                QStringLiteral(
+                    "%1: %%2 is not a date field (use %Y %y %m %d %H %M %S %b %B %j or %%)")
+                    .arg(token)
+                    .arg(field));
         }
     }
     return {};
 }
 
-// Fills `piece` from the token text between the braces; the problem in words otherwise.
-QString ParseToken(const QString& inside, PatternPiece* piece) {
+// Fills `piece` from the token text between the braces; the problem otherwise.
+Failure ParseToken(const QString& inside, PatternPiece* piece) {
     const QString token = QLatin1Char('{') + inside + QLatin1Char('}');
     QString body = inside;
     const qsizetype bar = body.indexOf(QLatin1Char('|'));
@@ -69,7 +75,7 @@ QString ParseToken(const QString& inside, PatternPiece* piece) {
     const TokenName* found = nullptr;
     for (const TokenName& t : kTokens)
         if (name == QLatin1String(t.name)) found = &t;
-    if (!found) return QStringLiteral("unknown token %1").arg(token);
+    if (!found) return Failure::OfText(QStringLiteral("unknown token %1").arg(token));
     piece->kind = found->kind;
     switch (piece->kind) {
         case PatternPiece::Counter: {
@@ -80,11 +86,12 @@ QString ParseToken(const QString& inside, PatternPiece* piece) {
             const qint64 step = parts.size() > 2 ? Number(parts[2]) : 1;
             if (parts.size() > 3 || width < 1 || width > kMaxWidth || start < 0 || step < 1 ||
                 start > kMaxNumber || step > kMaxNumber) {
-                return QStringLiteral(
-                           "%1: a counter is {n}, {n:W}, {n:W:START} or {n:W:START:STEP}, W a "
-                           "width of 1 to %2 digits, START a whole number, STEP one above 0")
-                    .arg(token)
-                    .arg(kMaxWidth);
+                return Failure::OfText(
+                    QStringLiteral(
+                        "%1: a counter is {n}, {n:W}, {n:W:START} or {n:W:START:STEP}, W a "
+                        "width of 1 to %2 digits, START a whole number, STEP one above 0")
+                        .arg(token)
+                        .arg(kMaxWidth));
             }
             piece->width = int(width);
             piece->start = start;
@@ -95,9 +102,10 @@ QString ParseToken(const QString& inside, PatternPiece* piece) {
             if (!argument) return {};
             const qint64 width = Number(*argument);
             if (width < 1 || width > kMaxWidth) {
-                return QStringLiteral("%1: the width of {track:W} is 1 to %2 digits")
-                    .arg(token)
-                    .arg(kMaxWidth);
+                return Failure::OfText(
+                    QStringLiteral("%1: the width of {track:W} is 1 to %2 digits")
+                        .arg(token)
+                        .arg(kMaxWidth));
             }
             piece->width = int(width);
             return {};
@@ -107,7 +115,9 @@ QString ParseToken(const QString& inside, PatternPiece* piece) {
             piece->text = argument ? *argument : QString::fromLatin1(kDefaultDateFormat);
             return FormatProblem(piece->text, token);
         default:
-            if (argument) return QStringLiteral("%1: {%2} takes no argument").arg(token, name);
+            if (argument)
+                return Failure::OfText(
+                    QStringLiteral("%1: {%2} takes no argument").arg(token, name));
             return {};
     }
 }
@@ -124,11 +134,8 @@ bool NamePattern::Uses(PatternPiece::Kind kind) const {
     return false;
 }
 
-std::optional<NamePattern> ParsePattern(const QString& pattern, QString* error) {
-    const auto refuse = [error](const QString& problem) {
-        *error = problem;
-        return std::nullopt;
-    };
+Result<NamePattern> ParsePattern(const QString& pattern) {
+    const auto refuse = [](const QString& problem) { return Failure::OfText(problem); };
     if (pattern.isEmpty()) return refuse(QStringLiteral("the pattern is empty"));
     if (pattern.contains(QLatin1Char('/')))
         return refuse(QStringLiteral("the pattern cannot hold \"/\": a name is not a path"));
@@ -164,8 +171,8 @@ std::optional<NamePattern> ParsePattern(const QString& pattern, QString* error) 
                     QStringLiteral("unbalanced brace: \"{\" without \"}\" (write {{ for a brace)"));
             }
             PatternPiece piece;
-            const QString problem = ParseToken(pattern.mid(i + 1, close - i - 1), &piece);
-            if (!problem.isEmpty()) return refuse(problem);
+            if (Failure problem = ParseToken(pattern.mid(i + 1, close - i - 1), &piece))
+                return problem;
             flushText();
             result.pieces.push_back(piece);
             i = close;
@@ -174,7 +181,6 @@ std::optional<NamePattern> ParsePattern(const QString& pattern, QString* error) 
         }
     }
     flushText();
-    error->clear();
     return result;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/failure.h"
+
 struct PatternPiece {
     enum Kind {
         Text,  // `text` as it is
@@ -37,9 +39,9 @@ struct NamePattern {
     bool Uses(PatternPiece::Kind kind) const;
 };
 
-/// The pattern's pieces, or nothing with `error` set to the problem in words: an empty pattern,
-/// a "/", an unknown token, an argument a token does not take or cannot use, an unbalanced brace.
-std::optional<NamePattern> ParsePattern(const QString& pattern, QString* error);
+/// The pattern's pieces, or the problem in words: an empty pattern, a "/", an unknown token, an
+/// argument a token does not take or cannot use, an unbalanced brace.
+platform::Result<NamePattern> ParsePattern(const QString& pattern);
 
 /// The date and time in `format`: %Y %y %m %d %H %M %S %b %B %j and %% as strftime gives them in
 /// the C locale; any other character as it is. ParsePattern has checked the format.

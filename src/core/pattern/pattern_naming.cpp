@@ -11,7 +11,6 @@
 #include "core/pattern/media_facts.h"
 #include "core/tags/audio_tags.h"
 #include "platform/file_times.h"
-#include "platform/sys_error.h"
 
 namespace {
 
@@ -19,8 +18,8 @@ namespace {
 struct TargetFacts {
     MediaFacts media;
     std::optional<QDateTime> modified;
-    QString modifiedError;
-    std::optional<AudioTags> tags;
+    platform::Failure modifiedFailure;
+    std::optional<AudioTags> tags;  // none when the file's tags cannot be read
 };
 
 struct Needs {
@@ -47,13 +46,15 @@ TargetFacts ReadFacts(const QString& path, const Needs& needs) {
     TargetFacts facts;
     if (needs.media != 0) facts.media = ReadMediaFacts(path, needs.media);
     if (needs.modified) {
-        std::time_t when = 0;
-        if (const int err = platform::ModifiedTime(path, &when))
-            facts.modifiedError = platform::ErrorText(err);
+        const platform::Result<std::time_t> when = platform::ModifiedTime(path);
+        if (when)
+            facts.modified = QDateTime::fromSecsSinceEpoch(qint64(*when));
         else
-            facts.modified = QDateTime::fromSecsSinceEpoch(qint64(when));
+            facts.modifiedFailure = when.failure();
     }
-    if (needs.tags) facts.tags = ReadAudioTags(path);
+    if (needs.tags) {
+        if (platform::Result<AudioTags> tags = ReadAudioTags(path)) facts.tags = std::move(*tags);
+    }
     return facts;
 }
 
@@ -98,7 +99,7 @@ QString ValueOf(const PatternPiece& piece, const QString& dirPath, const QString
             break;
         case PatternPiece::Modified:
             if (facts.modified) value = FormatDateTime(*facts.modified, piece.text);
-            *missing = QStringLiteral("no modified time: %1").arg(facts.modifiedError);
+            *missing = QStringLiteral("no modified time: %1").arg(facts.modifiedFailure.Text());
             break;
         case PatternPiece::Make:
             value = facts.media.make;

@@ -202,14 +202,14 @@ RenameLog::RenameLog(QString path) : path_(std::move(path)) {}
 
 std::optional<QByteArray> RenameLog::Read(QString* error) const {
     error->clear();
-    QByteArray bytes;
-    const int err = platform::ReadWholeFile(path_, &bytes);
+    const platform::Result<QByteArray> bytes = platform::ReadWholeFile(path_);
+    const int err = bytes.failure().error();
     if (err == ENOENT) return std::nullopt;
     if (err != 0) {
         *error = platform::ErrorText(err);
         return std::nullopt;
     }
-    return bytes;
+    return *bytes;
 }
 
 std::optional<std::vector<LoggedBlock>> RenameLog::ReadBlocks(QString* error) const {

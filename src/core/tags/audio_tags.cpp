@@ -27,14 +27,14 @@
 
 namespace {
 
-QString TruncatedText() {
-    return QStringLiteral("the file is truncated");
+using platform::Failure;
+using platform::Result;
+
+Failure Truncated() {
+    return Failure::OfText(QStringLiteral("the file is truncated"));
 }
-QString NotRegularText() {
-    return QStringLiteral("not a regular file");
-}
-QString NotWrittenText() {
-    return QStringLiteral("the tags could not be written");
+Failure NotWritten() {
+    return Failure::OfText(QStringLiteral("the tags could not be written"));
 }
 
 // Text passes to and from the tag library as UTF-8, which carries every code point, those outside
@@ -124,25 +124,25 @@ struct Container {
     std::array<const char*, 3> extensions;  // lower case, with the dot
     const char* notAudio;  // the failure of a file that its extension names but that is not one
     bool regularOnly;
-    std::optional<AudioTags> (*read)(const Container&, const QString& path, QString* error);
-    QString (*check)(const Container&, const platform::OpenFile& file, const QString& path);
-    QString (*write)(const Container&, const QString& copy, const QString& title,
+    Result<AudioTags> (*read)(const Container&, const QString& path);
+    Failure (*check)(const Container&, const platform::OpenFile& file, const QString& path);
+    Failure (*write)(const Container&, const QString& copy, const QString& title,
                      const QString& artist, bool* appended);
     // The containers read and written through ReadTagLib and WriteTagLib.
     bool (*offer)(TagLib::IOStream* stream, TagChoice& choice);
     bool (*set)(TagLib::IOStream* stream, const QString& title, const QString& artist);
 };
 
-QString NotAudioText(const Container& container) {
-    return QString::fromLatin1(container.notAudio);
+Failure NotAudio(const Container& container) {
+    return Failure::OfText(QString::fromLatin1(container.notAudio));
 }
 
 // MP3: the ID3v1 block is read by its own code (core/tags/id3_tag.h); its failure (a file shorter
 // than the block) counts only when no richer tag gives the values.
-std::optional<AudioTags> ReadMpeg(const Container& container, const QString& path, QString* error) {
+Result<AudioTags> ReadMpeg(const Container& container, const QString& path) {
     const QByteArray name = platform::EncodeName(path);
-    QString id3v1Failure;
-    const std::optional<ID3Tag> id3v1 = ReadID3Tag(path, &id3v1Failure);
+    const Result<std::optional<ID3Tag>> id3v1 = ReadID3Tag(path);
+    Failure id3v1Failure = id3v1.failure();
     TagChoice choice;
     {
         TagLib::FileStream stream(name.constData(), true);
@@ -150,34 +150,31 @@ std::optional<AudioTags> ReadMpeg(const Container& container, const QString& pat
         if (file.isValid()) {
             if (file.hasID3v2Tag()) choice.Offer(file.ID3v2Tag(), Id3v2Kind(file.ID3v2Tag()));
             if (file.hasAPETag()) choice.Offer(file.APETag(), TagKind::Ape);
-        } else if (id3v1Failure.isEmpty()) {
-            id3v1Failure = NotAudioText(container);
+        } else if (!id3v1Failure) {
+            id3v1Failure = NotAudio(container);
         }
     }
     if (choice.chosen()) return choice.result();
-    if (!id3v1Failure.isEmpty()) {
-        *error = id3v1Failure;
-        return std::nullopt;
-    }
-    if (id3v1) choice.Offer(*id3v1);
+    if (id3v1Failure) return id3v1Failure;
+    if (*id3v1) choice.Offer(**id3v1);
     return choice.result();
 }
 
 // Title and artist into each tag of the MP3 file at `copy`; a file without any tag gets an ID3v1
 // block (`appended`), and an ID3v2.4 tag when the block cannot hold the text.
-QString WriteMpeg(const Container&, const QString& copy, const QString& title,
+Failure WriteMpeg(const Container&, const QString& copy, const QString& title,
                   const QString& artist, bool* appended) {
     const QByteArray name = platform::EncodeName(copy);
     bool hadId3v1 = false;
     {
-        QString failure;
-        hadId3v1 = ReadID3Tag(copy, &failure).has_value();
-        if (!failure.isEmpty()) return failure;
+        const Result<std::optional<ID3Tag>> id3v1 = ReadID3Tag(copy);
+        if (!id3v1) return id3v1.failure();
+        hadId3v1 = id3v1->has_value();
     }
     bool tagless = false;
     {
         TagLib::MPEG::File file(name.constData(), TagLib::ID3v2::FrameFactory::instance(), false);
-        if (!file.isValid() || file.readOnly()) return NotWrittenText();
+        if (!file.isValid() || file.readOnly()) return NotWritten();
         const bool hasId3v2 = file.hasID3v2Tag();
         const bool hasApe = file.hasAPETag();
         tagless = !hasId3v2 && !hasApe && !hadId3v1;
@@ -199,26 +196,27 @@ QString WriteMpeg(const Container&, const QString& copy, const QString& title,
         // The ID3v1 block is left to the byte-exact code below.
         if (tags != TagLib::MPEG::File::NoTags &&
             !file.save(tags, TagLib::File::StripNone, version, TagLib::File::DoNotDuplicate))
-            return NotWrittenText();
+            return NotWritten();
     }
     if (hadId3v1 || tagless) {
         const TagWriteResult id3v1 =
             WriteID3v1(copy, title, artist, tagless ? NewBlock::Append : NewBlock::Refuse);
-        if (id3v1.status == TagWriteStatus::Failed) return id3v1.error;
+        if (id3v1.status == TagWriteStatus::Failed) return id3v1.failure;
     }
     *appended = tagless;
     return {};
 }
 
-QString CheckMpeg(const Container& container, const platform::OpenFile& file, const QString& path) {
-    if (file.size() < kId3BlockSize) return QStringLiteral("file is shorter than 128 bytes");
-    if (Id3v2Length(file) > file.size()) return TruncatedText();
+Failure CheckMpeg(const Container& container, const platform::OpenFile& file, const QString& path) {
+    if (file.size() < kId3BlockSize)
+        return Failure::OfText(QStringLiteral("file is shorter than 128 bytes"));
+    if (Id3v2Length(file) > file.size()) return Truncated();
     const QByteArray name = platform::EncodeName(path);
     TagLib::FileStream stream(name.constData(), true);
     TagLib::MPEG::File mpeg(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
     // Without a frame of MPEG audio after its tags the file is not an MP3 file, or was cut short
     // inside them: a tag written to it would be written to something else.
-    if (!mpeg.isValid() || mpeg.firstFrameOffset() < 0) return NotAudioText(container);
+    if (!mpeg.isValid() || mpeg.firstFrameOffset() < 0) return NotAudio(container);
     return {};
 }
 
@@ -275,52 +273,43 @@ bool SetOneTag(TagLib::IOStream* stream, const QString& title, const QString& ar
 
 // A file of any other extension: read and written through its ID3v1 block, which checks the file
 // itself.
-std::optional<AudioTags> ReadOther(const Container&, const QString& path, QString* error) {
-    const std::optional<ID3Tag> id3v1 = ReadID3Tag(path, error);
-    if (id3v1) {
-        TagChoice choice;
-        choice.Offer(*id3v1);
-        return choice.result();
-    }
-    if (error->isEmpty()) return AudioTags{};
-    return std::nullopt;
-}
-
-QString CheckOther(const Container&, const platform::OpenFile&, const QString& path) {
-    QString failure;
-    if (!ReadID3Tag(path, &failure))
-        return failure.isEmpty() ? QStringLiteral("no ID3v1 tag") : failure;
-    return {};
-}
-
-QString WriteOther(const Container&, const QString& copy, const QString& title,
-                   const QString& artist, bool*) {
-    return WriteID3v1(copy, title, artist, NewBlock::Refuse).error;
-}
-
-std::optional<AudioTags> ReadTagLib(const Container& container, const QString& path,
-                                    QString* error) {
-    const QByteArray name = platform::EncodeName(path);
-    TagLib::FileStream stream(name.constData(), true);
+Result<AudioTags> ReadOther(const Container&, const QString& path) {
+    const Result<std::optional<ID3Tag>> id3v1 = ReadID3Tag(path);
+    if (!id3v1) return id3v1.failure();
     TagChoice choice;
-    if (!container.offer(&stream, choice)) {
-        *error = NotAudioText(container);
-        return std::nullopt;
-    }
+    if (*id3v1) choice.Offer(**id3v1);
     return choice.result();
 }
 
-QString CheckTagLib(const Container& container, const platform::OpenFile&, const QString& path) {
-    QString failure;
-    if (!ReadTagLib(container, path, &failure)) return failure;
+Failure CheckOther(const Container&, const platform::OpenFile&, const QString& path) {
+    const Result<std::optional<ID3Tag>> id3v1 = ReadID3Tag(path);
+    if (!id3v1) return id3v1.failure();
+    if (!*id3v1) return Failure::OfText(QStringLiteral("no ID3v1 tag"));
     return {};
 }
 
-QString WriteTagLib(const Container& container, const QString& copy, const QString& title,
+Failure WriteOther(const Container&, const QString& copy, const QString& title,
+                   const QString& artist, bool*) {
+    return WriteID3v1(copy, title, artist, NewBlock::Refuse).failure;
+}
+
+Result<AudioTags> ReadTagLib(const Container& container, const QString& path) {
+    const QByteArray name = platform::EncodeName(path);
+    TagLib::FileStream stream(name.constData(), true);
+    TagChoice choice;
+    if (!container.offer(&stream, choice)) return NotAudio(container);
+    return choice.result();
+}
+
+Failure CheckTagLib(const Container& container, const platform::OpenFile&, const QString& path) {
+    return ReadTagLib(container, path).failure();
+}
+
+Failure WriteTagLib(const Container& container, const QString& copy, const QString& title,
                     const QString& artist, bool*) {
     const QByteArray name = platform::EncodeName(copy);
     TagLib::FileStream stream(name.constData(), false);
-    return container.set(&stream, title, artist) ? QString() : NotWrittenText();
+    return container.set(&stream, title, artist) ? Failure() : NotWritten();
 }
 
 // A container whose tags the tag library reads and writes whole.
@@ -353,14 +342,14 @@ const Container& ContainerOf(const QString& path) {
     return kContainers[std::size(kContainers) - 1];
 }
 
-// Whether the original can take the tags: the failure text when it cannot.
-QString CheckWritable(const Container& container, const QString& path) {
+// Whether the original can take the tags: the failure when it cannot.
+Failure CheckWritable(const Container& container, const QString& path) {
     platform::OpenFile file;
     // Opened for writing, so that a file the user may not change is refused as it always was,
     // though its copy could take its place.
     if (const int err = file.Open(path, platform::OpenFile::Access::ReadWrite))
-        return platform::ErrorText(err);
-    if (!file.isRegular()) return NotRegularText();
+        return Failure::OfErrno(err);
+    if (!file.isRegular()) return Failure::OfErrno(platform::kNotRegularFile);
     return container.check(container, file, path);
 }
 
@@ -388,52 +377,43 @@ QString TagKindName(TagKind kind) {
     return QStringLiteral("none");
 }
 
-std::optional<AudioTags> ReadAudioTags(const QString& path, QString* error) {
-    QString failure;
-    std::optional<AudioTags> tags;
+Result<AudioTags> ReadAudioTags(const QString& path) {
     const Container& container = ContainerOf(path);
-    platform::OpenFile file;
-    if (!container.regularOnly) {
-        tags = container.read(container, path, &failure);
-    } else if (const int err = file.Open(path, platform::OpenFile::Access::Read)) {
-        failure = platform::ErrorText(err);
-    } else if (!file.isRegular()) {
-        failure = NotRegularText();
-    } else {
-        file.Close();
-        tags = container.read(container, path, &failure);
+    if (container.regularOnly) {
+        platform::OpenFile file;
+        if (const int err = file.Open(path, platform::OpenFile::Access::Read))
+            return Failure::OfErrno(err);
+        if (!file.isRegular()) return Failure::OfErrno(platform::kNotRegularFile);
     }
-    if (error) *error = failure;
-    return tags;
+    return container.read(container, path);
 }
 
-QString NameFromTag(const QString& path, TagOrder order, const QString& separator, QString* error) {
-    const std::optional<AudioTags> tags = ReadAudioTags(path, error);
-    if (!tags || tags->title.isEmpty() || tags->artist.isEmpty()) return {};
+Result<QString> NameFromTag(const QString& path, TagOrder order, const QString& separator) {
+    const Result<AudioTags> tags = ReadAudioTags(path);
+    if (!tags) return tags.failure();
+    if (tags->title.isEmpty() || tags->artist.isEmpty()) return QString();
     const QString title = ValueForName(tags->title);
     const QString artist = ValueForName(tags->artist);
     return order == TagOrder::TitleArtist ? title + separator + artist : artist + separator + title;
 }
 
-QString NewNameFromTag(const QString& path, TagOrder order, const QString& separator,
-                       QString* error) {
+Result<QString> NewNameFromTag(const QString& path, TagOrder order, const QString& separator) {
+    const Result<QString> fromTag = NameFromTag(path, order, separator);
+    if (!fromTag) return fromTag;
     const QString name = GetNamePart(path);
-    const QString fromTag = NameFromTag(path, order, separator, error);
-    return fromTag.isEmpty() ? name : fromTag + GetExtension(name);
+    return fromTag->isEmpty() ? name : *fromTag + GetExtension(name);
 }
 
 TagWriteResult WriteAudioTags(const QString& path, const QString& title, const QString& artist) {
     const Container& container = ContainerOf(path);
-    if (const QString failure = CheckWritable(container, path); !failure.isEmpty())
-        return {TagWriteStatus::Failed, failure};
+    if (Failure failure = CheckWritable(container, path)) return {TagWriteStatus::Failed, failure};
 
     platform::ReplacementFile copy;
-    if (const int err = copy.Create(path))
-        return {TagWriteStatus::Failed, platform::ErrorText(err)};
+    if (const int err = copy.Create(path)) return {TagWriteStatus::Failed, Failure::OfErrno(err)};
     bool appended = false;
-    const QString failure = container.write(container, copy.path(), title, artist, &appended);
-    if (!failure.isEmpty()) return {TagWriteStatus::Failed, failure};
-    if (const int err = copy.Commit()) return {TagWriteStatus::Failed, platform::ErrorText(err)};
+    if (Failure failure = container.write(container, copy.path(), title, artist, &appended))
+        return {TagWriteStatus::Failed, failure};
+    if (const int err = copy.Commit()) return {TagWriteStatus::Failed, Failure::OfErrno(err)};
     return {appended ? TagWriteStatus::Appended : TagWriteStatus::Updated, {}};
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 #include "core/tags/id3_tag.h"
 
@@ -27,22 +26,22 @@ struct AudioTags {
 /// The title and artist (and album, year, track) of the richest tag the file carries: the first, in
 /// the order ID3v2, APE, ID3v1 for an MP3 file (Vorbis comment, ID3v2, ID3v1 for FLAC), that holds
 /// a title or an artist. When no tag holds either, the values are empty and the kind is that of the
-/// first tag present, None without any. Nothing, with `error` set, when the file cannot be read: it
-/// does not exist, is not a regular file, is not an audio file of its extension's kind, or (read
-/// through its ID3v1 block) is shorter than 128 bytes.
-std::optional<AudioTags> ReadAudioTags(const QString& path, QString* error = nullptr);
+/// first tag present, None without any. A failure when the file cannot be read: it does not exist,
+/// is not a regular file, is not an audio file of its extension's kind, or (read through its ID3v1
+/// block) is shorter than 128 bytes.
+platform::Result<AudioTags> ReadAudioTags(const QString& path);
 
 /// The base name the tags give: title, separator, artist (or artist first), each control
 /// character of a value a space (core/names/value_for_name.h). Empty when the file has no title or
-/// no artist, or cannot be read (then `error` is set). The result is neither trimmed nor checked
-/// for characters a name cannot hold.
-QString NameFromTag(const QString& path, TagOrder order, const QString& separator,
-                    QString* error = nullptr);
+/// no artist; a failure when it cannot be read. The result is neither trimmed nor checked for
+/// characters a name cannot hold.
+platform::Result<QString> NameFromTag(const QString& path, TagOrder order,
+                                      const QString& separator);
 
 /// NameFromTag followed by the extension of the file's current name; the current name unchanged
 /// when the tags give no name.
-QString NewNameFromTag(const QString& path, TagOrder order, const QString& separator,
-                       QString* error = nullptr);
+platform::Result<QString> NewNameFromTag(const QString& path, TagOrder order,
+                                         const QString& separator);
 
 /// Writes the two sides of the file's base name around the first separator as title and artist
 /// (the left side is the title for TitleArtist) into every tag the file carries: ID3v2 and APE

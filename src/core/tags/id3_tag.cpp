@@ -8,26 +8,24 @@
 
 namespace {
 
+using platform::Failure;
 using platform::OpenFile;
 
 constexpr int kTagRun = 3 + 2 * kId3FieldWidth;  // "TAG", title, artist
 
-QString ShortFileText() {
-    return QStringLiteral("file is shorter than 128 bytes");
+Failure ShortFile() {
+    return Failure::OfText(QStringLiteral("file is shorter than 128 bytes"));
 }
-QString NotRegularText() {
-    return QStringLiteral("not a regular file");
-}
-QString NoTagText() {
-    return QStringLiteral("no ID3v1 tag");
+Failure NoTag() {
+    return Failure::OfText(QStringLiteral("no ID3v1 tag"));
 }
 
-// Opens the file and checks that it is a regular file of 128 bytes or more; the failure text
-// otherwise. A FIFO among the targets does not hang the run: it is refused as not a regular file.
-QString OpenTagFile(const QString& path, OpenFile::Access access, OpenFile* file) {
-    if (const int err = file->Open(path, access)) return platform::ErrorText(err);
-    if (!file->isRegular()) return NotRegularText();
-    if (file->size() < kId3BlockSize) return ShortFileText();
+// Opens the file and checks that it is a regular file of 128 bytes or more; the failure otherwise.
+// A FIFO among the targets does not hang the run: it is refused as not a regular file.
+Failure OpenTagFile(const QString& path, OpenFile::Access access, OpenFile* file) {
+    if (const int err = file->Open(path, access)) return Failure::OfErrno(err);
+    if (!file->isRegular()) return Failure::OfErrno(platform::kNotRegularFile);
+    if (file->size() < kId3BlockSize) return ShortFile();
     return {};
 }
 
@@ -46,25 +44,19 @@ QString Id3FieldText(const QString& field) {
     return text;
 }
 
-std::optional<ID3Tag> ReadID3Tag(const QString& path, QString* error) {
+platform::Result<std::optional<ID3Tag>> ReadID3Tag(const QString& path) {
     OpenFile file;
-    QString failure = OpenTagFile(path, OpenFile::Access::Read, &file);
-    std::optional<ID3Tag> tag;
-    if (failure.isEmpty()) {
-        char run[kId3BlockSize];
-        if (const int err = file.ReadAt(file.size() - kId3BlockSize, run, kId3BlockSize)) {
-            failure = platform::ErrorText(err);
-        } else if (QByteArray(run, 3) == "TAG") {
-            tag =
-                ID3Tag{Id3FieldText(QString::fromLatin1(run + 3, kId3FieldWidth)),
-                       Id3FieldText(QString::fromLatin1(run + 3 + kId3FieldWidth, kId3FieldWidth)),
-                       Id3FieldText(QString::fromLatin1(run + 63, kId3FieldWidth)),
-                       Id3FieldText(QString::fromLatin1(run + 93, 4)),
-                       run[125] == 0 ? std::uint8_t(run[126]) : 0};
-        }
-    }
-    if (error) *error = failure;
-    return tag;
+    if (Failure failure = OpenTagFile(path, OpenFile::Access::Read, &file)) return failure;
+    char run[kId3BlockSize];
+    if (const int err = file.ReadAt(file.size() - kId3BlockSize, run, kId3BlockSize))
+        return Failure::OfErrno(err);
+    if (QByteArray(run, 3) != "TAG") return std::optional<ID3Tag>();
+    return std::optional<ID3Tag>(
+        ID3Tag{Id3FieldText(QString::fromLatin1(run + 3, kId3FieldWidth)),
+               Id3FieldText(QString::fromLatin1(run + 3 + kId3FieldWidth, kId3FieldWidth)),
+               Id3FieldText(QString::fromLatin1(run + 63, kId3FieldWidth)),
+               Id3FieldText(QString::fromLatin1(run + 93, 4)),
+               run[125] == 0 ? std::uint8_t(run[126]) : 0});
 }
 
 QByteArray EncodeTagField(const QString& text) {
@@ -92,29 +84,29 @@ TagWriteResult WriteID3v1(const QString& path, const QString& title, const QStri
                           NewBlock newBlock) {
     const QByteArray run = "TAG" + EncodeTagField(title) + EncodeTagField(artist);
     OpenFile file;
-    if (QString failure = OpenTagFile(path, OpenFile::Access::ReadWrite, &file); !failure.isEmpty())
+    if (Failure failure = OpenTagFile(path, OpenFile::Access::ReadWrite, &file))
         return {TagWriteStatus::Failed, failure};
     const qint64 length = file.size();
 
     char identifier[3];
     if (const int err = file.ReadAt(length - kId3BlockSize, identifier, 3))
-        return {TagWriteStatus::Failed, platform::ErrorText(err)};
+        return {TagWriteStatus::Failed, Failure::OfErrno(err)};
     if (QByteArray(identifier, 3) == "TAG") {
         if (const int err = file.WriteAt(length - kId3BlockSize, run))
-            return {TagWriteStatus::Failed, platform::ErrorText(err)};
+            return {TagWriteStatus::Failed, Failure::OfErrno(err)};
         return {TagWriteStatus::Updated, {}};
     }
 
     // No tag: the new block goes after the last byte. Album, year and comment are left empty
     // (NUL-filled, as tag writers leave them) and the genre unset (255).
-    if (newBlock == NewBlock::Refuse) return {TagWriteStatus::Failed, NoTagText()};
+    if (newBlock == NewBlock::Refuse) return {TagWriteStatus::Failed, NoTag()};
     QByteArray block = run;
     block.append(kId3BlockSize - kTagRun - 1, '\0');
     block.append('\xFF');
     if (const int err = file.WriteAt(length, block)) {
         // A part of the block may have been written; the file goes back to its old length.
         file.Truncate(length);
-        return {TagWriteStatus::Failed, platform::ErrorText(err)};
+        return {TagWriteStatus::Failed, Failure::OfErrno(err)};
     }
     return {TagWriteStatus::Appended, {}};
 }

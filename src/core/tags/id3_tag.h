@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/failure.h"
+
 inline constexpr int kId3BlockSize = 128;
 inline constexpr int kId3FieldWidth = 30;
 
@@ -30,9 +32,9 @@ QString CutAtNull(const QString& text);
 QString Id3FieldText(const QString& field);
 
 /// The fields of the file's ID3v1 tag, each as Id3FieldText gives it. Nothing when the file has
-/// no tag (its last 128 bytes do not start with exactly "TAG"); nothing with `error` set when the
-/// file cannot be read, is not a regular file, or is shorter than 128 bytes.
-std::optional<ID3Tag> ReadID3Tag(const QString& path, QString* error = nullptr);
+/// no tag (its last 128 bytes do not start with exactly "TAG"); a failure when the file cannot be
+/// read, is not a regular file, or is shorter than 128 bytes.
+platform::Result<std::optional<ID3Tag>> ReadID3Tag(const QString& path);
 
 /// The 30 bytes of a field as written: ISO-8859-1, a character it cannot hold as "?", cut to 30
 /// characters or filled out with spaces. A byte of a name that is not UTF-8 (U+DC80..U+DCFF) is
@@ -43,12 +45,12 @@ enum class TagWriteStatus {
     Updated,      // the existing tags' title and artist were rewritten
     Appended,     // the MP3 file had no tag: a new block was added at its end
     NoSeparator,  // the base name lacks the separator: the file was not opened
-    Failed,       // nothing was changed; see error
+    Failed,       // nothing was changed; see failure
 };
 
 struct TagWriteResult {
     TagWriteStatus status = TagWriteStatus::Failed;
-    QString error;  // lower case, when Failed
+    platform::Failure failure;  // when Failed
 };
 
 /// What to do when the file has no ID3v1 block.

@@ -9,14 +9,14 @@
 NameTransform TagRenameTransform(const QString& dirPath, TagOrder order, const QString& separator,
                                  ErrorSink errors) {
     return [=](const QString& target) -> std::optional<QString> {
-        QString error;
-        const QString newName = NewNameFromTag(dirPath + target, order, separator, &error);
-        if (!error.isEmpty()) {
-            if (errors) errors(target + QLatin1String(" *") + error);
+        const platform::Result<QString> newName =
+            NewNameFromTag(dirPath + target, order, separator);
+        if (!newName) {
+            if (errors) errors(target + QLatin1String(" *") + newName.failure().Text());
             return std::nullopt;
         }
-        if (newName == GetNamePart(target)) return std::nullopt;
-        return newName;
+        if (*newName == GetNamePart(target)) return std::nullopt;
+        return *newName;
     };
 }
 
@@ -49,7 +49,7 @@ TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEn
         }
         const TagWriteResult outcome =
             WriteTagFromName(request.dirPath + target, request.order, request.separator);
-        return outcome.status == TagWriteStatus::Failed ? outcome.error : QString();
+        return outcome.status == TagWriteStatus::Failed ? outcome.failure.Text() : QString();
     };
     const PerFileResult outcome = RunPerFile(run, frontEnd);
     result.written = outcome.changed;

@@ -147,30 +147,31 @@ NameTransform ReplaceTransform(const QString& search, const QString& replacement
     };
 }
 
-QString RegexReplaceError(const QString& pattern, const QString& replacement) {
+platform::Failure RegexReplaceError(const QString& pattern, const QString& replacement) {
     const QRegularExpression compiled = Compile(pattern, Qt::CaseSensitive);
     if (!compiled.isValid()) {
-        return QStringLiteral("The regular expression \"%1\" is not valid: %2 at offset %3.")
-            .arg(pattern, compiled.errorString())
-            .arg(compiled.patternErrorOffset());
+        return platform::Failure::OfText(
+            QStringLiteral("The regular expression \"%1\" is not valid: %2 at offset %3.")
+                .arg(pattern, compiled.errorString())
+                .arg(compiled.patternErrorOffset()));
     }
     for (const ReplacementPart& part : ParseReplacement(replacement)) {
         if (part.group > compiled.captureCount()) {
-            return QStringLiteral(
-                       "The replacement \"%1\" refers to group %2, but the regular "
-                       "expression has %3.")
-                .arg(replacement)
-                .arg(part.group)
-                .arg(compiled.captureCount());
+            return platform::Failure::OfText(
+                QStringLiteral("The replacement \"%1\" refers to group %2, but the regular "
+                               "expression has %3.")
+                    .arg(replacement)
+                    .arg(part.group)
+                    .arg(compiled.captureCount()));
         }
     }
     if (replacement.contains(QLatin1Char('/'))) {
-        return QStringLiteral(
-                   "The replacement \"%1\" would put \"/\" into a name; a new name is "
-                   "one name, not a path.")
-            .arg(replacement);
+        return platform::Failure::OfText(
+            QStringLiteral("The replacement \"%1\" would put \"/\" into a name; a new name is "
+                           "one name, not a path.")
+                .arg(replacement));
     }
-    return QString();
+    return {};
 }
 
 QString RegexTooCostlyReason() {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/transform/name_transform.h"
+#include "platform/failure.h"
 
 /// The name with every occurrence of `search` replaced, or nothing when `search` does not occur
 /// (an empty search text never occurs). A name that holds the search text gets a result, also when
@@ -23,11 +24,12 @@ std::optional<QString> ReplaceText(const QString& name, const QString& search,
 NameTransform ReplaceTransform(const QString& search, const QString& replacement,
                                Qt::CaseSensitivity caseMode);
 
-/// Why a regular-expression replace cannot run, as a sentence for the user; empty when it can.
+/// Why a regular-expression replace cannot run, worded as a sentence for the user; no failure
+/// when it can.
 /// It cannot when the pattern does not compile (the message names the error and its offset),
 /// when the replacement refers to a group the pattern does not have, or when the replacement
 /// would put "/" into a name.
-QString RegexReplaceError(const QString& pattern, const QString& replacement);
+platform::Failure RegexReplaceError(const QString& pattern, const QString& replacement);
 
 /// The reason of the Errors line of a name on which the matcher gave up.
 QString RegexTooCostlyReason();

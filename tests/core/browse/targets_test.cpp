@@ -74,9 +74,10 @@ class TargetsTest : public QObject {
     }
 
     void listEntriesIsTheFileList() {
-        QCOMPARE(ListEntries(tree_.path(), {"*.doc", TargetKind::Files, SubdirWalk::CurrentOnly}),
+        QCOMPARE(ListEntries(tree_.path(), {"*.doc", TargetKind::Files, SubdirWalk::CurrentOnly})
+                     .value_or({}),
                  QStringList{"c.doc"});
-        QCOMPARE(ListEntries(tree_.path() + "nowhere/", {}), QStringList{});
+        QCOMPARE(ListEntries(tree_.path() + "nowhere/", {}).failure().error(), ENOENT);
     }
 
     void sortNames_data() {
@@ -205,7 +206,7 @@ class TargetsTest : public QObject {
         QCOMPARE(targets, expected);
         QStringList lines;
         for (const UnreadDirectory& u : unread) {
-            lines << (u.path.isEmpty() ? UnreadDirectoryMessage(t.path(), u.error)
+            lines << (u.path.isEmpty() ? UnreadDirectoryMessage(t.path(), u.failure)
                                        : UnreadDirectoryLine(u));
         }
         for (QString& line : told)
@@ -213,13 +214,14 @@ class TargetsTest : public QObject {
         QCOMPARE(lines, told);
 
         // The file list of a directory it cannot read is empty, and says why.
-        int err = 0;
-        QCOMPARE(ListEntries(t.path(), {}, &err), (QStringList{"top.txt"}));
-        QCOMPARE(err, 0);
+        const platform::Result<QStringList> listed = ListEntries(t.path(), {});
+        QVERIFY(listed);
+        QCOMPARE(*listed, (QStringList{"top.txt"}));
         platform::faults::Arm(platform::faults::Call::ListDirectory, 1, EACCES);
-        QCOMPARE(ListEntries(t.path(), {}, &err), QStringList{});
+        const platform::Result<QStringList> unreadable = ListEntries(t.path(), {});
         platform::faults::Clear();
-        QCOMPARE(err, EACCES);
+        QVERIFY(!unreadable);
+        QCOMPARE(unreadable.failure().error(), EACCES);
     }
 
     void pathsLongerThanTheSystemTakesAreCollected() {

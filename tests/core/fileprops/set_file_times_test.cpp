@@ -121,10 +121,9 @@ class SetFileTimesTest : public QObject {
         QFETCH(QString, time);
         QFETCH(QString, parsed);
         QFETCH(QString, message);
-        QString error = "untouched";
-        const auto when = ParseEnteredTime(date, time, &error);
+        const auto when = ParseEnteredTime(date, time);
         QCOMPARE(when ? Describe(*when) : QString(), parsed);
-        QCOMPARE(error, message);
+        QCOMPARE(when.failure().Text(), message);
     }
 
     // The forms the command line takes as well.
@@ -194,10 +193,9 @@ class SetFileTimesTest : public QObject {
         QFETCH(QString, time);
         QFETCH(QString, parsed);
         QFETCH(QString, message);
-        QString error = "untouched";
-        const auto when = ParseEnteredTime(date, time, &error);
+        const auto when = ParseEnteredTime(date, time);
         QCOMPARE(when ? Describe(*when) : QString(), parsed);
-        QCOMPARE(error, message);
+        QCOMPARE(when.failure().Text(), message);
     }
 
     void modifiedTimeIsTheEnteredLocalTime_data() {

@@ -43,9 +43,8 @@ QStringList Outcome(const std::vector<PatternName>& names) {
 }
 
 NamePattern Parsed(const QString& text) {
-    QString error;
-    const std::optional<NamePattern> pattern = ParsePattern(text, &error);
-    if (!pattern) qFatal("refused: %s", qPrintable(error));
+    const platform::Result<NamePattern> pattern = ParsePattern(text);
+    if (!pattern) qFatal("refused: %s", qPrintable(pattern.failure().Text()));
     return *pattern;
 }
 
@@ -336,9 +335,9 @@ class PatternNamingTest : public QObject {
     void refused() {
         QFETCH(QString, pattern);
         QFETCH(QString, error);
-        QString problem;
-        QVERIFY(!ParsePattern(pattern, &problem));
-        QCOMPARE(problem, error);
+        const platform::Result<NamePattern> parsed = ParsePattern(pattern);
+        QVERIFY(!parsed);
+        QCOMPARE(parsed.failure().Text(), error);
     }
 
     // Through the batch run: a missing value is a failing pair of the preview, counted and logged

@@ -205,10 +205,9 @@ struct Read {
     QString title, artist, kind, error;
 };
 Read ReadBack(const QString& path) {
-    QString error;
-    const auto tags = ReadAudioTags(path, &error);
-    if (!tags) return {{}, {}, {}, error};
-    return {tags->title, tags->artist, TagKindName(tags->kind), error};
+    const platform::Result<AudioTags> tags = ReadAudioTags(path);
+    if (!tags) return {{}, {}, {}, tags.failure().Text()};
+    return {tags->title, tags->artist, TagKindName(tags->kind), QString()};
 }
 
 }  // namespace
@@ -315,8 +314,9 @@ class AudioTagsTest : public QObject {
         WriteFile(tree.path() + "track01.mp3",
                   Id3v2(4, Utf8, QString::fromUtf8("Кино"), QString::fromUtf8("東京")) +
                       MpegFrames() + Id3v1("Old", "Older"));
-        QCOMPARE(NewNameFromTag(tree.path() + "track01.mp3", TagOrder::ArtistTitle, " - "),
-                 QString::fromUtf8("東京 - Кино.mp3"));
+        QCOMPARE(
+            NewNameFromTag(tree.path() + "track01.mp3", TagOrder::ArtistTitle, " - ").value_or({}),
+            QString::fromUtf8("東京 - Кино.mp3"));
     }
 
     void writeKeepsEveryTagInStep_data() {
@@ -340,7 +340,7 @@ class AudioTagsTest : public QObject {
         WriteFile(tree.path() + name, content);
         const TagWriteResult result =
             WriteTagFromName(tree.path() + name, TagOrder::ArtistTitle, " - ");
-        QCOMPARE(result.error, QString());
+        QCOMPARE(result.failure.Text(), QString());
         QCOMPARE(result.status, TagWriteStatus::Updated);
 
         const QString title = QString::fromUtf8("Песня длиннее тридцати букв");
@@ -383,7 +383,7 @@ class AudioTagsTest : public QObject {
         WriteFile(tree.path() + name, audio);
         const TagWriteResult result =
             WriteTagFromName(tree.path() + name, TagOrder::TitleArtist, " - ");
-        QCOMPARE(result.error, QString());
+        QCOMPARE(result.failure.Text(), QString());
         QCOMPARE(result.status, TagWriteStatus::Appended);
         const Read read = ReadBack(tree.path() + name);
         QCOMPARE(read.kind, kind);
@@ -419,7 +419,7 @@ class AudioTagsTest : public QObject {
         WriteFile(tree.path() + name, before);
         const TagWriteResult result =
             WriteTagFromName(tree.path() + name, TagOrder::TitleArtist, " - ");
-        QCOMPARE(result.error, QString());
+        QCOMPARE(result.failure.Text(), QString());
         QCOMPARE(result.status, TagWriteStatus::Updated);
         const Read read = ReadBack(tree.path() + name);
         QCOMPARE(read.title, QString::fromUtf8("Новая песня"));
@@ -459,7 +459,7 @@ class AudioTagsTest : public QObject {
         const QString path = tree.path() + title + " - " + artist + extension;
         WriteFile(path, content);
         const TagWriteResult result = WriteTagFromName(path, TagOrder::TitleArtist, " - ");
-        QCOMPARE(result.error, QString());
+        QCOMPARE(result.failure.Text(), QString());
         const Read read = ReadBack(path);
         QCOMPARE(read.kind, kind);
         QCOMPARE(read.title, title);
@@ -499,7 +499,7 @@ class AudioTagsTest : public QObject {
         const TagWriteResult result =
             WriteTagFromName(tree.path() + name, TagOrder::TitleArtist, " - ");
         QCOMPARE(result.status, TagWriteStatus::Failed);
-        QCOMPARE(result.error, error);
+        QCOMPARE(result.failure.Text(), error);
         QCOMPARE(ReadFile(tree.path() + name), content);
         QCOMPARE(tree.Entries(), QStringList{name});
     }
@@ -541,7 +541,7 @@ class AudioTagsTest : public QObject {
         const TagWriteResult result =
             WriteTagFromName(tree.path() + name, TagOrder::TitleArtist, " - ");
         QCOMPARE(result.status, TagWriteStatus::Failed);
-        QCOMPARE(result.error, error);
+        QCOMPARE(result.failure.Text(), error);
         QCOMPARE(ReadFile(tree.path() + name), content);
         QCOMPARE(tree.Entries(), QStringList{name});
     }
@@ -553,7 +553,7 @@ class AudioTagsTest : public QObject {
         WriteFile(path, Fixture("id3v2.3-utf16.mp3"));
         QCOMPARE(::chmod(bytesPath.constData(), 0640), 0);
         const bool xattrs = ::setxattr(bytesPath.constData(), "user.DOSATTRIB", "0x22", 4, 0) == 0;
-        QVERIFY(WriteTagFromName(path, TagOrder::TitleArtist, " - ").error.isEmpty());
+        QVERIFY(!WriteTagFromName(path, TagOrder::TitleArtist, " - ").failure);
         struct stat st;
         QCOMPARE(::stat(bytesPath.constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0640));

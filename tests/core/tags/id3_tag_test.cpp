@@ -180,9 +180,10 @@ class Id3TagTest : public QObject {
         QCOMPARE(block.size(), 128);
         testing::TempTree tree;
         WriteFile(tree.path() + "track01.mp3", Audio() + block);
-        QString error = "untouched";
-        QCOMPARE(NameFromTag(tree.path() + "track01.mp3", order, separator, &error), name);
-        QCOMPARE(error, QString());
+        const platform::Result<QString> named =
+            NameFromTag(tree.path() + "track01.mp3", order, separator);
+        QCOMPARE(named.failure().Text(), QString());
+        QCOMPARE(named.value_or("(failed)"), name);
     }
 
     void newNameFromTag_data() {
@@ -202,10 +203,9 @@ class Id3TagTest : public QObject {
         QTest::newRow("exactly 128 bytes")
             << "t.mp3" << Block("TAG", Field("S"), Field("B")) << "S - B.mp3"
             << "";
-        QTest::newRow("127 bytes: no name, an error")
-            << "short.mp3" << QByteArray(127, 'x') << "short.mp3"
-            << "file is shorter than 128 bytes";
-        QTest::newRow("empty file") << "empty.mp3" << QByteArray() << "empty.mp3"
+        QTest::newRow("127 bytes: no name, an error") << "short.mp3" << QByteArray(127, 'x') << ""
+                                                      << "file is shorter than 128 bytes";
+        QTest::newRow("empty file") << "empty.mp3" << QByteArray() << ""
                                     << "file is shorter than 128 bytes";
     }
     void newNameFromTag() {
@@ -215,25 +215,24 @@ class Id3TagTest : public QObject {
         QFETCH(QString, error);
         testing::TempTree tree;
         WriteFile(tree.path() + file, content);
-        QString failure;
-        QCOMPARE(NewNameFromTag(tree.path() + file, TagOrder::TitleArtist, " - ", &failure),
-                 newName);
-        QCOMPARE(failure, error);
+        const platform::Result<QString> named =
+            NewNameFromTag(tree.path() + file, TagOrder::TitleArtist, " - ");
+        QCOMPARE(named.value_or(QString()), newName);
+        QCOMPARE(named.failure().Text(), error);
     }
 
     void unreadableFilesGiveNoNameAndAreNotCreated() {
         testing::TempTree tree;
-        QString error;
-        QCOMPARE(NameFromTag(tree.path() + "missing.mp3", TagOrder::TitleArtist, " - ", &error),
-                 QString());
-        QCOMPARE(error, QStringLiteral("no such file or directory"));
+        QCOMPARE(
+            NameFromTag(tree.path() + "missing.mp3", TagOrder::TitleArtist, " - ").failure().Text(),
+            QStringLiteral("no such file or directory"));
         QVERIFY(!QFile::exists(tree.path() + "missing.mp3"));
 
         // A FIFO must not block the run that reads it.
         QVERIFY(::mkfifo(QFile::encodeName(tree.path() + "pipe.mp3").constData(), 0600) == 0);
-        QCOMPARE(NameFromTag(tree.path() + "pipe.mp3", TagOrder::TitleArtist, " - ", &error),
-                 QString());
-        QCOMPARE(error, QStringLiteral("not a regular file"));
+        QCOMPARE(
+            NameFromTag(tree.path() + "pipe.mp3", TagOrder::TitleArtist, " - ").failure().Text(),
+            QStringLiteral("not a regular file"));
     }
 
     void writeUpdatesTitleAndArtistOnly_data() {
@@ -286,7 +285,7 @@ class Id3TagTest : public QObject {
         WriteFile(path, Audio() + Block("TAG", Field("old title"), Field("old artist")));
         const TagWriteResult result = WriteTagFromName(path, order, separator);
         QCOMPARE(result.status, TagWriteStatus::Updated);
-        QCOMPARE(result.error, QString());
+        QCOMPARE(result.failure.Text(), QString());
         const QByteArray after = testing::ReadFile(path);
         QCOMPARE(after.size(), Audio().size() + 128);
         QCOMPARE(after, Audio() + "TAG" + title + artist + TagTail());
@@ -334,7 +333,7 @@ class Id3TagTest : public QObject {
         const TagWriteResult result =
             WriteTagFromName(tree.path() + file, TagOrder::TitleArtist, " - ");
         QCOMPARE(result.status, status);
-        QCOMPARE(result.error, error);
+        QCOMPARE(result.failure.Text(), error);
         QCOMPARE(testing::ReadFile(tree.path() + file), content);
     }
 
@@ -378,7 +377,7 @@ class Id3TagTest : public QObject {
                                                   QByteArray(64, '\0') + "\xFF");
         } else {
             QCOMPARE(result.status, TagWriteStatus::Failed);
-            QCOMPARE(result.error, QStringLiteral("no ID3v1 tag"));
+            QCOMPARE(result.failure.Text(), QStringLiteral("no ID3v1 tag"));
             QCOMPARE(testing::ReadFile(path), Audio());
         }
     }
@@ -398,7 +397,7 @@ class Id3TagTest : public QObject {
         const TagWriteResult missing =
             WriteTagFromName(tree.path() + "a - b.mp3", TagOrder::TitleArtist, " - ");
         QCOMPARE(missing.status, TagWriteStatus::Failed);
-        QCOMPARE(missing.error, QStringLiteral("no such file or directory"));
+        QCOMPARE(missing.failure.Text(), QStringLiteral("no such file or directory"));
         QVERIFY(!QFile::exists(tree.path() + "a - b.mp3"));
 
         if (::geteuid() == 0) QSKIP("root may write to a read-only file");
@@ -408,7 +407,7 @@ class Id3TagTest : public QObject {
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         const TagWriteResult readOnly = WriteTagFromName(path, TagOrder::TitleArtist, " - ");
         QCOMPARE(readOnly.status, TagWriteStatus::Failed);
-        QCOMPARE(readOnly.error, QStringLiteral("permission denied"));
+        QCOMPARE(readOnly.failure.Text(), QStringLiteral("permission denied"));
         QCOMPARE(testing::ReadFile(path), content);
     }
 
@@ -448,9 +447,11 @@ class Id3TagTest : public QObject {
         if (write) {
             const TagWriteResult result = WriteTagFromName(path, TagOrder::TitleArtist, " - ");
             QCOMPARE(result.status, TagWriteStatus::Failed);
-            failure = result.error;
+            failure = result.failure.Text();
         } else {
-            QCOMPARE(NameFromTag(path, TagOrder::TitleArtist, " - ", &failure), QString());
+            const platform::Result<QString> named = NameFromTag(path, TagOrder::TitleArtist, " - ");
+            QVERIFY(!named);
+            failure = named.failure().Text();
         }
         platform::faults::Clear();
         QCOMPARE(failure, error);
@@ -467,7 +468,7 @@ class Id3TagTest : public QObject {
                  TagWriteStatus::Updated);
         QCOMPARE(testing::ReadFile(path), Audio() + Block("TAG", "Song                          ",
                                                           "Band                          "));
-        QCOMPARE(NewNameFromTag(path, TagOrder::TitleArtist, " - "),
+        QCOMPARE(NewNameFromTag(path, TagOrder::TitleArtist, " - ").value_or({}),
                  QStringLiteral("Song - Band.mp3"));
     }
 };

@@ -151,7 +151,7 @@ class ReplaceTextTest : public QObject {
         QFETCH(QString, replacement);
         QFETCH(bool, caseSensitive);
         QFETCH(QString, expected);
-        QCOMPARE(RegexReplaceError(pattern, replacement), QString());
+        QCOMPARE(RegexReplaceError(pattern, replacement).Text(), QString());
         const Qt::CaseSensitivity caseMode =
             caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
         QStringList errors;
@@ -220,7 +220,7 @@ class ReplaceTextTest : public QObject {
         QFETCH(QString, pattern);
         QFETCH(QString, replacement);
         QFETCH(QString, message);
-        QCOMPARE(RegexReplaceError(pattern, replacement), message);
+        QCOMPARE(RegexReplaceError(pattern, replacement).Text(), message);
     }
 };
 
