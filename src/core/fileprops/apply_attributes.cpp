@@ -31,7 +31,7 @@ AttributesResult ApplyAttributes(const AttributesRequest& request, RunFrontEnd& 
     for (const QString& target : request.targets) run.changes.push_back({target, change});
     run.apply = [&request](const QString& target) {
         const int err = platform::SetAttributes(request.dirPath + target, request.bits);
-        return platform::Failure::OfErrno(err).Text();
+        return platform::Failure::OfErrno(err);
     };
     const PerFileResult outcome = RunPerFile(run, frontEnd);
     result.set = outcome.changed;

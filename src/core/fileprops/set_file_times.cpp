@@ -126,11 +126,10 @@ FileTimesResult SetFileTimes(const FileTimesRequest& request, RunFrontEnd& front
     for (const QString& target : request.targets) run.changes.push_back({target, change});
     run.apply = [&request, &epoch](const QString& target) {
         const QString path = request.dirPath + target;
-        if (!epoch) return QStringLiteral("the time cannot be represented");
+        if (!epoch) return Failure::OfText(QStringLiteral("the time cannot be represented"));
         return Failure::OfErrno(request.kind == FileTimeKind::Created
                                     ? platform::SetCreatedTime(path, *epoch)
-                                    : platform::SetModifiedTime(path, *epoch))
-            .Text();
+                                    : platform::SetModifiedTime(path, *epoch));
     };
     const PerFileResult outcome = RunPerFile(run, frontEnd);
     result.set = outcome.changed;

@@ -237,7 +237,7 @@ Snapshots TakeSnapshots(const QString& dirPath, const std::vector<RenamePair>& p
         // Reached as the renames reach it: below the working directory, through no link.
         const platform::Directory at(root, dir.physical);
         if (!at.isOpen()) {
-            dir.error = at.error();
+            dir.unreachable = platform::Failure::OfErrno(at.error());
             continue;
         }
         dir.nameMax = at.NameMax();

@@ -13,6 +13,7 @@
 
 #include "core/run/front_end.h"
 #include "platform/dir_listing.h"
+#include "platform/failure.h"
 
 enum class RenameOrder { Forward, Reverse };
 
@@ -32,9 +33,9 @@ struct DirSnapshot {
     /// Those pairs, the nearest first: when one of them is not renamed, the directory is not at
     /// `path` and no pair in it can run (see StayedAbove).
     std::vector<std::int32_t> through;
-    bool foldCase = false;  // the file system takes "A" and "a" for one name
-    long nameMax = 255;     // in bytes
-    int error = 0;          // not 0: the directory cannot be reached; every pair in it fails
+    bool foldCase = false;          // the file system takes "A" and "a" for one name
+    long nameMax = 255;             // in bytes
+    platform::Failure unreachable;  // why every pair in it fails: the directory cannot be reached
 };
 
 /// The names of every directory of the snapshots, as bytes, each kept once (a listing's buffer

@@ -5,8 +5,8 @@
 #include <atomic>
 
 #include "core/names/name_parts.h"
+#include "platform/failure.h"
 #include "platform/rename.h"
-#include "platform/sys_error.h"
 
 namespace {
 
@@ -72,10 +72,11 @@ class Executor {
     // One rename inside the working directory, logged before it is attempted and after.
     Moved Move(const QString& fromPath, const QString& toName, QString* failure) {
         if (log_ && !log_->BeginPair(fromPath, toName)) return Moved::LogFailed;
-        const int err = directory_.RenameTo(fromPath, toName);
-        *failure = err == 0 ? QString() : platform::ErrorText(err);
+        const platform::Failure renamed =
+            platform::Failure::OfErrno(directory_.RenameTo(fromPath, toName));
+        *failure = renamed.Text();
         if (log_) log_->EndPair(*failure);
-        return err == 0 ? Moved::Yes : Moved::No;
+        return renamed ? Moved::No : Moved::Yes;
     }
 
     // The pair is not renamed: logged as failed, an Errors line.

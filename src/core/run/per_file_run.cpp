@@ -18,12 +18,11 @@ PerFileResult RunPerFile(const PerFileRequest& request, RunFrontEnd& frontEnd) {
             break;
         }
         const QString& target = request.changes[size_t(i)].target;
-        const QString failure = request.apply(target);
-        if (failure.isEmpty()) {
-            ++result.changed;
-        } else {
+        if (const platform::Failure failure = request.apply(target)) {
             ++result.failed;
-            frontEnd.AppendErrorLine(target + QLatin1String(" *") + failure);
+            frontEnd.AppendErrorLine(target + QLatin1String(" *") + failure.Text());
+        } else {
+            ++result.changed;
         }
     }
     return result;

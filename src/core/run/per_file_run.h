@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "core/run/front_end.h"
+#include "platform/failure.h"
 
 struct PerFileRequest {
     QString action;                     // names the work while it runs: "Setting attributes"
     std::vector<TargetChange> changes;  // in target order
-    /// Changes one target: empty on success, otherwise the failure text.
-    std::function<QString(const QString& target)> apply;
+    /// Changes one target; what kept it from being changed, if anything.
+    std::function<platform::Failure(const QString& target)> apply;
 };
 
 enum class PerFileStatus {

@@ -9,7 +9,7 @@
 #include "core/names/name_parts.h"
 #include "core/run/name_key.h"
 #include "platform/file_names.h"
-#include "platform/sys_error.h"
+#include "platform/failure.h"
 
 namespace {
 
@@ -127,8 +127,8 @@ class Planner {
             const std::int32_t d = DirIndexOf(i);
             oldKey_[size_t(i)] = Key(d, NameOf(i));
             while (known != known_.end() && known->pair < i) ++known;
-            if (dir.error != 0) {
-                Fail(i, platform::ErrorText(dir.error));
+            if (dir.unreachable) {
+                Fail(i, dir.unreachable.Text());
                 continue;
             }
             if (known != known_.end() && known->pair == i) {
@@ -137,7 +137,7 @@ class Planner {
             }
             if (!HasName(d, dir, NameOf(i))) {
                 missing_[size_t(i)] = 1;
-                Fail(i, platform::ErrorText(ENOENT));
+                Fail(i, platform::Failure::OfErrno(ENOENT).Text());
                 continue;
             }
             const QString invalid = InvalidNameReason(pair.newName);

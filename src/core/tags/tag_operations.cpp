@@ -49,7 +49,7 @@ TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEn
         }
         const TagWriteResult outcome =
             WriteTagFromName(request.dirPath + target, request.order, request.separator);
-        return outcome.status == TagWriteStatus::Failed ? outcome.failure.Text() : QString();
+        return outcome.status == TagWriteStatus::Failed ? outcome.failure : platform::Failure();
     };
     const PerFileResult outcome = RunPerFile(run, frontEnd);
     result.written = outcome.changed;

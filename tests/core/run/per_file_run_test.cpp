@@ -1,6 +1,7 @@
 #include "core/run/per_file_run.h"
 
 #include <QtTest>
+#include <cerrno>
 
 #include "support/fake_front_end.h"
 
@@ -41,8 +42,8 @@ class PerFileRunTest : public QObject {
         request.changes = {{"a", "hidden"}, {"sub/b", "hidden"}, {"c", "no attribute"}};
         request.apply = [&seen](const QString& target) {
             seen.append(target);
-            return target == QLatin1String("sub/b") ? QStringLiteral("permission denied")
-                                                    : QString();
+            return target == QLatin1String("sub/b") ? platform::Failure::OfErrno(EACCES)
+                                                    : platform::Failure();
         };
         const PerFileResult result = RunPerFile(request, ui);
         QCOMPARE(ui.changeConfirmations, 1);
@@ -65,7 +66,7 @@ class PerFileRunTest : public QObject {
                         {},
                         [](const QString&) {
                             QTest::qFail("nothing to apply", __FILE__, __LINE__);
-                            return QString();
+                            return platform::Failure();
                         }},
                        ui);
         QCOMPARE(result.status, PerFileStatus::Done);

@@ -156,7 +156,7 @@ class PlanTableTest : public QObject {
         for (size_t d = 0; d < snapshots.dirs.size(); ++d) {
             DirSnapshot& dir = snapshots.dirs[d];
             dir.foldCase = how == "fold";
-            if (dir.physical == "locked/") dir.error = EACCES;
+            if (dir.physical == "locked/") dir.unreachable = platform::Failure::OfErrno(EACCES);
             snapshots.names.SetNames(std::int32_t(d), names.value(dir.physical), dir.foldCase);
         }
         std::vector<PairFailure> knownFailures;
