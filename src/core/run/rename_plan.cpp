@@ -8,8 +8,8 @@
 
 #include "core/names/name_parts.h"
 #include "core/run/name_key.h"
-#include "platform/file_names.h"
 #include "platform/failure.h"
+#include "platform/file_names.h"
 
 namespace {
 
