@@ -28,7 +28,7 @@ int UndoNumber(const Context& context, const QString& number) {
     bool ok = false;
     const qsizetype n = number.toLongLong(&ok);
     QString error;
-    const std::optional<std::vector<LoggedBlock>> blocks = context.log.ReadBlocks(&error);
+    std::optional<std::vector<LoggedBlock>> blocks = context.log.ReadBlocks(&error);
     if (!error.isEmpty()) {
         PrintError(context.log.UnreadableText(error));
         return kFailed;
@@ -41,9 +41,11 @@ int UndoNumber(const Context& context, const QString& number) {
                                            .arg(number)
                                            .arg(count));
     }
+    LoggedBlock block = std::move((*blocks)[size_t(n - 1)]);
+    blocks.reset();  // the undo holds its own block only
     TerminalFrontEnd frontEnd(context.confirm);
     const RunResult result =
-        UndoLoggedBlock((*blocks)[size_t(n - 1)], context.log, context.logging, frontEnd);
+        UndoLoggedBlock(std::move(block), context.log, context.logging, frontEnd);
     if (result.status == RunStatus::NothingToDo) return result.failed > 0 ? kFailed : kDone;
     if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
     return StatusOf(result, frontEnd);
