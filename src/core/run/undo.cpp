@@ -1,7 +1,7 @@
 #include "core/run/undo.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "core/names/name_parts.h"
 #include "core/run/name_key.h"
