@@ -121,9 +121,24 @@ QString ShownText(const QString& text, TextForm form) {
 }
 
 OutputLines& OutputLines::Line(const QString& text) {
-    bytes_ += platform::EncodeName(ShownText(text));
+    platform::AppendEncodedName(bytes_, ShownText(text));
     bytes_ += '\n';
     return *this;
+}
+
+OutputLines& OutputLines::PairLine(const QString& oldPath, const QString& newName) {
+    // As Line(oldPath + " >> " + newName): no escape reaches across the " >> ".
+    platform::AppendEncodedName(bytes_, ShownText(oldPath));
+    bytes_ += " >> ";
+    platform::AppendEncodedName(bytes_, ShownText(newName));
+    bytes_ += '\n';
+    return *this;
+}
+
+void OutputLines::FlushOutPart() {
+    if (bytes_.size() < (1 << 20)) return;
+    WriteBytes(stdout, bytes_);
+    bytes_.resize(0);
 }
 
 OutputLines& OutputLines::Row(const QStringList& columns, TextForm form) {
@@ -210,7 +225,7 @@ bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
     // Every pair, no cap: a script reads the whole plan from standard output.
     OutputLines pairs;
     for (const RenamePair& pair : request.pairs)
-        pairs.Line(pair.oldPath + QLatin1String(" >> ") + pair.newName);
+        pairs.PairLine(pair.oldPath, pair.newName).FlushOutPart();
     pairs.ToOut();
     // The pairs the plan knows will fail, before the question (with --yes the run lists them
     // as it goes).

@@ -124,6 +124,11 @@ QString ShownText(const QString& text, TextForm form = TextForm::Plain);
 class OutputLines {
   public:
     OutputLines& Line(const QString& text);
+    /// The line "OLD >> NEW" of a preview.
+    OutputLines& PairLine(const QString& oldPath, const QString& newName);
+    /// Writes what is held to standard output once it is large (a long preview goes out as it
+    /// is made, not held whole).
+    void FlushOutPart();
     OutputLines& Row(const QStringList& columns, TextForm form = TextForm::Plain);
     /// A text made of lines, "\n" between them (a message, the help); a line end at its very end
     /// ends the last line.

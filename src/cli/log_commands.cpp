@@ -25,7 +25,7 @@ CommandStatus UndoNumber(const Context& context, const QString& number) {
     bool ok = false;
     const qsizetype n = number.toLongLong(&ok);
     QString error;
-    const std::optional<std::vector<LoggedBlock>> blocks = context.log.ReadBlocks(&error);
+    std::optional<std::vector<LoggedBlock>> blocks = context.log.ReadBlocks(&error);
     if (!error.isEmpty()) return CommandFailure(context.log.UnreadableText(error));
     const qsizetype count = blocks ? qsizetype(blocks->size()) : 0;
     if (!ok || n < 1 || n > count) {
@@ -35,9 +35,11 @@ CommandStatus UndoNumber(const Context& context, const QString& number) {
                                            .arg(number)
                                            .arg(count));
     }
+    LoggedBlock block = std::move((*blocks)[size_t(n - 1)]);
+    blocks.reset();  // the undo holds its own block only
     TerminalFrontEnd frontEnd(context.confirm);
     const RunResult result =
-        UndoLoggedBlock((*blocks)[size_t(n - 1)], context.log, context.logging, frontEnd);
+        UndoLoggedBlock(std::move(block), context.log, context.logging, frontEnd);
     if (result.status == RunStatus::NothingToDo) return result.failed > 0 ? kFailed : kDone;
     if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
     return StatusOf(result, frontEnd);

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "core/names/display_line.h"
 #include "core/names/name_parts.h"
@@ -41,14 +43,33 @@ std::optional<QString> ListTextNewName(const QString& entry, const QString& line
 }
 
 NameTransform ListTextTransform(const QStringList& entries, const QStringList& lines) {
-    QHash<QString, QString> lineOf;
+    // The targets come in the order of the entries: each is looked for at the place after the
+    // last one found first, and by name (from an index made when first needed) only when it is
+    // not there.
+    struct Lines {
+        QStringList entries;
+        QStringList lines;
+        qsizetype next = 0;
+        std::optional<QHash<QString, qsizetype>> index;
+    };
+    auto state = std::make_shared<Lines>();
     const qsizetype count = std::min(entries.size(), lines.size());
-    lineOf.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) lineOf.insert(entries[i], lines[i]);
-    return [lineOf = std::move(lineOf)](const QString& target) -> std::optional<QString> {
-        const auto line = lineOf.constFind(target);
-        if (line == lineOf.cend()) return std::nullopt;
-        return ListTextNewName(target, *line);
+    state->entries = entries.mid(0, count);
+    state->lines = lines.mid(0, count);
+    return [state](const QString& target) -> std::optional<QString> {
+        Lines& s = *state;
+        qsizetype at = s.next;
+        if (at >= s.entries.size() || s.entries[at] != target) {
+            if (!s.index) {
+                s.index.emplace();
+                s.index->reserve(s.entries.size());
+                for (qsizetype i = 0; i < s.entries.size(); ++i) s.index->insert(s.entries[i], i);
+            }
+            at = s.index->value(target, -1);
+            if (at < 0) return std::nullopt;
+        }
+        s.next = at + 1;
+        return ListTextNewName(target, s.lines[at]);
     };
 }
 

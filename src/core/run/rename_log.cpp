@@ -99,16 +99,18 @@ QString UnescapeLogName(const QString& text) {
     return platform::DecodeName(bytes);
 }
 
-std::optional<LogPairLine> ParsePairLine(QStringView line) {
-    static const QLatin1String mark(" >> ");
+std::optional<LogPairLine> ParsePairLine(QByteArrayView line) {
+    // The marks are ASCII, and no byte of a longer UTF-8 sequence is: the line is cut where its
+    // text would be.
+    static const QByteArrayView mark(" >> ");
     const qsizetype at = line.indexOf(mark);
     if (at < 0) return std::nullopt;
-    QStringView to = line.mid(at + mark.size());
-    const qsizetype star = to.indexOf(QLatin1Char('*'));
-    const bool failed = star >= 0 || line.left(at).contains(QLatin1Char('*'));
-    if (star >= 0) to = to.left(star).chopped(to.left(star).endsWith(QLatin1Char(' ')) ? 1 : 0);
-    return LogPairLine{UnescapeLogName(line.left(at).toString()), UnescapeLogName(to.toString()),
-                       failed};
+    QByteArrayView to = line.sliced(at + mark.size());
+    const qsizetype star = to.indexOf('*');
+    const bool failed = star >= 0 || line.first(at).contains('*');
+    if (star >= 0) to = to.first(star).chopped(to.first(star).endsWith(' ') ? 1 : 0);
+    return LogPairLine{UnescapeLogName(QString::fromUtf8(line.first(at))),
+                       UnescapeLogName(QString::fromUtf8(to)), failed};
 }
 
 QString BlockHeader(const QString& dirPath, const QDateTime& when) {
@@ -131,46 +133,56 @@ namespace {
 // Where the line of `text` that holds position `from` ends: the index of its line end (LF, or the
 // CR of CR LF), or -1 when no line end follows. `next` (when given) gets the start of the next
 // line.
-qsizetype LogLineEnd(QStringView text, qsizetype from, qsizetype* next = nullptr) {
-    const qsizetype lf = text.indexOf(QLatin1Char('\n'), from);
+qsizetype LogLineEnd(QByteArrayView text, qsizetype from, qsizetype* next = nullptr) {
+    const qsizetype lf = text.indexOf('\n', from);
     if (next) *next = lf < 0 ? text.size() : lf + 1;
     if (lf < 0) return -1;
-    return lf > from && text.at(lf - 1) == QLatin1Char('\r') ? lf - 1 : lf;
+    return lf > from && text.at(lf - 1) == '\r' ? lf - 1 : lf;
 }
 
 }  // namespace
 
+std::optional<QByteArrayView> LogLines::Next() {
+    while (!rest_.isEmpty()) {
+        const qsizetype lf = rest_.indexOf('\n');
+        QByteArrayView line = lf < 0 ? rest_ : rest_.first(lf);
+        rest_ = lf < 0 ? QByteArrayView() : rest_.sliced(lf + 1);
+        if (line.endsWith('\r')) line.chop(1);
+        if (!line.isEmpty()) return line;
+    }
+    return std::nullopt;
+}
+
 QString LoggedBlock::header() const {
-    return lineEnd_ < 0 ? QString() : text_.mid(start_, lineEnd_ - start_);
+    return lineEnd_ < 0
+               ? QString()
+               : QString::fromUtf8(QByteArrayView(text_).sliced(start_, lineEnd_ - start_));
 }
 
 bool LoggedBlock::HeaderStartsWith(const QString& header) const {
     const qsizetype end = lineEnd_ < 0 ? text_.size() : lineEnd_;
-    return QStringView(text_).mid(start_, end - start_).startsWith(header, Qt::CaseInsensitive);
+    return QString::fromUtf8(QByteArrayView(text_).sliced(start_, end - start_))
+        .startsWith(header, Qt::CaseInsensitive);
 }
 
-QList<QStringView> LoggedBlock::Lines() const {
-    const QStringView body = QStringView(text_).mid(bodyStart_, bodyEnd_ - bodyStart_);
-    QList<QStringView> lines = body.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QStringView& line : lines)
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    lines.removeIf([](QStringView line) { return line.isEmpty(); });
-    return lines;
+LogLines LoggedBlock::Lines() const {
+    return LogLines(QByteArrayView(text_).sliced(bodyStart_, bodyEnd_ - bodyStart_));
 }
 
-std::vector<LoggedBlock> ParseLogBlocks(const QString& text) {
+std::vector<LoggedBlock> ParseLogBlocks(QByteArray text) {
+    // Bytes that are not UTF-8 become U+FFFD here, once, so that any line or name cut from the
+    // text reads as it would from the whole text read at once.
+    if (!QByteArrayView(text).isValidUtf8()) text = QString::fromUtf8(text).toUtf8();
     std::vector<LoggedBlock> blocks;
-    const QStringView view(text);
-    for (qsizetype at = text.indexOf(QLatin1Char('<')); at >= 0;
-         at = text.indexOf(QLatin1Char('<'), at + 1)) {
+    const QByteArrayView view(text);
+    for (qsizetype at = view.indexOf('<'); at >= 0; at = view.indexOf('<', at + 1)) {
         LoggedBlock block;
         block.text_ = text;
         block.start_ = at;
         block.lineEnd_ = LogLineEnd(view, at, &block.bodyStart_);
-        const qsizetype nextHeader = text.indexOf(QLatin1Char('<'), block.bodyStart_);
-        const qsizetype limit = nextHeader < 0 ? text.size() : nextHeader;
-        const qsizetype bar =
-            view.mid(block.bodyStart_, limit - block.bodyStart_).indexOf(QLatin1Char('|'));
+        const qsizetype nextHeader = view.indexOf('<', block.bodyStart_);
+        const qsizetype limit = nextHeader < 0 ? view.size() : nextHeader;
+        const qsizetype bar = view.sliced(block.bodyStart_, limit - block.bodyStart_).indexOf('|');
         block.complete_ = bar >= 0;
         block.bodyEnd_ = bar >= 0 ? block.bodyStart_ + bar : limit;
         blocks.push_back(std::move(block));
@@ -217,9 +229,7 @@ std::optional<std::vector<LoggedBlock>> RenameLog::ReadBlocks(QString* error) co
     std::optional<QByteArray> bytes = Read(&readError);
     if (error) *error = readError;
     if (!bytes) return std::nullopt;
-    QString text = QString::fromUtf8(*bytes);
-    bytes.reset();  // the blocks hold the text only
-    return ParseLogBlocks(text);
+    return ParseLogBlocks(std::move(*bytes));
 }
 
 std::optional<QStringList> RenameLog::ReadHeaders(QString* error) const {

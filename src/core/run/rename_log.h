@@ -8,6 +8,8 @@
 // object: every reader, writer and the clearing go through it.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -32,8 +34,8 @@ struct LogPairLine {
     bool failed = false;
 };
 
-/// Nothing when the line holds no " >> ".
-std::optional<LogPairLine> ParsePairLine(QStringView line);
+/// `line` as the log holds it (UTF-8). Nothing when the line holds no " >> ".
+std::optional<LogPairLine> ParsePairLine(QByteArrayView line);
 
 /// "<" + escaped dirPath + "> " + the locale's short date + " " + its long time.
 QString BlockHeader(const QString& dirPath, const QDateTime& when);
@@ -68,9 +70,24 @@ class LogWriter {
     QString error_;
 };
 
+/// The non-empty lines of a piece of the log, without their line ends (LF, or CR LF), one at a
+/// time; the views share the text they are read from.
+class LogLines {
+  public:
+    explicit LogLines(QByteArrayView text) : rest_(text) {}
+    /// The next line; nothing after the last.
+    std::optional<QByteArrayView> Next();
+    /// No fewer than the lines left.
+    qsizetype Bound() const { return rest_.count('\n') + 1; }
+
+  private:
+    QByteArrayView rest_;
+};
+
 /// One block of a log's text: its header line, and the lines after it up to its end line "|",
 /// or, when the end line is missing (its writer was killed), up to the next header or the end of
-/// the text. Every "<" starts a block. A block shares the text it was read from.
+/// the text. Every "<" starts a block. A block shares the text it was read from, held as the file
+/// holds it (UTF-8), so that a log is in memory once and as small as on disk.
 class LoggedBlock {
   public:
     /// The header line without its line end; empty when no line end follows its "<".
@@ -79,14 +96,13 @@ class LoggedBlock {
     bool HeaderStartsWith(const QString& header) const;
     /// Whether the end line closes the block.
     bool complete() const { return complete_; }
-    /// The block's non-empty lines between header and end, without their line ends (LF, or
-    /// CR LF). The views live as long as the block.
-    QList<QStringView> Lines() const;
+    /// The block's lines between header and end. They live as long as the block.
+    LogLines Lines() const;
 
   private:
-    friend std::vector<LoggedBlock> ParseLogBlocks(const QString& logText);
+    friend std::vector<LoggedBlock> ParseLogBlocks(QByteArray logText);
 
-    QString text_;
+    QByteArray text_;          // UTF-8 throughout: bytes that are not are read as U+FFFD
     qsizetype start_ = 0;      // the "<"
     qsizetype lineEnd_ = -1;   // the header line's end (its LF, or the CR of CR LF); -1: none
     qsizetype bodyStart_ = 0;  // after the header line
@@ -94,8 +110,8 @@ class LoggedBlock {
     bool complete_ = false;
 };
 
-/// The blocks of a log's text, in file order.
-std::vector<LoggedBlock> ParseLogBlocks(const QString& logText);
+/// The blocks of a log's text (as the file holds it), in file order.
+std::vector<LoggedBlock> ParseLogBlocks(QByteArray logText);
 
 /// The block of the `index`-th entry of the undo list, whose header was `header`. When that block
 /// no longer has that header (the log changed), the first block whose header does, compared

@@ -1,9 +1,10 @@
 #include "core/run/undo.h"
 
-#include <QHash>
-#include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "core/names/name_parts.h"
+#include "core/run/name_key.h"
 #include "core/run/rename_log.h"
 #include "platform/dir_listing.h"
 
@@ -12,8 +13,7 @@ namespace {
 // Why a restored path must be refused: it would reach outside the block's directory.
 QString PathProblem(const QString& restore, const QString& currentName) {
     if (restore.startsWith(QLatin1Char('/'))) return QStringLiteral("absolute path refused");
-    const QStringList parts = restore.split(QLatin1Char('/'));
-    for (const QString& part : parts) {
+    for (const QStringView part : QStringView(restore).split(QLatin1Char('/'))) {
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
             return QStringLiteral("path outside the directory refused");
     }
@@ -21,64 +21,165 @@ QString PathProblem(const QString& restore, const QString& currentName) {
     return {};
 }
 
-}  // namespace
-
-std::vector<RenamePair> UndoPairs(const std::vector<RenamePair>& steps) {
-    struct Entry {
-        QString original;  // the path before the block
-        qsizetype last;    // the step that gave the entry its current path
-    };
-    QHash<QString, Entry> byCurrent;
-    byCurrent.reserve(qsizetype(steps.size()));
-    for (qsizetype i = 0; i < qsizetype(steps.size()); ++i) {
-        const RenamePair& step = steps[size_t(i)];
-        QString original = step.oldPath;
-        if (const auto found = byCurrent.constFind(step.oldPath); found != byCurrent.constEnd()) {
-            original = found->original;
-            byCurrent.erase(found);
-        }
-        byCurrent.insert(GetDirPart(step.oldPath) + step.newName, {std::move(original), i});
-    }
-    std::vector<std::pair<qsizetype, RenamePair>> ordered;
-    ordered.reserve(size_t(byCurrent.size()));
-    for (auto it = byCurrent.cbegin(); it != byCurrent.cend(); ++it) {
-        if (it.key() != it->original)
-            ordered.push_back({it->last, {it.key(), GetNamePart(it->original)}});
-    }
-    std::sort(ordered.begin(), ordered.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<RenamePair> pairs;
-    pairs.reserve(ordered.size());
-    for (auto& [last, pair] : ordered) pairs.push_back(std::move(pair));
-    return pairs;
+// The directory part of a relative path, up to its last "/" included; empty when it has none.
+QStringView DirOf(QStringView path) {
+    return path.first(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-UndoLookup ReadUndoBlock(const LoggedBlock& logged, UndoBlock* block) {
+// Whether `dir1` + `name1` and `dir2` + `name2` are one path, without joining them.
+bool SamePath(QStringView dir1, QStringView name1, QStringView dir2, QStringView name2) {
+    if (dir1.size() + name1.size() != dir2.size() + name2.size()) return false;
+    if (dir1.size() > dir2.size()) {
+        std::swap(dir1, dir2);
+        std::swap(name1, name2);
+    }
+    // dir2 = dir1 + between, so name1 must be between + name2.
+    const qsizetype between = dir2.size() - dir1.size();
+    return dir2.first(dir1.size()) == dir1 && name1.first(between) == dir2.sliced(dir1.size()) &&
+           name1.sliced(between) == name2;
+}
+
+// A 64-bit key of `dir` + `name` (FNV-1a over its UTF-16 units): equal paths, however cut, have
+// equal keys.
+std::uint64_t PathKey(QStringView dir, QStringView name) {
+    std::uint64_t h = name_key::kFnvOffset;
+    for (const QStringView part : {dir, name})
+        for (const QChar c : part) h = (h ^ c.unicode()) * name_key::kFnvPrime;
+    return h;
+}
+
+// Numbered items (renames, pairs) by a path of theirs, in 4 bytes a slot and 8 a key: the caller
+// gives each item's key and tells whether an item has a given path, so two paths of one key are
+// never taken for one. Open addressing, at most half full, since an item goes in at most once.
+class PathIndex {
+  public:
+    explicit PathIndex(qsizetype items) : keys_(size_t(items)) {
+        size_t count = 16;
+        while (count < 2 * size_t(items)) count *= 2;
+        slots_.assign(count, kEmpty);
+        mask_ = count - 1;
+    }
+
+    // The slot of the item with the path that `isPath(item)` tells, its key `key`; -1: none.
+    template <typename IsPath>
+    qsizetype Find(std::uint64_t key, const IsPath& isPath) const {
+        for (size_t at = key & mask_;; at = (at + 1) & mask_) {
+            const std::uint32_t item = slots_[at];
+            if (item == kEmpty) return -1;
+            if (item != kErased && keys_[item] == key && isPath(qsizetype(item)))
+                return qsizetype(at);
+        }
+    }
+    qsizetype ItemAt(qsizetype slot) const { return qsizetype(slots_[size_t(slot)]); }
+    void Erase(qsizetype slot) { slots_[size_t(slot)] = kErased; }
+
+    // Puts `item` in under `key`, in the place of an item with the same path (`isPath`).
+    template <typename IsPath>
+    void Insert(qsizetype item, std::uint64_t key, const IsPath& isPath) {
+        keys_[size_t(item)] = key;
+        const qsizetype same = Find(key, isPath);
+        size_t at = same >= 0 ? size_t(same) : key & mask_;
+        while (same < 0 && slots_[at] != kEmpty && slots_[at] != kErased) at = (at + 1) & mask_;
+        slots_[at] = std::uint32_t(item);
+    }
+
+    // Calls `f(item)` for every item in the index.
+    template <typename F>
+    void ForEach(const F& f) const {
+        for (const std::uint32_t item : slots_)
+            if (item != kEmpty && item != kErased) f(qsizetype(item));
+    }
+
+  private:
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+    static constexpr std::uint32_t kErased = 0xFFFFFFFE;
+
+    std::vector<std::uint64_t> keys_;  // per item
+    std::vector<std::uint32_t> slots_;
+    size_t mask_ = 0;
+};
+
+}  // namespace
+
+std::vector<RenamePair> UndoPairs(std::vector<RenamePair> steps) {
+    const qsizetype n = qsizetype(steps.size());
+    // Each entry is known by the rename that gave it its current path, its last; `first[i]` is
+    // the rename that moved the entry of rename i from the path it had before the block.
+    std::vector<std::uint32_t> first(size_t(n), 0);
+    std::vector<char> last(size_t(n), 0);
+    {
+        PathIndex byCurrent(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            const RenamePair& step = steps[size_t(i)];
+            const QStringView dir = DirOf(step.oldPath);
+            const auto currentIs = [&steps](qsizetype k, QStringView dir2, QStringView name2) {
+                const RenamePair& other = steps[size_t(k)];
+                return SamePath(DirOf(other.oldPath), other.newName, dir2, name2);
+            };
+            first[size_t(i)] = std::uint32_t(i);
+            const qsizetype found = byCurrent.Find(PathKey({}, step.oldPath), [&](qsizetype k) {
+                return currentIs(k, {}, step.oldPath);
+            });
+            if (found >= 0) {
+                first[size_t(i)] = first[size_t(byCurrent.ItemAt(found))];
+                byCurrent.Erase(found);
+            }
+            byCurrent.Insert(i, PathKey(dir, step.newName),
+                             [&](qsizetype k) { return currentIs(k, dir, step.newName); });
+        }
+        byCurrent.ForEach([&last](qsizetype item) { last[size_t(item)] = 1; });
+    }
+    // Each entry's pair goes where its last rename was. The first rename of an entry renamed
+    // more than once is no entry's last, so no pair has taken its place when it is read.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!last[size_t(i)]) continue;
+        RenamePair& step = steps[size_t(i)];
+        const QString& original = steps[first[size_t(i)]].oldPath;
+        const QStringView dir = DirOf(step.oldPath);
+        if (SamePath(dir, step.newName, {}, original)) {
+            last[size_t(i)] = 0;  // back under its own path
+            continue;
+        }
+        QString restore = GetNamePart(original);
+        QString current =
+            dir.isEmpty() ? std::move(step.newName) : step.oldPath.left(dir.size()) + step.newName;
+        step.oldPath = std::move(current);
+        step.newName = std::move(restore);
+    }
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        if (last[size_t(i)]) steps[size_t(pairs++)] = std::move(steps[size_t(i)]);
+    steps.erase(steps.begin() + pairs, steps.end());
+    return steps;
+}
+
+UndoLookup ReadUndoBlock(const LoggedBlock& logged, UndoBlock* block, LastRename last) {
+    *block = UndoBlock();
     // The block's paths are relative to its header's directory; without an absolute one they
     // would be taken relative to wherever the program runs.
     block->dirPath = UnescapeLogName(HeaderDirectory(logged.header()));
-    block->steps.clear();
-    block->pairs.clear();
-    block->refusedLines.clear();
-    block->lastPairUncertain = false;
     if (!block->dirPath.startsWith(QLatin1Char('/'))) return UndoLookup::HeaderNotFound;
     if (!block->dirPath.endsWith(QLatin1Char('/'))) block->dirPath += QLatin1Char('/');
-    const QList<QStringView> lines = logged.Lines();
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QStringView rawLine = lines[n];
-        const std::optional<LogPairLine> pair = ParsePairLine(rawLine);
+    LogLines lines = logged.Lines();
+    std::vector<RenamePair> steps;  // the renames made, in log order: path >> new name
+    steps.reserve(size_t(lines.Bound()));
+    for (std::optional<QByteArrayView> line = lines.Next(), next; line; line = next) {
+        next = lines.Next();
+        const bool uncertain = !logged.complete() && !next;
+        if (uncertain && last == LastRename::NotMade) break;
+        std::optional<LogPairLine> pair = ParsePairLine(*line);
         if (!pair || pair->failed) continue;
-        const QString& restore = pair->from;
-        const QString& currentName = pair->to;
-        const QString problem = PathProblem(restore, currentName);
+        const QString problem = PathProblem(pair->from, pair->to);
         if (!problem.isEmpty()) {
-            block->refusedLines.append(rawLine.toString() + QLatin1String(" *") + problem);
+            block->refusedLines.append(QString::fromUtf8(*line) + QLatin1String(" *") + problem);
             continue;
         }
-        block->steps.push_back({restore, currentName});
-        block->lastPairUncertain = !logged.complete() && n == lines.size() - 1;
+        steps.push_back({std::move(pair->from), std::move(pair->to)});
+        block->lastPairUncertain = uncertain;
     }
-    block->pairs = UndoPairs(block->steps);
+    if (block->lastPairUncertain)
+        block->lastRenamed = GetDirPart(steps.back().oldPath) + steps.back().newName;
+    block->pairs = UndoPairs(std::move(steps));
     if (block->pairs.empty()) return UndoLookup::NothingToUndo;
     return UndoLookup::Found;
 }
@@ -96,9 +197,6 @@ namespace {
 // turned names round is never taken as undone.
 bool AlreadyUndone(const UndoBlock& block) {
     const qsizetype n = qsizetype(block.pairs.size());
-    QHash<QString, qsizetype> byPathAfter;
-    byPathAfter.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) byPathAfter.insert(block.pairs[size_t(i)].oldPath, i);
     const auto oldPath = [&block](qsizetype i) {
         const RenamePair& pair = block.pairs[size_t(i)];
         return GetDirPart(pair.oldPath) + pair.newName;
@@ -112,12 +210,23 @@ bool AlreadyUndone(const UndoBlock& block) {
             newlyBack.push_back(i);
         }
     }
+    PathIndex byPathAfter(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& after = block.pairs[size_t(i)].oldPath;
+        byPathAfter.Insert(i, PathKey({}, after),
+                           [&](qsizetype k) { return block.pairs[size_t(k)].oldPath == after; });
+    }
     qsizetype backCount = qsizetype(newlyBack.size());
     while (!newlyBack.empty()) {
         const qsizetype j = newlyBack.back();
         newlyBack.pop_back();
         // The entry whose path after the block is j's old path.
-        const qsizetype i = byPathAfter.value(oldPath(j), -1);
+        const RenamePair& pair = block.pairs[size_t(j)];
+        const QStringView dir = DirOf(pair.oldPath);
+        const qsizetype slot = byPathAfter.Find(PathKey(dir, pair.newName), [&](qsizetype k) {
+            return SamePath({}, block.pairs[size_t(k)].oldPath, dir, pair.newName);
+        });
+        const qsizetype i = slot < 0 ? -1 : byPathAfter.ItemAt(slot);
         if (i < 0 || back[size_t(i)]) continue;
         back[size_t(i)] = 1;
         newlyBack.push_back(i);
@@ -130,7 +239,7 @@ bool AlreadyUndone(const UndoBlock& block) {
 
 RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
     QString error;
-    const std::optional<std::vector<LoggedBlock>> blocks = request.log.ReadBlocks(&error);
+    std::optional<std::vector<LoggedBlock>> blocks = request.log.ReadBlocks(&error);
     if (!blocks) {
         frontEnd.ShowMessage(
             MessageIcon::Exclamation,
@@ -149,23 +258,23 @@ RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
         result.status = RunStatus::NothingToDo;
         return result;
     }
-    return UndoLoggedBlock(*logged, request.log, request.logging, frontEnd);
+    LoggedBlock block = std::move((*blocks)[size_t(logged - blocks->data())]);
+    blocks.reset();  // the undo holds its own block only
+    return UndoLoggedBlock(std::move(block), request.log, request.logging, frontEnd);
 }
 
-RunResult UndoLoggedBlock(const LoggedBlock& logged, const RenameLog& log, Logging logging,
+RunResult UndoLoggedBlock(LoggedBlock logged, const RenameLog& log, Logging logging,
                           RunFrontEnd& frontEnd) {
     RunResult result;
     result.status = RunStatus::NothingToDo;
     UndoBlock block;
     UndoLookup found = ReadUndoBlock(logged, &block);
     if (found == UndoLookup::Found && block.lastPairUncertain &&
-        !platform::EntryExistsBelow(
-            platform::Directory(block.dirPath),
-            GetDirPart(block.steps.back().oldPath) + block.steps.back().newName)) {
-        block.steps.pop_back();  // killed before that rename: nothing to undo, nothing to say
-        block.pairs = UndoPairs(block.steps);
-        if (block.pairs.empty()) found = UndoLookup::NothingToUndo;
+        !platform::EntryExistsBelow(platform::Directory(block.dirPath), block.lastRenamed)) {
+        // Killed before that rename: nothing to undo, nothing to say.
+        found = ReadUndoBlock(logged, &block, LastRename::NotMade);
     }
+    logged = LoggedBlock();  // the renames are read: the log's text is not needed any more
     for (const QString& line : block.refusedLines) {
         frontEnd.AppendErrorLine(line);
         ++result.failed;
@@ -193,7 +302,6 @@ RunResult UndoLoggedBlock(const LoggedBlock& logged, const RenameLog& log, Loggi
     RenameJob job;
     job.dirPath = block.dirPath;
     job.changes.pairs = std::move(block.pairs);
-    block.steps = {};
     job.order = RenameOrder::Reverse;
     job.nesting = Nesting::ParentsFirst;
     job.logging = logging;

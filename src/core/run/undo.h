@@ -15,24 +15,30 @@
 
 struct UndoBlock {
     QString dirPath;                // from the header, ending in "/"
-    std::vector<RenamePair> steps;  // the renames made, in log order: path >> new name
     std::vector<RenamePair> pairs;  // per entry: current relative path >> the name to give back
     QStringList refusedLines;       // pair lines that would leave the directory, with the reason
     // The block has no end line (its writer was killed) and its last rename may never have been
-    // made: it is undone only when its entry exists under the new name.
+    // made: it is undone only when its entry exists under the new name, `lastRenamed` (relative
+    // to the directory).
     bool lastPairUncertain = false;
+    QString lastRenamed;
 };
 
-/// Puts the renames of a block together per entry: an entry renamed more than once (through a
-/// temporary name) gives one pair. The pairs come in the order of each entry's last rename, and
-/// an entry back under its own name gives none.
-std::vector<RenamePair> UndoPairs(const std::vector<RenamePair>& steps);
+/// Puts the renames of a block (in log order: path >> new name) together per entry: an entry
+/// renamed more than once (through a temporary name) gives one pair. The pairs come in the order
+/// of each entry's last rename, and an entry back under its own name gives none. The pairs take
+/// the place of the renames, so that the names are held once.
+std::vector<RenamePair> UndoPairs(std::vector<RenamePair> steps);
 
 enum class UndoLookup { Found, HeaderNotFound, NothingToUndo };
 
+/// Whether the last rename of a block without an end line is read (see UndoBlock).
+enum class LastRename { Read, NotMade };
+
 /// Reads the renames of a block for its undo. HeaderNotFound when its header names no absolute
 /// directory (or has no line end); NothingToUndo when no rename of it is left to undo.
-UndoLookup ReadUndoBlock(const LoggedBlock& logged, UndoBlock* block);
+UndoLookup ReadUndoBlock(const LoggedBlock& logged, UndoBlock* block,
+                         LastRename last = LastRename::Read);
 
 /// How many entries the block renamed: the pairs of its undo.
 qsizetype RenamedCount(const LoggedBlock& logged);
@@ -40,8 +46,9 @@ qsizetype RenamedCount(const LoggedBlock& logged);
 /// Undoes a block read from `log`; the undo's own block goes into `log` too. Messages go through
 /// the front end when the header names no directory, nothing is left to undo, or every entry has
 /// its old name again (the operation was undone before); then nothing is renamed and no block is
-/// written.
-RunResult UndoLoggedBlock(const LoggedBlock& logged, const RenameLog& log, Logging logging,
+/// written. The block is let go once read: when no other block shares its text, the log's text is
+/// not held while the renames are made.
+RunResult UndoLoggedBlock(LoggedBlock logged, const RenameLog& log, Logging logging,
                           RunFrontEnd& frontEnd);
 
 struct UndoRequest {

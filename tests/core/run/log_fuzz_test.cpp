@@ -63,7 +63,7 @@ class LogFuzzTest : public QObject {
             "</w%3C/> t\r\nx%2A >> y\r\n../z >> q\r\n|\r\n</v/> u\r\nlast >> one");
         for (int i = 0; i < 200000; ++i) {
             const QString log = i % 2 ? RandomText(random, 60) : Mutate(random, seed);
-            const std::vector<LoggedBlock> blocks = ParseLogBlocks(log);
+            const std::vector<LoggedBlock> blocks = ParseLogBlocks(log.toUtf8());
             const QStringList headers = BlockHeaders(blocks);
             const qsizetype index = headers.isEmpty() ? 0 : random.bounded(int(headers.size()));
             const QString header = headers.value(index, RandomText(random, 8));

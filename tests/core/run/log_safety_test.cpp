@@ -287,6 +287,43 @@ class LogSafetyTest : public QObject {
                  QByteArray("</w/> TIME\r\nx y >> xy\r\n<DIR> TIME\r\na b >> ab\r\n|\r\n"));
     }
 
+    // A writer killed after logging a pair but before making its rename: the undo leaves that
+    // pair out and says nothing of it; had the rename been made, it is undone with the others.
+    void killedBeforeItsLastRename_data() {
+        QTest::addColumn<QStringList>("entries");  // as the killed run left them
+        QTest::addColumn<QByteArray>("pairLines");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("after");
+        const QByteArray two = "a 1 >> a1\r\nb 2 >> b2";
+        QTest::newRow("last rename not made")
+            << QStringList{"a1", "b 2"} << two << QStringList{} << QStringList{"a 1", "b 2"};
+        QTest::newRow("last rename made")
+            << QStringList{"a1", "b2"} << two << QStringList{} << QStringList{"a 1", "b 2"};
+        QTest::newRow("its only rename not made")
+            << QStringList{"b 2"} << QByteArray("b 2 >> b2\r\n")
+            << QStringList{"information: Nothing in this operation can be undone."}
+            << QStringList{"b 2"};
+        QTest::newRow("a swap through a temporary name, its last step not made")
+            << QStringList{"a", "t", "y"} << QByteArray("x >> y\r\na >> t\r\nb >> a\r\nt >> b")
+            << QStringList{} << QStringList{"a", "b", "x"};
+    }
+    void killedBeforeItsLastRename() {
+        QFETCH(QStringList, entries);
+        QFETCH(QByteArray, pairLines);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, after);
+        testing::TempTree tree;
+        tree.Create(entries);
+        QDir().mkpath(QFileInfo(LogFilePath()).absolutePath());
+        testing::WriteFile(LogFilePath(),
+                           "<" + EscapeLogName(tree.path()).toUtf8() + "> t\r\n" + pairLines);
+        testing::FakeFrontEnd ui;
+        RunUndo({0, Headers()[0], Logging::On, {}}, ui);
+        QCOMPARE(ui.errors, QStringList{});
+        QCOMPARE(ui.messages, messages);
+        QCOMPARE(tree.Entries(), after);
+    }
+
     void waitingForAnotherWriter_data() {
         QTest::addColumn<int>("giveUpAfter");
         QTest::newRow("waits until the log is free") << -1;

@@ -98,7 +98,7 @@ class RenameLogTest : public QObject {
         QFETCH(QString, log);
         QFETCH(QStringList, headers);
         QFETCH(QList<qsizetype>, counts);
-        const std::vector<LoggedBlock> blocks = ParseLogBlocks(log);
+        const std::vector<LoggedBlock> blocks = ParseLogBlocks(log.toUtf8());
         QCOMPARE(BlockHeaders(blocks), headers);
         QList<qsizetype> renamed;
         for (const LoggedBlock& block : blocks) renamed.append(RenamedCount(block));
@@ -136,6 +136,15 @@ class RenameLogTest : public QObject {
         QTest::newRow("no end line: up to the end")
             << "</w/> t\r\na >> b\r\nc >> d" << 0 << "</w/> t" << int(UndoLookup::Found)
             << QStringList{"b >> a", "d >> c"} << QStringList{};
+        QTest::newRow("a swap through a temporary name among single renames")
+            << "</w/> t\r\nx >> y\r\na >> .t\r\nb >> a\r\n.t >> b\r\np >> q\r\n|\r\n"
+            << 0 << "</w/> t" << int(UndoLookup::Found)
+            << QStringList{"y >> x", "a >> b", "b >> a", "q >> p"} << QStringList{};
+        QTest::newRow("renames in a subdirectory, one back under its own name")
+            << "</w/> t\r\ns/a >> .t\r\ns/b >> a\r\ns/c >> d\r\ns/.t >> b\r\ns/d >> "
+               "c\r\ns/e >> f\r\n|\r\n"
+            << 0 << "</w/> t" << int(UndoLookup::Found)
+            << QStringList{"s/a >> b", "s/b >> a", "s/f >> e"} << QStringList{};
         QTest::newRow("escaped names") << "</w%3C/> t\r\na%2A b >> a%2Ab\r\n|\r\n"
                                        << 0 << "</w%3C/> t" << int(UndoLookup::Found)
                                        << QStringList{"a*b >> a* b"} << QStringList{};
@@ -167,7 +176,7 @@ class RenameLogTest : public QObject {
         QFETCH(int, lookup);
         QFETCH(QStringList, pairs);
         QFETCH(QStringList, refused);
-        const std::vector<LoggedBlock> blocks = ParseLogBlocks(log);
+        const std::vector<LoggedBlock> blocks = ParseLogBlocks(log.toUtf8());
         const LoggedBlock* found = FindLoggedBlock(blocks, index, header);
         UndoBlock block;
         QCOMPARE(int(found ? ReadUndoBlock(*found, &block) : UndoLookup::HeaderNotFound), lookup);
@@ -177,13 +186,13 @@ class RenameLogTest : public QObject {
     }
 
     void pairLineSides() {
-        const std::optional<LogPairLine> line = ParsePairLine(u"sub/a%25 b.txt >> ab.txt");
+        const std::optional<LogPairLine> line = ParsePairLine("sub/a%25 b.txt >> ab.txt");
         QVERIFY(line);
         QCOMPARE(line->from, QStringLiteral("sub/a% b.txt"));
         QCOMPARE(line->to, QStringLiteral("ab.txt"));
         QVERIFY(!line->failed);
-        QVERIFY(ParsePairLine(u"a >> b *file exists")->failed);
-        QVERIFY(!ParsePairLine(u"no mark"));
+        QVERIFY(ParsePairLine("a >> b *file exists")->failed);
+        QVERIFY(!ParsePairLine("no mark"));
     }
 };
 
