@@ -68,17 +68,15 @@ Logging LogTab::LoggingChoice() const {
 }
 
 void LogTab::LoadUndoList() {
-    QString error;
-    const std::optional<QStringList> headers = host_.Log().ReadHeaders(&error);
+    const platform::Result<std::optional<QStringList>> headers = host_.Log().ReadHeaders();
     if (!headers) {
-        if (!error.isEmpty()) {
-            ShowQuorvelMessage(window(), MessageIcon::Exclamation,
-                               host_.Log().UnreadableText(error));
-        }
+        ShowQuorvelMessage(window(), MessageIcon::Exclamation,
+                           host_.Log().UnreadableText(headers.failure()));
         return;
     }
+    if (!*headers) return;
     lstUndo->clear();
-    lstUndo->addItems(*headers);
+    lstUndo->addItems(**headers);
 }
 
 void LogTab::cmdUndo_Click() {
@@ -94,10 +92,10 @@ void LogTab::cmdUndo_Click() {
 
 void LogTab::cmdViewLog_Click() {
     const QString& path = host_.Log().path();
-    if (const QString error = host_.Log().Create(); !error.isEmpty()) {
+    if (const platform::Failure failure = host_.Log().Create()) {
         ShowQuorvelMessage(
             window(), MessageIcon::Exclamation,
-            QStringLiteral("The rename log %1 cannot be created: %2.").arg(path, error));
+            QStringLiteral("The rename log %1 cannot be created: %2.").arg(path, failure.Text()));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
@@ -117,11 +115,12 @@ void LogTab::cmdClearFile_Click() {
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) return;
     const std::unique_ptr<RunFrontEnd> frontEnd = host_.MakeFrontEnd();
-    const QString error = host_.Log().Clear([&frontEnd] { return frontEnd->WaitingForLog(); });
-    if (!error.isEmpty()) {
+    const platform::Failure failure =
+        host_.Log().Clear([&frontEnd] { return frontEnd->WaitingForLog(); });
+    if (failure) {
         ShowQuorvelMessage(window(), MessageIcon::Exclamation,
                            QStringLiteral("The rename log %1 cannot be cleared: %2.")
-                               .arg(host_.Log().path(), error));
+                               .arg(host_.Log().path(), failure.Text()));
     }
     LoadUndoList();
 }

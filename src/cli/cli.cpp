@@ -332,7 +332,7 @@ int StatusOf(const RunResult& result, const TerminalFrontEnd& frontEnd) {
         case RunStatus::Stopped:
             return kFailed;
         default:
-            return result.failed > 0 || !result.logError.isEmpty() ? kFailed : kDone;
+            return result.failed > 0 || result.logError ? kFailed : kDone;
     }
 }
 

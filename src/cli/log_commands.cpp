@@ -7,9 +7,9 @@ namespace {
 
 // One line per operation: its number, its header and how many entries it renamed.
 CommandStatus UndoList(const RenameLog& log) {
-    QString error;
-    const std::optional<std::vector<LoggedBlock>> blocks = log.ReadBlocks(&error);
-    if (!error.isEmpty()) return CommandFailure(log.UnreadableText(error));
+    const platform::Result<std::optional<std::vector<LoggedBlock>>> read = log.ReadBlocks();
+    if (!read) return CommandFailure(log.UnreadableText(read.failure()));
+    const std::optional<std::vector<LoggedBlock>>& blocks = *read;
     if (!blocks) return kDone;
     OutputLines lines;
     for (size_t i = 0; i < blocks->size(); ++i) {
@@ -24,9 +24,9 @@ CommandStatus UndoList(const RenameLog& log) {
 CommandStatus UndoNumber(const Context& context, const QString& number) {
     bool ok = false;
     const qsizetype n = number.toLongLong(&ok);
-    QString error;
-    std::optional<std::vector<LoggedBlock>> blocks = context.log.ReadBlocks(&error);
-    if (!error.isEmpty()) return CommandFailure(context.log.UnreadableText(error));
+    platform::Result<std::optional<std::vector<LoggedBlock>>> read = context.log.ReadBlocks();
+    if (!read) return CommandFailure(context.log.UnreadableText(read.failure()));
+    std::optional<std::vector<LoggedBlock>>& blocks = *read;
     const qsizetype count = blocks ? qsizetype(blocks->size()) : 0;
     if (!ok || n < 1 || n > count) {
         return UsageError(count == 0 ? QStringLiteral("the rename log holds no operation")
@@ -47,9 +47,9 @@ CommandStatus UndoNumber(const Context& context, const QString& number) {
 
 // Every undo goes with the log, so it is cleared only when the user says so, as a rename is made.
 CommandStatus ClearLogCommand(const RenameLog& log, Confirm confirm) {
-    QString error;
-    const std::optional<std::vector<LoggedBlock>> blocks = log.ReadBlocks(&error);
-    if (!error.isEmpty()) return CommandFailure(log.UnreadableText(error));
+    const platform::Result<std::optional<std::vector<LoggedBlock>>> read = log.ReadBlocks();
+    if (!read) return CommandFailure(log.UnreadableText(read.failure()));
+    const std::optional<std::vector<LoggedBlock>>& blocks = *read;
     const qsizetype operations = blocks ? qsizetype(blocks->size()) : 0;
     const QString question =
         QStringLiteral("Clear the rename log (%1 operation(s) can no longer be undone).")
@@ -77,10 +77,10 @@ CommandStatus ClearLogCommand(const RenameLog& log, Confirm confirm) {
             break;
     }
     TerminalFrontEnd frontEnd(Confirm::Yes);
-    error = log.Clear([&frontEnd] { return frontEnd.WaitingForLog(); });
-    if (error.isEmpty()) return kDone;
+    const platform::Failure cleared = log.Clear([&frontEnd] { return frontEnd.WaitingForLog(); });
+    if (!cleared) return kDone;
     return CommandFailure(
-        QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(log.path(), error));
+        QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(log.path(), cleared.Text()));
 }
 
 CommandStatus Log(const Context& context, const QStringList& args) {
@@ -91,10 +91,9 @@ CommandStatus Log(const Context& context, const QStringList& args) {
         return kDone;
     }
     if (what == QLatin1String("show")) {
-        QString error;
-        const std::optional<QByteArray> bytes = context.log.Read(&error);
-        if (!error.isEmpty()) return CommandFailure(context.log.UnreadableText(error));
-        if (bytes) PrintLogBytes(*bytes);
+        const platform::Result<std::optional<QByteArray>> bytes = context.log.Read();
+        if (!bytes) return CommandFailure(context.log.UnreadableText(bytes.failure()));
+        if (*bytes) PrintLogBytes(**bytes);
         return kDone;
     }
     if (what == QLatin1String("clear")) return ClearLogCommand(context.log, context.confirm);

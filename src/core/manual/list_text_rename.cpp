@@ -54,8 +54,9 @@ NameTransform ListTextTransform(const QStringList& entries, const QStringList& l
     };
     auto state = std::make_shared<Lines>();
     const qsizetype count = std::min(entries.size(), lines.size());
-    state->entries = entries.mid(0, count);
-    state->lines = lines.mid(0, count);
+    // Shared with the caller's lists when they are as long as each other.
+    state->entries = count == entries.size() ? entries : entries.mid(0, count);
+    state->lines = count == lines.size() ? lines : lines.mid(0, count);
     return [state](const QString& target) -> std::optional<QString> {
         Lines& s = *state;
         qsizetype at = s.next;

@@ -77,8 +77,7 @@ RunResult RunRenames(const RenameJob& job, RunFrontEnd& frontEnd, LogBlock* open
                                    job.logging == Logging::On ? &log : nullptr, frontEnd);
     log.End();
     result.logError = log.error();
-    if (!result.logError.isEmpty() && result.status == RunStatus::Done)
-        result.status = RunStatus::LogFailed;
+    if (result.logError && result.status == RunStatus::Done) result.status = RunStatus::LogFailed;
     return result;
 }
 

@@ -75,7 +75,7 @@ class Executor {
         const platform::Failure renamed =
             platform::Failure::OfErrno(directory_.RenameTo(fromPath, toName));
         *failure = renamed.Text();
-        if (log_) log_->EndPair(*failure);
+        if (log_) log_->EndPair(renamed);
         return renamed ? Moved::No : Moved::Yes;
     }
 
@@ -84,7 +84,9 @@ class Executor {
         const RenamePair& pair = Pair(i);
         if (log && log_) {
             if (!log_->BeginPair(pair.oldPath, pair.newName)) return Went::LogFailed;
-            log_->EndPair(reason);
+            // A pair that is not renamed is marked so, also when its reason has no words.
+            log_->EndPair(platform::Failure::OfText(reason.isEmpty() ? QStringLiteral("not renamed")
+                                                                     : reason));
         }
         frontEnd_.AppendErrorLine(ErrorLine(pair, reason));
         ++result_.failed;

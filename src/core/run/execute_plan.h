@@ -11,6 +11,7 @@
 #include "core/run/front_end.h"
 #include "core/run/log_block.h"
 #include "core/run/rename_plan.h"
+#include "platform/failure.h"
 
 enum class RunStatus {
     NoTargets,    // "No file to rename." was shown
@@ -25,7 +26,7 @@ struct RunResult {
     RunStatus status = RunStatus::Done;
     qsizetype renamed = 0;
     qsizetype failed = 0;
-    QString logError;  // the log could not be opened or written
+    platform::Failure logError;  // why the log could not be opened or written
 };
 
 /// Runs `plan` over `pairs` (paths relative to `dirPath`, a full path ending in "/"), logging

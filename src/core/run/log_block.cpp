@@ -14,18 +14,23 @@ void LogBlock::Report(const QString& consequence) {
     reported_ = true;
     frontEnd_.ShowMessage(MessageIcon::Exclamation,
                           QStringLiteral("The rename log %1 cannot be written: %2.\n%3")
-                              .arg(log_.path(), error_, consequence));
+                              .arg(log_.path(), error_.Text(), consequence));
 }
 
 bool LogBlock::Begin(const QString& dirPath) {
     bool waited = false;
-    writer_ = log_.OpenWriter(&error_, [&] {
+    platform::Result<LogWriter> opened = log_.OpenWriter([&] {
         waited = true;
         return frontEnd_.WaitingForLog();
     });
     if (waited) frontEnd_.WaitingForLogEnded();
-    if (writer_) error_ = writer_->BeginBlock(dirPath, QDateTime::currentDateTime());
-    if (error_.isEmpty()) return true;
+    if (opened) {
+        writer_.emplace(std::move(*opened));
+        error_ = writer_->BeginBlock(dirPath, QDateTime::currentDateTime());
+    } else {
+        error_ = opened.failure();
+    }
+    if (!error_) return true;
     writer_.reset();  // a block that was never begun is not ended either
     Report(QStringLiteral("Nothing was renamed."));
     return false;
@@ -33,29 +38,29 @@ bool LogBlock::Begin(const QString& dirPath) {
 
 bool LogBlock::BeginPair(const QString& oldPath, const QString& newName) {
     if (!writer_) return false;
-    const QString error = writer_->BeginPair(oldPath, newName);
-    if (error.isEmpty()) return true;
-    if (error_.isEmpty()) error_ = error;
+    const platform::Failure error = writer_->BeginPair(oldPath, newName);
+    if (!error) return true;
+    if (!error_) error_ = error;
     Report(QStringLiteral("%1; the %2 entries renamed before are in the log and can be undone.")
                .arg(stopped_)
                .arg(renamed_));
     return false;
 }
 
-void LogBlock::EndPair(const QString& failure) {
+void LogBlock::EndPair(const platform::Failure& failure) {
     if (!writer_) return;
     ++pairs_;
-    if (failure.isEmpty()) ++renamed_;
-    const QString error = writer_->EndPair(failure);
-    if (error_.isEmpty()) error_ = error;
+    if (!failure) ++renamed_;
+    const platform::Failure error = writer_->EndPair(failure);
+    if (!error_) error_ = error;
 }
 
 void LogBlock::End() {
     if (!writer_) return;
-    const QString error = writer_->EndBlock();
+    const platform::Failure error = writer_->EndBlock();
     writer_.reset();
-    if (error_.isEmpty()) error_ = error;
-    if (!error_.isEmpty()) {
+    if (!error_) error_ = error;
+    if (error_) {
         Report(pairs_ > 0 ? QStringLiteral("Every rename is in the log, but its block has no end "
                                            "line.")
                           : QStringLiteral("Nothing was renamed."));

@@ -27,14 +27,14 @@ class LogBlock {
     /// Writes the pair before its rename. False when the log failed: the front end was told, and
     /// the rename must not be made (it could not be undone).
     bool BeginPair(const QString& oldPath, const QString& newName);
-    /// Writes the outcome of the rename begun last; an empty `failure` means it was made.
-    void EndPair(const QString& failure);
+    /// Writes the outcome of the rename begun last: its failure, or none when it was made.
+    void EndPair(const platform::Failure& failure);
     /// Writes the end line and closes the log, tells a failure not told yet, and tells the front
     /// end that the log changed. Nothing when the block was not begun or has ended.
     void End();
 
-    /// The first failure of the log, empty while there is none.
-    const QString& error() const { return error_; }
+    /// The first failure of the log; none while there is none.
+    const platform::Failure& error() const { return error_; }
 
   private:
     void Report(const QString& consequence);
@@ -43,7 +43,7 @@ class LogBlock {
     RunFrontEnd& frontEnd_;
     QString stopped_;
     std::optional<LogWriter> writer_;
-    QString error_;
+    platform::Failure error_;
     qsizetype pairs_ = 0;
     qsizetype renamed_ = 0;
     bool reported_ = false;

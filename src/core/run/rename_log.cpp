@@ -212,57 +212,49 @@ RenameLog::RenameLog() : path_(LogFilePath()) {}
 
 RenameLog::RenameLog(QString path) : path_(std::move(path)) {}
 
-std::optional<QByteArray> RenameLog::Read(QString* error) const {
-    error->clear();
-    const platform::Result<QByteArray> bytes = platform::ReadWholeFile(path_);
-    const int err = bytes.failure().error();
-    if (err == ENOENT) return std::nullopt;
-    if (err != 0) {
-        *error = platform::ErrorText(err);
-        return std::nullopt;
-    }
-    return *bytes;
+platform::Result<std::optional<QByteArray>> RenameLog::Read() const {
+    platform::Result<QByteArray> bytes = platform::ReadWholeFile(path_);
+    if (bytes) return std::optional<QByteArray>(std::move(*bytes));
+    if (bytes.failure().error() == ENOENT) return std::optional<QByteArray>();
+    return bytes.failure();
 }
 
-std::optional<std::vector<LoggedBlock>> RenameLog::ReadBlocks(QString* error) const {
-    QString readError;
-    std::optional<QByteArray> bytes = Read(&readError);
-    if (error) *error = readError;
-    if (!bytes) return std::nullopt;
-    return ParseLogBlocks(std::move(*bytes));
+platform::Result<std::optional<std::vector<LoggedBlock>>> RenameLog::ReadBlocks() const {
+    platform::Result<std::optional<QByteArray>> bytes = Read();
+    if (!bytes) return bytes.failure();
+    if (!*bytes) return std::optional<std::vector<LoggedBlock>>();
+    return std::optional<std::vector<LoggedBlock>>(ParseLogBlocks(std::move(**bytes)));
 }
 
-std::optional<QStringList> RenameLog::ReadHeaders(QString* error) const {
-    const std::optional<std::vector<LoggedBlock>> blocks = ReadBlocks(error);
-    if (!blocks) return std::nullopt;
-    return BlockHeaders(*blocks);
+platform::Result<std::optional<QStringList>> RenameLog::ReadHeaders() const {
+    const platform::Result<std::optional<std::vector<LoggedBlock>>> blocks = ReadBlocks();
+    if (!blocks) return blocks.failure();
+    if (!*blocks) return std::optional<QStringList>();
+    return std::optional<QStringList>(BlockHeaders(**blocks));
 }
 
-QString RenameLog::UnreadableText(const QString& error) const {
-    return QStringLiteral("The rename log %1 cannot be read: %2.").arg(path_, error);
+QString RenameLog::UnreadableText(const platform::Failure& failure) const {
+    return QStringLiteral("The rename log %1 cannot be read: %2.").arg(path_, failure.Text());
 }
 
-QString RenameLog::Create() const {
+platform::Failure RenameLog::Create() const {
     const int err = platform::CreateIfMissing(path_);
-    return err == 0 ? QString() : platform::SystemErrorText(err);
+    return err == 0 ? platform::Failure()
+                    : platform::Failure::OfText(platform::SystemErrorText(err));
 }
 
-QString RenameLog::Clear(const std::function<bool()>& keepWaiting) const {
-    const int err = platform::RewriteLocked(path_, "\r\n", keepWaiting);
-    return err == 0 ? QString() : platform::ErrorText(err);
+platform::Failure RenameLog::Clear(const std::function<bool()>& keepWaiting) const {
+    return platform::Failure::OfErrno(platform::RewriteLocked(path_, "\r\n", keepWaiting));
 }
 
-std::optional<LogWriter> RenameLog::OpenWriter(QString* error,
-                                               const std::function<bool()>& keepWaiting) const {
+platform::Result<LogWriter> RenameLog::OpenWriter(const std::function<bool()>& keepWaiting) const {
     LogWriter writer;
-    if (const int err = writer.file_.Open(path_, keepWaiting)) {
-        if (error) *error = platform::ErrorText(err);
-        return std::nullopt;
-    }
+    if (const int err = writer.file_.Open(path_, keepWaiting))
+        return platform::Failure::OfErrno(err);
     return writer;
 }
 
-QString LogWriter::Write(const QByteArray& bytes) {
+platform::Failure LogWriter::Write(const QByteArray& bytes) {
     if (!pendingLineEnd_) return Send(bytes);
     line_.resize(0);
     line_ += "\r\n";
@@ -270,17 +262,17 @@ QString LogWriter::Write(const QByteArray& bytes) {
     return Send(line_);
 }
 
-QString LogWriter::Send(const QByteArray& bytes) {
-    if (!error_.isEmpty()) return error_;
+platform::Failure LogWriter::Send(const QByteArray& bytes) {
+    if (error_) return error_;
     if (const int err = file_.Write(bytes)) {
-        error_ = platform::ErrorText(err);
+        error_ = platform::Failure::OfErrno(err);
         return error_;
     }
     pendingLineEnd_ = false;
     return {};
 }
 
-QString LogWriter::BeginBlock(const QString& dirPath, const QDateTime& when) {
+platform::Failure LogWriter::BeginBlock(const QString& dirPath, const QDateTime& when) {
     QByteArray bytes;
     // A block cut short by a killed program may have left its last line unfinished.
     const QByteArray tail = file_.Tail(2);
@@ -308,8 +300,8 @@ void AppendLogName(QByteArray& line, const QString& name) {
 
 }  // namespace
 
-QString LogWriter::BeginPair(const QString& oldPath, const QString& newName) {
-    if (!error_.isEmpty()) return error_;
+platform::Failure LogWriter::BeginPair(const QString& oldPath, const QString& newName) {
+    if (error_) return error_;
     // A batch writes a line per pair: the line reuses its buffer.
     line_.resize(0);
     if (pendingLineEnd_) line_ += "\r\n";
@@ -319,18 +311,18 @@ QString LogWriter::BeginPair(const QString& oldPath, const QString& newName) {
     return Send(line_);
 }
 
-QString LogWriter::EndPair(const QString& failure) {
-    if (!error_.isEmpty()) return error_;
-    if (failure.isEmpty()) {
+platform::Failure LogWriter::EndPair(const platform::Failure& failure) {
+    if (error_) return error_;
+    if (!failure) {
         pendingLineEnd_ = true;  // cheaper with the next line; a lone line end needs no hurry
         return {};
     }
-    return Write((QLatin1String(" *") + WithoutHeaderMarks(failure) + kCrLf).toUtf8());
+    return Write((QLatin1String(" *") + WithoutHeaderMarks(failure.Text()) + kCrLf).toUtf8());
 }
 
-QString LogWriter::EndBlock() {
+platform::Failure LogWriter::EndBlock() {
     Write("|\r\n");
     const int closeErr = file_.Close();
-    if (error_.isEmpty() && closeErr != 0) error_ = platform::ErrorText(closeErr);
+    if (!error_ && closeErr != 0) error_ = platform::Failure::OfErrno(closeErr);
     return error_;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/append_file.h"
+#include "platform/failure.h"
 
 /// $XDG_DATA_HOME/Quorvel/quorvel.log (default ~/.local/share/Quorvel/quorvel.log).
 QString LogFilePath();
@@ -50,24 +51,25 @@ QString HeaderDirectory(const QString& header);
 /// block is byte for byte the header, the pair lines and "|", each ending in CR LF.
 class LogWriter {
   public:
-    /// Each returns the failure text of the write, empty on success; after a failed write the
+    /// Each returns what kept the write from being made, if anything; after a failed write the
     /// writer writes nothing more.
-    QString BeginBlock(const QString& dirPath, const QDateTime& when);
-    QString BeginPair(const QString& oldPath, const QString& newName);
-    QString EndPair(const QString& failure);  // `failure` empty: the rename succeeded
+    platform::Failure BeginBlock(const QString& dirPath, const QDateTime& when);
+    platform::Failure BeginPair(const QString& oldPath, const QString& newName);
+    /// The outcome of the rename begun last: its failure, or none when it was made.
+    platform::Failure EndPair(const platform::Failure& failure);
     /// Writes the end line, flushes the log to disk and closes it.
-    QString EndBlock();
+    platform::Failure EndBlock();
 
   private:
     friend class RenameLog;
     LogWriter() = default;
-    QString Write(const QByteArray& bytes);  // `bytes` after a pending line end
-    QString Send(const QByteArray& bytes);   // `bytes` as they are
+    platform::Failure Write(const QByteArray& bytes);  // `bytes` after a pending line end
+    platform::Failure Send(const QByteArray& bytes);   // `bytes` as they are
 
     platform::AppendFile file_;
     bool pendingLineEnd_ = false;  // a successful pair's line end, sent with the next write
     QByteArray line_;
-    QString error_;
+    platform::Failure error_;
 };
 
 /// The non-empty lines of a piece of the log, without their line ends (LF, or CR LF), one at a
@@ -131,31 +133,28 @@ class RenameLog {
 
     const QString& path() const { return path_; }
 
-    /// The whole file, in one read. Nothing when it does not exist (`error` then stays empty) or
-    /// cannot be read (`error` holds why, see UnreadableText).
-    std::optional<QByteArray> Read(QString* error) const;
-    /// The blocks of the log, from one read. Nothing as for Read.
-    std::optional<std::vector<LoggedBlock>> ReadBlocks(QString* error = nullptr) const;
-    /// The header lines of the log in file order (the undo list). Nothing as for Read.
-    std::optional<QStringList> ReadHeaders(QString* error = nullptr) const;
+    /// The whole file, in one read: nothing when it does not exist, the failure when it cannot
+    /// be read (see UnreadableText).
+    platform::Result<std::optional<QByteArray>> Read() const;
+    /// The blocks of the log, from one read, as for Read.
+    platform::Result<std::optional<std::vector<LoggedBlock>>> ReadBlocks() const;
+    /// The header lines of the log in file order (the undo list), as for Read.
+    platform::Result<std::optional<QStringList>> ReadHeaders() const;
 
     /// "The rename log LOG cannot be read: ERROR."
-    QString UnreadableText(const QString& error) const;
+    QString UnreadableText(const platform::Failure& failure) const;
 
     /// Creates the log, empty, with its directory, when it does not exist; an existing log is
-    /// left as it is. Returns the failure as the system words it ("Permission denied"), empty on
-    /// success.
-    QString Create() const;
+    /// left as it is. The failure is worded as the system words it ("Permission denied").
+    platform::Failure Create() const;
 
-    /// Empties the log: afterwards it holds one empty line. Returns the failure text, empty on
-    /// success. Waits for a writer of another program as OpenWriter does.
-    QString Clear(const std::function<bool()>& keepWaiting = {}) const;
+    /// Empties the log: afterwards it holds one empty line. Waits for a writer of another program
+    /// as OpenWriter does.
+    platform::Failure Clear(const std::function<bool()>& keepWaiting = {}) const;
 
     /// Opens and locks the log for appending a block. While another program holds the lock,
     /// `keepWaiting` is called about ten times a second; false gives up ("operation canceled").
-    /// Nothing, with `error` set, when the log cannot be opened.
-    std::optional<LogWriter> OpenWriter(QString* error,
-                                        const std::function<bool()>& keepWaiting = {}) const;
+    platform::Result<LogWriter> OpenWriter(const std::function<bool()>& keepWaiting = {}) const;
 
   private:
     QString path_;

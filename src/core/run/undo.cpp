@@ -238,18 +238,17 @@ bool AlreadyUndone(const UndoBlock& block) {
 }  // namespace
 
 RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
-    QString error;
-    std::optional<std::vector<LoggedBlock>> blocks = request.log.ReadBlocks(&error);
-    if (!blocks) {
+    platform::Result<std::optional<std::vector<LoggedBlock>>> read = request.log.ReadBlocks();
+    if (!read || !*read) {
         frontEnd.ShowMessage(
             MessageIcon::Exclamation,
-            error.isEmpty()
-                ? QStringLiteral("The rename log %1 does not exist.").arg(request.log.path())
-                : request.log.UnreadableText(error));
+            read ? QStringLiteral("The rename log %1 does not exist.").arg(request.log.path())
+                 : request.log.UnreadableText(read.failure()));
         RunResult result;
         result.status = RunStatus::NothingToDo;
         return result;
     }
+    std::optional<std::vector<LoggedBlock>>& blocks = *read;
     const LoggedBlock* logged = FindLoggedBlock(*blocks, request.index, request.header);
     if (!logged) {
         frontEnd.ShowMessage(MessageIcon::Exclamation,

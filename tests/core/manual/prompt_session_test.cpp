@@ -184,7 +184,7 @@ class PromptSessionTest : public QObject {
                                           "The prompting stopped; the 1 entries renamed before "
                                           "are in the log and can be undone."});
         QCOMPARE(ui.refreshes, 1);
-        QCOMPARE(RenameLog().ReadHeaders()->size(), 1);
+        QCOMPARE(RenameLog().ReadHeaders()->value_or(QStringList{}).size(), 1);
     }
 
     void noTargetsAndNoLog() {

@@ -370,7 +370,8 @@ class PatternNamingTest : public QObject {
                  (QStringList{"2024-05-01 12.00.00.jpg", "2024-05-02 12.00.00.jpg",
                               "2024-05-03 12.00.00.jpg", "IMG_3.jpg", "notes.txt"}));
         testing::FakeFrontEnd undoUi;
-        const QStringList headers = RenameLog().ReadHeaders().value_or(QStringList{});
+        const QStringList headers =
+            RenameLog().ReadHeaders().value_or(std::nullopt).value_or(QStringList{});
         QVERIFY(!headers.isEmpty());
         RunUndo({0, headers[0], Logging::On, {}}, undoUi);
         QCOMPARE(undoUi.errors, QStringList{});

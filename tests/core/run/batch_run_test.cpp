@@ -41,7 +41,7 @@ QStringList Pairs(const std::vector<RenamePair>& pairs) {
 }
 
 QStringList Headers() {
-    return RenameLog().ReadHeaders().value_or(QStringList{});
+    return RenameLog().ReadHeaders().value_or(std::nullopt).value_or(QStringList{});
 }
 
 // The log without its header lines' date and time, which belong to the moment of the run.
@@ -324,7 +324,7 @@ class BatchRunTest : public QObject {
         QCOMPARE(ui.messages.size(), 1);
         QVERIFY(ui.messages[0].startsWith("exclamation: The rename log "));
 
-        QVERIFY(RenameLog().Clear().isEmpty());
+        QVERIFY(!RenameLog().Clear());
         QCOMPARE(testing::ReadFile(LogFilePath()), QByteArray("\r\n"));
         QCOMPARE(Headers(), QStringList{});
         testing::FakeFrontEnd gone;

@@ -65,20 +65,19 @@ class FastPathsTest : public QObject {
         QRandomGenerator random(17);
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/log");
-        QString error;
-        auto writer = RenameLog(path).OpenWriter(&error);
-        QVERIFY2(writer, qPrintable(error));
-        QVERIFY(writer->BeginBlock(QStringLiteral("/w/"), QDateTime::currentDateTime()).isEmpty());
+        auto writer = RenameLog(path).OpenWriter();
+        QVERIFY2(writer, qPrintable(writer.failure().Text()));
+        QVERIFY(!writer->BeginBlock(QStringLiteral("/w/"), QDateTime::currentDateTime()));
         QList<QByteArray> expected;
         for (int i = 0; i < 20000; ++i) {
             const QString oldPath = RandomName(random, 10);
             const QString newName = RandomName(random, 10);
-            QVERIFY(writer->BeginPair(oldPath, newName).isEmpty());
-            QVERIFY(writer->EndPair(QString()).isEmpty());
+            QVERIFY(!writer->BeginPair(oldPath, newName));
+            QVERIFY(!writer->EndPair({}));
             expected.append(EscapeLogName(oldPath).toUtf8() + " >> " +
                             EscapeLogName(newName).toUtf8());
         }
-        QVERIFY(writer->EndBlock().isEmpty());
+        QVERIFY(!writer->EndBlock());
         QList<QByteArray> lines = testing::ReadFile(path).split('\n');
         QCOMPARE(lines.size(), expected.size() + 3);  // the header, the end line, after it
         for (qsizetype i = 0; i < expected.size(); ++i) {

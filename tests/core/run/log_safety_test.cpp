@@ -39,14 +39,13 @@ QByteArray LogWithoutTimes() {
 }
 
 QStringList Headers() {
-    return RenameLog().ReadHeaders().value_or(QStringList{});
+    return RenameLog().ReadHeaders().value_or(std::nullopt).value_or(QStringList{});
 }
 
 // Child mode: writes `count` blocks of three pairs each, every name marked with `tag`.
 int WriteBlocks(const QString& logPath, const QString& tag, int count) {
     for (int b = 0; b < count; ++b) {
-        QString error;
-        auto log = RenameLog(logPath).OpenWriter(&error);
+        auto log = RenameLog(logPath).OpenWriter();
         if (!log) return 1;
         log->BeginBlock("/" + tag + "/", QDateTime::currentDateTime());
         for (int p = 0; p < 3; ++p) {
@@ -54,7 +53,7 @@ int WriteBlocks(const QString& logPath, const QString& tag, int count) {
                            QStringLiteral("%1%2%3").arg(tag).arg(b).arg(p));
             log->EndPair({});
         }
-        if (!log->EndBlock().isEmpty()) return 1;
+        if (log->EndBlock()) return 1;
     }
     return 0;
 }
@@ -357,8 +356,7 @@ class LogSafetyTest : public QObject {
     }
 
     void clearingWaitsForTheWriter() {
-        QString error;
-        auto writer = RenameLog(LogFilePath()).OpenWriter(&error);
+        auto writer = RenameLog(LogFilePath()).OpenWriter();
         QVERIFY(writer);
         writer->BeginBlock("/w/", QDateTime::currentDateTime());
         // A second writer, or "Clear Log", waits for the lock: tried from a child process.
@@ -369,7 +367,7 @@ class LogSafetyTest : public QObject {
         QVERIFY(!other.waitForFinished(300));
         writer->BeginPair("x y", "xy");
         writer->EndPair({});
-        QVERIFY(writer->EndBlock().isEmpty());
+        QVERIFY(!writer->EndBlock());
         QVERIFY(other.waitForFinished(10000));
         QVERIFY(LogWithoutTimes().startsWith("</w/> TIME\r\nx y >> xy\r\n|\r\n</C/> TIME\r\n"));
     }
@@ -377,14 +375,13 @@ class LogSafetyTest : public QObject {
 
 // Child mode: holds the log's lock for `ms` milliseconds, saying so on standard output.
 int HoldLock(const QString& logPath, int ms) {
-    QString error;
-    auto log = RenameLog(logPath).OpenWriter(&error);
+    auto log = RenameLog(logPath).OpenWriter();
     if (!log) return 1;
     log->BeginBlock("/held/", QDateTime::currentDateTime());
     std::fputs("held\n", stdout);
     std::fflush(stdout);
     QThread::msleep(ms);
-    return log->EndBlock().isEmpty() ? 0 : 1;
+    return log->EndBlock() ? 1 : 0;
 }
 
 int main(int argc, char* argv[]) {

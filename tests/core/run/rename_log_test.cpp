@@ -62,12 +62,12 @@ class RenameLogTest : public QObject {
     void undoList() {
         testing::TempTree tree;
         const QString log = tree.path() + "q.log";
-        QVERIFY(!RenameLog(log).ReadHeaders());  // no log: nothing, the list keeps its entries
+        QVERIFY(!*RenameLog(log).ReadHeaders());  // no log: nothing, the list keeps its entries
         QFile f(log);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("<d/> t1\r\na >> b\r\n|\r\n<e/> t2\r\n|\r\n<f/> t3");
         f.close();
-        QCOMPARE(*RenameLog(log).ReadHeaders(), (QStringList{"<d/> t1", "<e/> t2", ""}));
+        QCOMPARE(**RenameLog(log).ReadHeaders(), (QStringList{"<d/> t1", "<e/> t2", ""}));
     }
 
     // A log saved with LF line ends (an editor did it), or partly so, reads as the log it was;

@@ -43,7 +43,7 @@ BatchRequest TableBatch(const QString& dirPath, const QStringList& targets,
 }
 
 QStringList Headers() {
-    return RenameLog().ReadHeaders().value_or(QStringList{});
+    return RenameLog().ReadHeaders().value_or(std::nullopt).value_or(QStringList{});
 }
 
 // Every file holds its own relative path (as TempTree writes it) under the path it had.
