@@ -24,14 +24,7 @@ std::uint64_t Mix(std::uint64_t k) {
 
 // True when the NUL-ended bytes at `stored` are the bytes of `name`.
 bool SameBytes(const char* stored, QStringView name, QByteArray& scratch) {
-    bool ascii = true;
-    for (const QChar c : name) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii) {
+    if (name_key::IsAscii(name)) {
         for (const QChar c : name)
             if (*stored++ != char(c.unicode())) return false;
         return *stored == '\0';

@@ -21,6 +21,13 @@ inline std::uint64_t Feed(std::uint64_t h, QByteArrayView bytes) {
     return h;
 }
 
+/// True when every character of `name` is plain ASCII (its bytes are its characters).
+inline bool IsAscii(QStringView name) {
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
 struct HashedName {
     std::uint64_t hash = 0;
     qsizetype bytes = 0;   // the length of the name in bytes
@@ -29,14 +36,7 @@ struct HashedName {
 
 /// The key `h` continued by the bytes of `name`: Feed(h, EncodeName(name)).
 inline HashedName HashName(std::uint64_t h, QStringView name) {
-    bool ascii = true;
-    for (const QChar c : name) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii) {
+    if (IsAscii(name)) {
         for (const QChar c : name) h = (h ^ c.unicode()) * kFnvPrime;
         return {h, name.size(), true};
     }

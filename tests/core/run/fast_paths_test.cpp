@@ -1,15 +1,17 @@
 // The short cuts taken for plain ASCII names against the general way, over random names from a
-// fixed seed: the rename log's name writing, the plan's name keys, the byte encoding of names and
-// the sort of the file list must give exactly what the general way gives, for ASCII names and
-// for every other.
+// fixed seed: the rename log's name writing, the plan's name keys and name index, the byte
+// encoding of names and the sort of the file list must give exactly what the general way gives,
+// for ASCII names and for every other.
 
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 
 #include "core/browse/targets.h"
+#include "core/run/dir_snapshot.h"
 #include "core/run/name_key.h"
 #include "core/run/rename_log.h"
 #include "platform/file_names.h"
@@ -113,6 +115,40 @@ class FastPathsTest : public QObject {
                 QFAIL(qPrintable(
                     QStringLiteral("bytes %1").arg(QString::fromLatin1(listed.toHex()))));
             }
+        }
+    }
+
+    // A directory's names are found by name exactly when their bytes are listed: random listed
+    // bytes (also not UTF-8) decoded and looked up, and random names, listed or not.
+    void nameIndexFindsTheListedBytes() {
+        QRandomGenerator random(29);
+        QByteArray listed;
+        QSet<QByteArray> held;
+        for (int i = 0; i < 20000; ++i) {
+            QByteArray bytes;
+            if (random.bounded(2) == 0) {
+                bytes = platform::EncodeName(RandomName(random, 12));
+            } else {
+                const int length = int(random.bounded(1, 13));
+                for (int k = 0; k < length; ++k) bytes += char(random.bounded(1, 256));
+            }
+            if (bytes.isEmpty() || held.contains(bytes)) continue;
+            held.insert(bytes);
+            listed += bytes + '\0';
+        }
+        NameIndex index;
+        index.SetNames(0, listed, false);
+        for (const QByteArray& bytes : held) {
+            if (!index.Contains(0, platform::DecodeName(bytes)))
+                QFAIL(
+                    qPrintable(QStringLiteral("bytes %1").arg(QString::fromLatin1(bytes.toHex()))));
+        }
+        for (int i = 0; i < 20000; ++i) {
+            const QString name = RandomName(random, 12);
+            bool ok = true;
+            const QByteArray bytes = platform::EncodeName(name, &ok);
+            if (index.Contains(0, name) != (ok && held.contains(bytes)))
+                QFAIL(qPrintable(QStringLiteral("name \"%1\"").arg(name)));
         }
     }
 
