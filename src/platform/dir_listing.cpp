@@ -64,6 +64,10 @@ Result<std::vector<DirEntry>> ListOpenDirectory(int fd, QByteArray* names) {
 
 // VisitNames on the directory open for reading as `fd`, which it takes over.
 int VisitOpenDirectory(int fd, const std::function<void(QByteArrayView name)>& visit) {
+    if (const int injected = faults::Next(faults::Call::ListDirectory)) {
+        ::close(fd);
+        return injected;
+    }
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
         const int err = errno;

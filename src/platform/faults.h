@@ -15,7 +15,7 @@ enum class Call {
     FileReplace,    // the rename that commits a ReplacementFile
     Attributes,     // SetAttributes
     FileTimes,      // SetModifiedTime
-    ListDirectory,  // reading a directory's entries (ListDirectory, Directory::List)
+    ListDirectory,  // reading a directory's entries (ListDirectory, Directory::List, VisitNames)
     OpenBelow,      // resolving a directory below another (ENOSYS: without openat2)
     kCount
 };

@@ -243,6 +243,23 @@ class RenamePlanTest : public QObject {
         QCOMPARE(tree.Entries(), (QStringList{"a", "b", "c"}));
     }
 
+    // A directory the plan cannot list (search permission only) is asked about the entries of
+    // its pairs one by one: they are renamed, and one that is gone fails as not there.
+    void undoInADirectoryThatCannotBeListed() {
+        testing::TempTree tree;
+        tree.Create({"a", "b", "c"});
+        testing::FakeFrontEnd ui;
+        RunBatch(TableBatch(tree.path(), {"a", "b", "c"}, {"a>>a2", "b>>b2", "c>>c2"}), ui);
+        QFile::remove(tree.path() + "c2");
+        platform::faults::Arm(platform::faults::Call::ListDirectory, 1, EACCES);
+        testing::FakeFrontEnd undoUi;
+        const RunResult result = RunUndo({0, Headers().value(0), Logging::On, {}}, undoUi);
+        QCOMPARE(undoUi.previewFailures, QStringList{"c2 >> c *no such file or directory"});
+        QCOMPARE(undoUi.errors, QStringList{"c2 >> c *no such file or directory"});
+        QCOMPARE(result.renamed, 2);
+        QCOMPARE(tree.Entries(), (QStringList{"a", "b"}));
+    }
+
     // An undo restores a directory before what is below it. When the directory cannot get its
     // name back, nothing below it is renamed: under that name is another entry now, or none.
     void undoBelowADirectoryThatKeepsItsName_data() {
