@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,8 +78,18 @@ using FloorRun = std::function<double(const QByteArray& dir)>;
 /// Makes the directory `dir` of `n` files.
 using Maker = std::function<void(const QByteArray& dir, int n)>;
 
+/// Processor seconds (user and system) this process has used so far.
+inline double CpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 /// For each file count in `args` (default 10,000 and 100,000): the best of three rounds of the
-/// engine logged, unlogged and the floor, each on its own fresh directory, and their ratios.
+/// engine logged, unlogged and the floor, each on its own fresh directory, and their ratios; a
+/// second line gives the same for the processor time each used (user and system), which a busy
+/// machine disturbs less than the time on the clock.
 inline void CompareWithFloor(QStringList args, const Maker& make, const EngineRun& engine,
                              const FloorRun& floor) {
     if (args.isEmpty()) args = {QStringLiteral("10000"), QStringLiteral("100000")};
@@ -87,7 +98,8 @@ inline void CompareWithFloor(QStringList args, const Maker& make, const EngineRu
            "floor s", "logged", "unlogged", rounds);
     for (const QString& arg : args) {
         const int n = arg.toInt();
-        double bestLogged = 1e9, bestUnlogged = 1e9, bestFloor = 1e9;
+        double best[3] = {1e9, 1e9, 1e9};  // logged, unlogged, floor: the clock
+        double cpu[3] = {1e9, 1e9, 1e9};   // the same: processor time
         for (int round = 0; round < rounds; ++round) {
             QTemporaryDir logged, unlogged, bare;
             const QString files = QStringLiteral("/files");
@@ -96,25 +108,30 @@ inline void CompareWithFloor(QStringList args, const Maker& make, const EngineRu
             ::sync();
             // The order changes from round to round, so that none is always first.
             for (int k = 0; k < 3; ++k) {
-                switch ((round + k) % 3) {
+                const int which = (round + k) % 3;
+                const double cpuBefore = CpuSeconds();
+                double seconds = 0;
+                switch (which) {
                     case 0:
-                        bestLogged =
-                            std::min(bestLogged, engine(logged.path() + files,
-                                                        logged.path() + "/q.log", n, Logging::On));
+                        seconds =
+                            engine(logged.path() + files, logged.path() + "/q.log", n, Logging::On);
                         break;
                     case 1:
-                        bestUnlogged = std::min(
-                            bestUnlogged, engine(unlogged.path() + files,
-                                                 unlogged.path() + "/q.log", n, Logging::Off));
+                        seconds = engine(unlogged.path() + files, unlogged.path() + "/q.log", n,
+                                         Logging::Off);
                         break;
                     case 2:
-                        bestFloor = std::min(bestFloor, floor((bare.path() + files).toUtf8()));
+                        seconds = floor((bare.path() + files).toUtf8());
                         break;
                 }
+                best[which] = std::min(best[which], seconds);
+                cpu[which] = std::min(cpu[which], CpuSeconds() - cpuBefore);
             }
         }
-        printf("%10d %10.3f %10.3f %10.3f %8.2f %8.2f\n", n, bestLogged, bestUnlogged, bestFloor,
-               bestLogged / bestFloor, bestUnlogged / bestFloor);
+        printf("%10d %10.3f %10.3f %10.3f %8.2f %8.2f\n", n, best[0], best[1], best[2],
+               best[0] / best[2], best[1] / best[2]);
+        printf("%10s %10.3f %10.3f %10.3f %8.2f %8.2f   (processor seconds)\n", "", cpu[0], cpu[1],
+               cpu[2], cpu[0] / cpu[2], cpu[1] / cpu[2]);
     }
 }
 
