@@ -10,16 +10,17 @@
 
 namespace {
 
-std::uint64_t Seed(std::int32_t dir) {
-    return name_key::kFnvOffset ^ (std::uint64_t(dir) + 1) * 0x9e3779b97f4a7c15ull;
-}
-
 // Spreads a key over the slots of a table.
 std::uint64_t Mix(std::uint64_t k) {
     k ^= k >> 33;
     k *= 0xff51afd7ed558ccdull;
     k ^= k >> 33;
     return k;
+}
+
+// The slot of a table of `size` where a name of hash `hash` is looked for first.
+size_t SlotOf(std::uint64_t hash, size_t size) {
+    return size_t((std::uint64_t(std::uint32_t(hash)) * size) >> 32);
 }
 
 // True when the NUL-ended bytes at `stored` are the bytes of `name`.
@@ -129,60 +130,39 @@ class PathsNow {
 
 }  // namespace
 
-std::uint64_t NameIndex::Hash(std::int32_t dir, QByteArrayView bytes) {
-    return Mix(name_key::Feed(Seed(dir), bytes));
-}
-
-size_t NameIndex::SlotOf(std::uint64_t hash) const {
-    return size_t(((hash >> 32) * slots_.size()) >> 32);
-}
-
-void NameIndex::Insert(std::uint32_t dir, std::uint32_t at, std::uint64_t hash) {
-    size_t i = SlotOf(hash);
-    while (slots_[i].dir != kEmpty) i = i + 1 == slots_.size() ? 0 : i + 1;
-    slots_[i] = {dir, at};
-}
-
-void NameIndex::Reserve(qsizetype count) {
-    // Two thirds full at most.
-    if (size_t(count) * 3 <= slots_.size() * 2) return;
-    std::vector<Slot> old(std::max({size_t(1024), slots_.size() * 2, size_t(count) * 3 / 2 + 1}));
-    old.swap(slots_);
-    for (const Slot& slot : old) {
-        if (slot.dir == kEmpty) continue;
-        const char* name = names_[slot.dir].constData() + slot.at;
-        Insert(slot.dir, slot.at, Hash(std::int32_t(slot.dir), QByteArrayView(name)));
-    }
-}
-
 void NameIndex::SetNames(std::int32_t dir, QByteArray names, bool foldCase) {
     if (foldCase) names = FoldedNames(names);
-    if (names_.size() <= size_t(dir)) names_.resize(size_t(dir) + 1);
-    names_[size_t(dir)] = std::move(names);
-    const QByteArray& held = names_[size_t(dir)];
-    const qsizetype adding = held.count('\0');
-    Reserve(count_ + adding);
-    for (qsizetype at = 0; at < held.size();) {
-        const qsizetype end = held.indexOf('\0', at);
-        Insert(std::uint32_t(dir), std::uint32_t(at),
-               Hash(dir, QByteArrayView(held.constData() + at, end - at)));
+    if (dirs_.size() <= size_t(dir)) dirs_.resize(size_t(dir) + 1);
+    DirNames& held = dirs_[size_t(dir)];
+    held.bytes = std::move(names);
+    const qsizetype count = held.bytes.count('\0');
+    count_ += count;
+    held.table.assign(count == 0 ? 0 : size_t(count) * 3 / 2 + 1, Slot());
+    for (qsizetype at = 0; at < held.bytes.size();) {
+        const qsizetype end = held.bytes.indexOf('\0', at);
+        const std::uint64_t hash = Mix(name_key::Feed(
+            name_key::kFnvOffset, QByteArrayView(held.bytes.constData() + at, end - at)));
+        size_t i = SlotOf(hash, held.table.size());
+        while (held.table[i].at != kEmpty) i = i + 1 == held.table.size() ? 0 : i + 1;
+        held.table[i] = {std::uint32_t(at), std::uint32_t(hash >> 32)};
         at = end + 1;
     }
-    count_ += adding;
 }
 
 bool NameIndex::Contains(std::int32_t dir, QStringView name) const {
-    if (slots_.empty() || size_t(dir) >= names_.size()) return false;
-    const name_key::HashedName hashed = name_key::HashName(Seed(dir), name);
+    if (size_t(dir) >= dirs_.size()) return false;
+    const DirNames& held = dirs_[size_t(dir)];
+    if (held.table.empty()) return false;
+    const name_key::HashedName hashed = name_key::HashName(name_key::kFnvOffset, name);
     if (!hashed.storable) return false;
     static thread_local QByteArray scratch;
     const std::uint64_t hash = Mix(hashed.hash);
-    for (size_t i = SlotOf(hash); slots_[i].dir != kEmpty; i = i + 1 == slots_.size() ? 0 : i + 1) {
-        const Slot& slot = slots_[i];
-        if (slot.dir == std::uint32_t(dir) &&
-            SameBytes(names_[size_t(dir)].constData() + slot.at, name, scratch)) {
+    const std::uint32_t tag = std::uint32_t(hash >> 32);
+    const size_t size = held.table.size();
+    for (size_t i = SlotOf(hash, size); held.table[i].at != kEmpty; i = i + 1 == size ? 0 : i + 1) {
+        const Slot& slot = held.table[i];
+        if (slot.tag == tag && SameBytes(held.bytes.constData() + slot.at, name, scratch))
             return true;
-        }
     }
     return false;
 }

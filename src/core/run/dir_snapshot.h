@@ -50,18 +50,19 @@ class NameIndex {
     qsizetype size() const { return count_; }
 
   private:
+    // A name's place in its directory's buffer, with bits of its hash that tell most other names
+    // apart without reading the buffer.
     struct Slot {
-        std::uint32_t dir = kEmpty;
-        std::uint32_t at = 0;  // offset of the name in the directory's buffer
+        std::uint32_t at = kEmpty;
+        std::uint32_t tag = 0;
+    };
+    struct DirNames {
+        QByteArray bytes;
+        std::vector<Slot> table;  // two thirds full at most
     };
     static constexpr std::uint32_t kEmpty = 0xffffffffu;
-    static std::uint64_t Hash(std::int32_t dir, QByteArrayView bytes);
-    size_t SlotOf(std::uint64_t hash) const;
-    void Insert(std::uint32_t dir, std::uint32_t at, std::uint64_t hash);
-    void Reserve(qsizetype count);
 
-    std::vector<QByteArray> names_;  // per directory
-    std::vector<Slot> slots_;
+    std::vector<DirNames> dirs_;
     qsizetype count_ = 0;
 };
 
