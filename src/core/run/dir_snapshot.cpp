@@ -1,22 +1,14 @@
 #include "core/run/dir_snapshot.h"
 
 #include <QHash>
-#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "core/names/name_parts.h"
 #include "core/run/name_key.h"
 #include "platform/file_names.h"
 
 namespace {
-
-// Spreads a key over the slots of a table.
-std::uint64_t Mix(std::uint64_t k) {
-    k ^= k >> 33;
-    k *= 0xff51afd7ed558ccdull;
-    k ^= k >> 33;
-    return k;
-}
 
 // The slot of a table of `size` where a name of hash `hash` is looked for first.
 size_t SlotOf(std::uint64_t hash, size_t size) {
@@ -95,7 +87,7 @@ QStringView NamePart(const QString& path) {
 // directories their names before what is below them.
 class PathsNow {
   public:
-    PathsNow(const std::vector<RenamePair>& pairs, RenameOrder order) {
+    PathsNow(const std::vector<RenamePair>& pairs, RenameOrder order) : pairs_(&pairs) {
         const std::int32_t n = std::int32_t(pairs.size());
         for (std::int32_t k = 0; k < n; ++k) {
             const std::int32_t i = order == RenameOrder::Reverse ? n - 1 - k : k;
@@ -104,7 +96,6 @@ class PathsNow {
             const QString newPath = GetDirPart(pair.oldPath) + pair.newName;
             if (!byNewPath_.contains(newPath)) byNewPath_.insert(newPath, i);
         }
-        pairs_ = &pairs;
     }
 
     // Where the directory `relPath` ("" or ending in "/") is: the longest leading part that is
@@ -125,7 +116,7 @@ class PathsNow {
 
   private:
     QHash<QString, std::int32_t> byNewPath_;
-    const std::vector<RenamePair>* pairs_ = nullptr;
+    const std::vector<RenamePair>* pairs_;
 };
 
 }  // namespace
@@ -140,7 +131,7 @@ void NameIndex::SetNames(std::int32_t dir, QByteArray names, bool foldCase) {
     held.table.assign(count == 0 ? 0 : size_t(count) * 3 / 2 + 1, Slot());
     for (qsizetype at = 0; at < held.bytes.size();) {
         const qsizetype end = held.bytes.indexOf('\0', at);
-        const std::uint64_t hash = Mix(name_key::Feed(
+        const std::uint64_t hash = name_key::Mix(name_key::Feed(
             name_key::kFnvOffset, QByteArrayView(held.bytes.constData() + at, end - at)));
         size_t i = SlotOf(hash, held.table.size());
         while (held.table[i].at != kEmpty) i = i + 1 == held.table.size() ? 0 : i + 1;
@@ -156,7 +147,7 @@ bool NameIndex::Contains(std::int32_t dir, QStringView name) const {
     const name_key::HashedName hashed = name_key::HashName(name_key::kFnvOffset, name);
     if (!hashed.storable) return false;
     static thread_local QByteArray scratch;
-    const std::uint64_t hash = Mix(hashed.hash);
+    const std::uint64_t hash = name_key::Mix(hashed.hash);
     const std::uint32_t tag = std::uint32_t(hash >> 32);
     const size_t size = held.table.size();
     for (size_t i = SlotOf(hash, size); held.table[i].at != kEmpty; i = i + 1 == size ? 0 : i + 1) {

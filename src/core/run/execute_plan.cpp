@@ -79,18 +79,23 @@ class Executor {
         return renamed ? Moved::No : Moved::Yes;
     }
 
-    // The pair is not renamed: logged as failed, an Errors line.
-    Went Failed(std::int32_t i, const QString& reason, bool log) {
-        const RenamePair& pair = Pair(i);
-        if (log && log_) {
+    // The pair was not renamed: an Errors line (its rename, if attempted, is in the log).
+    void NotRenamed(std::int32_t i, const QString& reason) {
+        frontEnd_.AppendErrorLine(ErrorLine(Pair(i), reason));
+        ++result_.failed;
+        notRenamed_[size_t(i)] = 1;
+    }
+
+    // The pair is not attempted: it goes into the log marked as failed, and NotRenamed.
+    Went Skipped(std::int32_t i, const QString& reason) {
+        if (log_) {
+            const RenamePair& pair = Pair(i);
             if (!log_->BeginPair(pair.oldPath, pair.newName)) return Went::LogFailed;
             // A pair that is not renamed is marked so, also when its reason has no words.
             log_->EndPair(platform::Failure::OfText(reason.isEmpty() ? QStringLiteral("not renamed")
                                                                      : reason));
         }
-        frontEnd_.AppendErrorLine(ErrorLine(pair, reason));
-        ++result_.failed;
-        notRenamed_[size_t(i)] = 1;
+        NotRenamed(i, reason);
         return Went::On;
     }
 
@@ -102,7 +107,7 @@ class Executor {
 
     Went RunFail(std::int32_t i) {
         ++done_;
-        return Failed(i, FailureOf(plan_.failures, i), true);
+        return Skipped(i, FailureOf(plan_.failures, i));
     }
 
     // Each pair after the one holding its new name has moved away.
@@ -112,7 +117,7 @@ class Executor {
             ++done_;
             const QString stayed = Stayed(*p);
             if (!stayed.isNull()) {
-                if (Failed(*p, stayed, true) == Went::LogFailed) return Went::LogFailed;
+                if (Skipped(*p, stayed) == Went::LogFailed) return Went::LogFailed;
                 continue;
             }
             QString failure;
@@ -121,7 +126,7 @@ class Executor {
             if (moved == Moved::Yes) {
                 ++result_.renamed;
             } else {
-                Failed(*p, failure, false);
+                NotRenamed(*p, failure);
             }
         }
         return Went::On;
@@ -138,7 +143,7 @@ class Executor {
             // A cycle's entries share their directory: none of them runs.
             for (const std::int32_t* p = first; p != last; ++p) {
                 ++done_;
-                if (Failed(*p, stayed, true) == Went::LogFailed) return Went::LogFailed;
+                if (Skipped(*p, stayed) == Went::LogFailed) return Went::LogFailed;
             }
             return Went::On;
         }
@@ -183,12 +188,10 @@ class Executor {
         }
         const std::int32_t culprit = pairOf(failedAt);
         for (const std::int32_t* p = first; p != last; ++p) {
-            Failed(*p,
-                   *p == culprit ? failure
-                                 : QStringLiteral("not renamed: its cycle was rolled back "
-                                                  "because %1 failed")
-                                       .arg(Pair(culprit).oldPath),
-                   false);
+            NotRenamed(*p, *p == culprit ? failure
+                                         : QStringLiteral("not renamed: its cycle was rolled back "
+                                                          "because %1 failed")
+                                               .arg(Pair(culprit).oldPath));
         }
         for (const QString& entry : notBack)
             frontEnd_.AppendErrorLine(QStringLiteral("%1 *could not be rolled back").arg(entry));

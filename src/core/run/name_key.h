@@ -21,6 +21,15 @@ inline std::uint64_t Feed(std::uint64_t h, QByteArrayView bytes) {
     return h;
 }
 
+/// Spreads a key's bits over all 64 (MurmurHash3's finalizer step), so that any part of it can
+/// pick a slot of a table.
+inline std::uint64_t Mix(std::uint64_t k) {
+    k ^= k >> 33;
+    k *= 0xff51afd7ed558ccdull;
+    k ^= k >> 33;
+    return k;
+}
+
 /// True when every character of `name` is plain ASCII (its bytes are its characters).
 inline bool IsAscii(QStringView name) {
     for (const QChar c : name)

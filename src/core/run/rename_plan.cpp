@@ -1,12 +1,11 @@
 #include "core/run/rename_plan.h"
 
-#include <QHash>
 #include <QStringView>
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 
 #include "core/names/name_parts.h"
+#include "core/run/key_index.h"
 #include "core/run/name_key.h"
 #include "platform/failure.h"
 #include "platform/file_names.h"
@@ -21,40 +20,8 @@ using name_key::kFnvOffset;
 // A pair's name as a 32-bit key: enough to tell most names apart, and small. A key found is
 // always checked against the names.
 std::uint32_t Key32(std::uint64_t hash) {
-    hash ^= hash >> 33;
-    hash *= 0xff51afd7ed558ccdull;
-    hash ^= hash >> 33;
-    return std::uint32_t(hash >> 32);
+    return std::uint32_t(name_key::Mix(hash) >> 32);
 }
-
-// Pair indices by key, for a fixed number of pairs, two thirds full at most; a lookup walks every
-// index with that key.
-class IndexTable {
-  public:
-    explicit IndexTable(size_t n) : slots_(std::max<size_t>(1024, n * 3 / 2 + 1), -1) {}
-    void Insert(std::uint32_t key, std::int32_t index) {
-        size_t i = Slot(key);
-        while (slots_[i] >= 0) i = Next(i);
-        slots_[i] = index;
-    }
-    /// The first index with that key for which `match` holds, or -1.
-    template <typename Keys, typename Match>
-    std::int32_t Find(std::uint32_t key, const Keys& keys, Match match) const {
-        for (size_t i = Slot(key); slots_[i] >= 0; i = Next(i)) {
-            const std::int32_t index = slots_[i];
-            if (keys[size_t(index)] == key && match(index)) return index;
-        }
-        return -1;
-    }
-
-  private:
-    size_t Slot(std::uint32_t key) const {
-        return size_t((std::uint64_t(key) * slots_.size()) >> 32);
-    }
-    size_t Next(size_t i) const { return i + 1 == slots_.size() ? 0 : i + 1; }
-
-    std::vector<std::int32_t> slots_;
-};
 
 bool SameName(QStringView a, QStringView b, bool foldCase) {
     if (a.size() == b.size() && a == b) return true;
@@ -174,10 +141,10 @@ class Planner {
     // pair to one new name, and a new name held by an entry outside the batch, fail. A pair whose
     // entry is not there holds no name.
     void LinkHolders() {
-        IndexTable byOld(static_cast<size_t>(n_));
+        KeyIndex byOld(static_cast<size_t>(n_));
         for (std::int32_t i = 0; i < n_; ++i)
             if (!missing_[size_t(i)]) byOld.Insert(oldKey_[size_t(i)], i);
-        IndexTable byNew(static_cast<size_t>(n_));
+        KeyIndex byNew(static_cast<size_t>(n_));
         next_.assign(size_t(n_), -1);
         prev_.assign(size_t(n_), -1);
         for (std::int32_t k = 0; k < n_; ++k) {

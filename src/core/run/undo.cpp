@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/names/name_parts.h"
+#include "core/run/key_index.h"
 #include "core/run/name_key.h"
 #include "core/run/rename_log.h"
 #include "platform/dir_listing.h"
@@ -48,57 +49,6 @@ std::uint64_t PathKey(QStringView dir, QStringView name) {
     return h;
 }
 
-// Numbered items (renames, pairs) by a path of theirs, in 4 bytes a slot and 8 a key: the caller
-// gives each item's key and tells whether an item has a given path, so two paths of one key are
-// never taken for one. Open addressing, at most half full, since an item goes in at most once.
-class PathIndex {
-  public:
-    explicit PathIndex(qsizetype items) : keys_(size_t(items)) {
-        size_t count = 16;
-        while (count < 2 * size_t(items)) count *= 2;
-        slots_.assign(count, kEmpty);
-        mask_ = count - 1;
-    }
-
-    // The slot of the item with the path that `isPath(item)` tells, its key `key`; -1: none.
-    template <typename IsPath>
-    qsizetype Find(std::uint64_t key, const IsPath& isPath) const {
-        for (size_t at = key & mask_;; at = (at + 1) & mask_) {
-            const std::uint32_t item = slots_[at];
-            if (item == kEmpty) return -1;
-            if (item != kErased && keys_[item] == key && isPath(qsizetype(item)))
-                return qsizetype(at);
-        }
-    }
-    qsizetype ItemAt(qsizetype slot) const { return qsizetype(slots_[size_t(slot)]); }
-    void Erase(qsizetype slot) { slots_[size_t(slot)] = kErased; }
-
-    // Puts `item` in under `key`, in the place of an item with the same path (`isPath`).
-    template <typename IsPath>
-    void Insert(qsizetype item, std::uint64_t key, const IsPath& isPath) {
-        keys_[size_t(item)] = key;
-        const qsizetype same = Find(key, isPath);
-        size_t at = same >= 0 ? size_t(same) : key & mask_;
-        while (same < 0 && slots_[at] != kEmpty && slots_[at] != kErased) at = (at + 1) & mask_;
-        slots_[at] = std::uint32_t(item);
-    }
-
-    // Calls `f(item)` for every item in the index.
-    template <typename F>
-    void ForEach(const F& f) const {
-        for (const std::uint32_t item : slots_)
-            if (item != kEmpty && item != kErased) f(qsizetype(item));
-    }
-
-  private:
-    static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
-    static constexpr std::uint32_t kErased = 0xFFFFFFFE;
-
-    std::vector<std::uint64_t> keys_;  // per item
-    std::vector<std::uint32_t> slots_;
-    size_t mask_ = 0;
-};
-
 }  // namespace
 
 std::vector<RenamePair> UndoPairs(std::vector<RenamePair> steps) {
@@ -108,7 +58,8 @@ std::vector<RenamePair> UndoPairs(std::vector<RenamePair> steps) {
     std::vector<std::uint32_t> first(size_t(n), 0);
     std::vector<char> last(size_t(n), 0);
     {
-        PathIndex byCurrent(n);
+        std::vector<std::uint64_t> keys(static_cast<size_t>(n));  // of each rename's new path
+        KeyIndex byCurrent(static_cast<size_t>(n));
         for (qsizetype i = 0; i < n; ++i) {
             const RenamePair& step = steps[size_t(i)];
             const QStringView dir = DirOf(step.oldPath);
@@ -117,15 +68,23 @@ std::vector<RenamePair> UndoPairs(std::vector<RenamePair> steps) {
                 return SamePath(DirOf(other.oldPath), other.newName, dir2, name2);
             };
             first[size_t(i)] = std::uint32_t(i);
-            const qsizetype found = byCurrent.Find(PathKey({}, step.oldPath), [&](qsizetype k) {
-                return currentIs(k, {}, step.oldPath);
-            });
+            const std::int64_t found =
+                byCurrent.FindSlot(PathKey({}, step.oldPath), keys,
+                                   [&](qsizetype k) { return currentIs(k, {}, step.oldPath); });
             if (found >= 0) {
                 first[size_t(i)] = first[size_t(byCurrent.ItemAt(found))];
                 byCurrent.Erase(found);
             }
-            byCurrent.Insert(i, PathKey(dir, step.newName),
-                             [&](qsizetype k) { return currentIs(k, dir, step.newName); });
+            // A later rename to a path another entry has takes that entry's place.
+            keys[size_t(i)] = PathKey(dir, step.newName);
+            const std::int64_t same = byCurrent.FindSlot(keys[size_t(i)], keys, [&](qsizetype k) {
+                return currentIs(k, dir, step.newName);
+            });
+            if (same >= 0) {
+                byCurrent.Replace(same, std::int32_t(i));
+            } else {
+                byCurrent.Insert(keys[size_t(i)], std::int32_t(i));
+            }
         }
         byCurrent.ForEach([&last](qsizetype item) { last[size_t(item)] = 1; });
     }
@@ -210,11 +169,12 @@ bool AlreadyUndone(const UndoBlock& block) {
             newlyBack.push_back(i);
         }
     }
-    PathIndex byPathAfter(n);
+    // Each entry's path after the block is its own: one item per path.
+    std::vector<std::uint64_t> keys(static_cast<size_t>(n));
+    KeyIndex byPathAfter(static_cast<size_t>(n));
     for (qsizetype i = 0; i < n; ++i) {
-        const QString& after = block.pairs[size_t(i)].oldPath;
-        byPathAfter.Insert(i, PathKey({}, after),
-                           [&](qsizetype k) { return block.pairs[size_t(k)].oldPath == after; });
+        keys[size_t(i)] = PathKey({}, block.pairs[size_t(i)].oldPath);
+        byPathAfter.Insert(keys[size_t(i)], std::int32_t(i));
     }
     qsizetype backCount = qsizetype(newlyBack.size());
     while (!newlyBack.empty()) {
@@ -223,10 +183,9 @@ bool AlreadyUndone(const UndoBlock& block) {
         // The entry whose path after the block is j's old path.
         const RenamePair& pair = block.pairs[size_t(j)];
         const QStringView dir = DirOf(pair.oldPath);
-        const qsizetype slot = byPathAfter.Find(PathKey(dir, pair.newName), [&](qsizetype k) {
+        const qsizetype i = byPathAfter.Find(PathKey(dir, pair.newName), keys, [&](qsizetype k) {
             return SamePath({}, block.pairs[size_t(k)].oldPath, dir, pair.newName);
         });
-        const qsizetype i = slot < 0 ? -1 : byPathAfter.ItemAt(slot);
         if (i < 0 || back[size_t(i)]) continue;
         back[size_t(i)] = 1;
         newlyBack.push_back(i);
