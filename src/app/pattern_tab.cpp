@@ -220,10 +220,10 @@ void PatternTab::cmdPattern_Click() {
         return;
     }
     // Reading the photos' dates of a large directory takes a moment.
-    host_.RunNamingOperation([&namer](const QStringList& targets) {
+    host_.RunNamingOperation([&namer](const NamingInput& input) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        BatchNaming naming = (*namer)(targets);
+        std::vector<TargetName> names = (*namer)(input);
         QGuiApplication::restoreOverrideCursor();
-        return naming;
+        return names;
     });
 }

@@ -124,14 +124,14 @@ class PatternTabTest : public QObject {
         Tab()->cmdPattern->click();
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.caption, QStringLiteral("Preview (3 item(s) to rename)"));
-        QCOMPARE(seen.oldNames, (QStringList{"IMG_10.jpg", "IMG_9.jpg", "notes.txt"}));
-        QCOMPARE(seen.newNames, (QStringList{"2024-05-01 12.00.00-2.jpg", "2024-05-01 12.00.00.jpg",
-                                             "notes.txt"}));
-        QCOMPARE(reasons, (QStringList{"", "", "will fail: no date taken"}));
+        QCOMPARE(seen.oldNames, (QStringList{"notes.txt", "IMG_10.jpg", "IMG_9.jpg"}));
+        QCOMPARE(seen.newNames,
+                 (QStringList{"", "2024-05-01 12.00.00-2.jpg", "2024-05-01 12.00.00.jpg"}));
+        QCOMPARE(reasons, (QStringList{"will fail: no date taken", "", ""}));
         QCOMPARE(tree.Entries(), (QStringList{"2024-05-01 12.00.00-2.jpg",
                                               "2024-05-01 12.00.00.jpg", "notes.txt"}));
         QCOMPARE(w->logTab->txtErrors->toPlainText(),
-                 QStringLiteral("notes.txt >> notes.txt *no date taken\n"));
+                 QStringLiteral("notes.txt *no date taken\n"));
 
         w->SSTab->setCurrentWidget(w->logTab);
         w->logTab->lstUndo->setCurrentRow(0);

@@ -34,16 +34,14 @@ class PatternCliTest : public QObject {
             << QByteArray(
                    "IMG_10.jpg >> 20240501_120000-2.jpg\n"
                    "IMG_9.jpg >> 20240501_120000.jpg\n"
-                   "notes.txt >> notes.txt\n"
                    "sub/IMG_1.jpg >> 20240502_080000.jpg\n")
-            << QByteArray("notes.txt >> notes.txt *no date taken\n") << before;
+            << QByteArray("notes.txt *no date taken\n") << before;
         QTest::newRow("renamed, the failing one told and left")
             << QStringList{"-y", "pattern", "{taken:%Y%m%d_%H%M%S}"} << 1
             << QByteArray(
                    "IMG_10.jpg >> 20240501_120000-2.jpg\n"
-                   "IMG_9.jpg >> 20240501_120000.jpg\n"
-                   "notes.txt >> notes.txt\n")
-            << QByteArray("notes.txt >> notes.txt *no date taken\n")
+                   "IMG_9.jpg >> 20240501_120000.jpg\n")
+            << QByteArray("notes.txt *no date taken\n")
             << QStringList{"20240501_120000-2.jpg", "20240501_120000.jpg", "notes.txt", "sub/",
                            "sub/IMG_1.jpg"};
         QTest::newRow("counter by date taken, the undated last")

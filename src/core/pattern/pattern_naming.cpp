@@ -295,56 +295,20 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
     return names;
 }
 
-namespace {
-
-// The names of one batch, asked for target by target: in the order of the targets, as the run
-// asks, each is found where the last one was; any other target through a table made then.
-class NamedTargets {
-  public:
-    NamedTargets(const QStringList& targets, std::vector<PatternName> names)
-        : targets_(targets), names_(std::move(names)) {}
-
-    const PatternName* Find(const QString& target) {
-        for (const qsizetype at : {last_, last_ + 1}) {
-            if (at >= 0 && at < targets_.size() && targets_[at] == target) {
-                last_ = at;
-                return &names_[size_t(at)];
-            }
-        }
-        if (byTarget_.isEmpty()) {
-            byTarget_.reserve(targets_.size());
-            for (qsizetype i = 0; i < targets_.size(); ++i) byTarget_.insert(targets_[i], i);
-        }
-        const auto it = byTarget_.constFind(target);
-        if (it == byTarget_.constEnd()) return nullptr;
-        last_ = *it;
-        return &names_[size_t(*it)];
-    }
-
-  private:
-    const QStringList targets_;
-    const std::vector<PatternName> names_;
-    QHash<QString, qsizetype> byTarget_;
-    qsizetype last_ = -1;
-};
-
-}  // namespace
-
 BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order) {
-    return [dirPath, pattern, order](const QStringList& targets) {
-        auto named = std::make_shared<NamedTargets>(
-            targets, NameByPattern(dirPath, targets, pattern, order));
-        BatchNaming naming;
-        naming.transform = [named](const QString& target) -> std::optional<QString> {
-            const PatternName* name = named->Find(target);
-            if (!name || !name->newName || *name->newName == GetNamePart(target))
-                return std::nullopt;
-            return name->newName;
-        };
-        naming.failure = [named](const QString& target) {
-            const PatternName* name = named->Find(target);
-            return !name || name->failure.isEmpty() ? QString() : name->failure;
-        };
-        return naming;
+    return [dirPath, pattern, order](const NamingInput& input) {
+        std::vector<PatternName> named = NameByPattern(dirPath, input.targets, pattern, order);
+        std::vector<TargetName> names;
+        names.reserve(named.size());
+        for (qsizetype i = 0; i < input.targets.size(); ++i) {
+            PatternName& name = named[size_t(i)];
+            if (name.newName)
+                names.emplace_back(std::move(*name.newName));
+            else if (!name.failure.isEmpty())
+                names.emplace_back(platform::Failure::OfText(std::move(name.failure)));
+            else
+                names.emplace_back(GetNamePart(input.targets[i]));
+        }
+        return names;
     };
 }

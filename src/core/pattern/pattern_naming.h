@@ -33,5 +33,5 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
 /// to case, and names equal so far by their exact text.
 std::vector<qsizetype> NaturalOrder(const QStringList& targets);
 
-/// NameByPattern for the batch run: a target keeps its name when the pattern gives it that name.
+/// NameByPattern for the batch run.
 BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order);
