@@ -1,7 +1,5 @@
 #include "app/advanced1_tab.h"
 
-#include "core/names/name_parts.h"
-
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
@@ -22,6 +20,7 @@
 #include "app/tab_host.h"
 #include "app/window_front_end.h"
 #include "core/manual/prompt_session.h"
+#include "core/names/name_parts.h"
 #include "core/transform/char_filter.h"
 #include "core/transform/common_name.h"
 #include "core/transform/insert_text.h"

@@ -235,8 +235,8 @@ bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
             failing.Line(target.target + QLatin1String(" *") + target.reason);
         for (const PairFailure& failure : request.failures) {
             const RenamePair& pair = request.pairs[size_t(failure.pair)];
-            failing.Line(pair.oldPath + QLatin1String(" >> ") + pair.newName +
-                         QLatin1String(" *") + failure.reason);
+            failing.Line(pair.oldPath + QLatin1String(" >> ") + pair.newName + QLatin1String(" *") +
+                         failure.reason);
         }
         failing.ToError();
     }

@@ -130,8 +130,7 @@ class PatternTabTest : public QObject {
         QCOMPARE(reasons, (QStringList{"will fail: no date taken", "", ""}));
         QCOMPARE(tree.Entries(), (QStringList{"2024-05-01 12.00.00-2.jpg",
                                               "2024-05-01 12.00.00.jpg", "notes.txt"}));
-        QCOMPARE(w->logTab->txtErrors->toPlainText(),
-                 QStringLiteral("notes.txt *no date taken\n"));
+        QCOMPARE(w->logTab->txtErrors->toPlainText(), QStringLiteral("notes.txt *no date taken\n"));
 
         w->SSTab->setCurrentWidget(w->logTab);
         w->logTab->lstUndo->setCurrentRow(0);

@@ -15,7 +15,7 @@ class FakeFrontEnd : public RunFrontEnd {
     int previews = 0;
     QString caption;
     std::vector<RenamePair> previewed;  // the pairs of the last preview
-    QStringList previewFailures;  // "TARGET *reason" (not named), then "OLD >> NEW *reason"
+    QStringList previewFailures;        // "TARGET *reason" (not named), then "OLD >> NEW *reason"
     PreviewLimit limit = PreviewLimit::All;
     int changeConfirmations = 0;  // calls of ConfirmChanges, answered with `answer`
     QString changesCaption;

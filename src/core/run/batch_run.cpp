@@ -78,8 +78,7 @@ RenamePlan PlanJob(const RenameJob& job) {
     // The snapshots are let go before the renames.
     const Snapshots snapshots =
         TakeSnapshots(job.dirPath, job.changes.pairs, job.order, job.nesting, &job.listed);
-    return PlanRenames(job.changes.pairs, job.changes.failures, snapshots, job.order,
-                       job.nesting);
+    return PlanRenames(job.changes.pairs, job.changes.failures, snapshots, job.order, job.nesting);
 }
 
 std::optional<BatchPreview> PreviewBatch(const RenameJob& job, NamingControl* control) {
@@ -91,8 +90,8 @@ std::optional<BatchPreview> PreviewBatch(const RenameJob& job, NamingControl* co
     BatchPreview preview;
     preview.changes = BuildPairsOf(job.targets, std::move(names), &preview.pairOf);
     if (!preview.changes.pairs.empty()) {
-        const Snapshots snapshots = TakeSnapshots(job.dirPath, preview.changes.pairs, job.order,
-                                                  job.nesting, &job.listed);
+        const Snapshots snapshots =
+            TakeSnapshots(job.dirPath, preview.changes.pairs, job.order, job.nesting, &job.listed);
         preview.plan = PlanRenames(preview.changes.pairs, preview.changes.failures, snapshots,
                                    job.order, job.nesting);
     }
@@ -120,8 +119,7 @@ RunResult RunPlanned(const RenameJob& job, const RenamePlan& plan,
         return result;
     };
     if (pairs.empty()) return withUnnamed(RunResult());
-    if (openBlock)
-        return withUnnamed(ExecutePlan(job.dirPath, pairs, plan, openBlock, frontEnd));
+    if (openBlock) return withUnnamed(ExecutePlan(job.dirPath, pairs, plan, openBlock, frontEnd));
 
     LogBlock log(job.log, frontEnd);
     // A rename that cannot be logged could not be undone, so none is made.

@@ -31,7 +31,7 @@ struct PreviewRequest {
     QString caption;  // "Preview (N item(s) to rename)", or "Preview" for an undo
     const std::vector<RenamePair>& pairs;  // every pair; the window shows what `limit` allows
     PreviewLimit limit;
-    const std::vector<PairFailure>& failures;  // the pairs that will fail, by index
+    const std::vector<PairFailure>& failures;   // the pairs that will fail, by index
     const std::vector<UnnamedTarget>& unnamed;  // the targets that get no pair, and why
 };
 

@@ -34,7 +34,7 @@ NameTransform TableTransform(const QStringList& renames) {
 
 // A batch over `dirPath` whose targets are renamed as the table `renames` says.
 RenameJob TableBatch(const QString& dirPath, const QStringList& targets,
-                        const QStringList& renames) {
+                     const QStringList& renames) {
     RenameJob request;
     request.dirPath = dirPath;
     request.targets = targets;

@@ -54,8 +54,7 @@ class TagOperationsTest : public QObject {
         WriteFile(tree.path() + "sub/track02", Tagged("Deep", "Band"));
 
         testing::FakeFrontEnd ui;
-        const RunResult result =
-            RunBatch(TagRenameRequest(tree, TagOrder::TitleArtist, " - "), ui);
+        const RunResult result = RunBatch(TagRenameRequest(tree, TagOrder::TitleArtist, " - "), ui);
         QCOMPARE(Pairs(ui.previewed),
                  (QStringList{"Case - band.mp3 >> Case - Band.mp3", "case.mp3 >> Case - Band.mp3",
                               "track01.mp3 >> Song - Band.mp3", "sub/track02 >> Deep - Band"}));
