@@ -66,6 +66,7 @@ PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, p
             });
         }
     }
+    menu->addSeparator();
     QMenu* filters = menu->addMenu(tr("&Filters"));
     filters->setObjectName(QStringLiteral("mnuFilter"));
     for (const PatternFilter& filter : PatternFilters()) {

@@ -102,7 +102,7 @@ class PatternTabTest : public QObject {
         QVERIFY(menu);
         QStringList tokens;
         for (QAction* action : menu->actions())
-            if (!action->menu()) tokens.append(action->data().toString());
+            if (!action->menu() && !action->isSeparator()) tokens.append(action->data().toString());
         QCOMPARE(tokens, (QStringList{"{name}", "{dir}", "{n:3}", "{taken}",
                                       "{taken:%Y%m%d_%H%M%S}", "{modified}", "{make}", "{model}",
                                       "{title}", "{artist}", "{album}", "{year}", "{track:2}"}));
