@@ -14,14 +14,6 @@
 
 namespace {
 
-// What the pattern and the order need to know of one target, read once.
-struct TargetFacts {
-    MediaFacts media;
-    std::optional<QDateTime> modified;
-    platform::Failure modifiedFailure;
-    std::optional<AudioTags> tags;  // none when the file's tags cannot be read
-};
-
 struct Needs {
     unsigned media = 0;  // MediaFact bits
     bool modified = false;
@@ -29,16 +21,14 @@ struct Needs {
 };
 
 Needs NeedsOf(const NamePattern& pattern, PatternOrder order) {
+    const unsigned reads = pattern.Reads();
+    const auto has = [reads](TokenReads what) { return (reads & unsigned(what)) != 0; };
     Needs needs;
-    if (pattern.Uses(PatternPiece::Taken) || order == PatternOrder::Taken)
+    if (has(TokenReads::Taken) || order == PatternOrder::Taken)
         needs.media |= unsigned(MediaFact::Taken);
-    if (pattern.Uses(PatternPiece::Make) || pattern.Uses(PatternPiece::Model))
-        needs.media |= unsigned(MediaFact::Camera);
-    needs.modified = pattern.Uses(PatternPiece::Modified) || order == PatternOrder::Modified;
-    for (const auto kind : {PatternPiece::Title, PatternPiece::Artist, PatternPiece::Album,
-                            PatternPiece::Year, PatternPiece::Track}) {
-        if (pattern.Uses(kind)) needs.tags = true;
-    }
+    if (has(TokenReads::Camera)) needs.media |= unsigned(MediaFact::Camera);
+    needs.modified = has(TokenReads::Modified) || order == PatternOrder::Modified;
+    needs.tags = has(TokenReads::Tags);
     return needs;
 }
 
@@ -58,103 +48,24 @@ TargetFacts ReadFacts(const QString& path, const Needs& needs) {
     return facts;
 }
 
-QString Padded(qint64 number, int width) {
-    return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
-}
-
-// The directory a target is in, by name: its last part, or the working directory's.
-QString DirName(const QString& dirPath, const QString& target) {
-    const QString dirPart = GetDirPart(target);
-    const QString full = dirPart.isEmpty() ? dirPath : dirPart;
-    return GetNamePart(full.chopped(full.endsWith(QLatin1Char('/')) ? 1 : 0));
-}
-
-// The value of a token piece for one target; empty when it is missing, with `missing` set.
-QString ValueOf(const PatternPiece& piece, const QString& dirPath, const QString& target,
-                qint64 number, const TargetFacts& facts, QString* missing) {
-    const auto tagText = [&](auto field, const char* none) {
-        if (!facts.tags) {
-            *missing = QString::fromLatin1(none);
-            return QString();
-        }
-        return field(*facts.tags);
-    };
-    QString value;
-    switch (piece.kind) {
-        case PatternPiece::Text:
-            return piece.text;
-        case PatternPiece::Name:
-            value = StripExtension(GetNamePart(target));
-            *missing = QStringLiteral("no name");
-            break;
-        case PatternPiece::Dir:
-            value = DirName(dirPath, target);
-            *missing = QStringLiteral("no directory name");
-            break;
-        case PatternPiece::Counter:
-            return Padded(number, piece.width);
-        case PatternPiece::Taken:
-            if (facts.media.taken) value = FormatDateTime(*facts.media.taken, piece.text);
-            *missing = QStringLiteral("no date taken");
-            break;
-        case PatternPiece::Modified:
-            if (facts.modified) value = FormatDateTime(*facts.modified, piece.text);
-            *missing = QStringLiteral("no modified time: %1").arg(facts.modifiedFailure.Text());
-            break;
-        case PatternPiece::Make:
-            value = facts.media.make;
-            *missing = QStringLiteral("no camera make");
-            break;
-        case PatternPiece::Model:
-            value = facts.media.model;
-            *missing = QStringLiteral("no camera model");
-            break;
-        case PatternPiece::Title:
-            value = tagText([](const AudioTags& t) { return t.title; }, "no title");
-            *missing = QStringLiteral("no title");
-            break;
-        case PatternPiece::Artist:
-            value = tagText([](const AudioTags& t) { return t.artist; }, "no artist");
-            *missing = QStringLiteral("no artist");
-            break;
-        case PatternPiece::Album:
-            value = tagText([](const AudioTags& t) { return t.album; }, "no album");
-            *missing = QStringLiteral("no album");
-            break;
-        case PatternPiece::Year:
-            value = tagText(
-                [](const AudioTags& t) { return t.year ? QString::number(t.year) : QString(); },
-                "no year");
-            *missing = QStringLiteral("no year");
-            break;
-        case PatternPiece::Track:
-            value = tagText(
-                [&](const AudioTags& t) {
-                    return t.track ? Padded(t.track, piece.width) : QString();
-                },
-                "no track");
-            *missing = QStringLiteral("no track");
-            break;
-    }
-    return NameValue(value);
-}
-
 // The base name for one target, or nothing with `failure` set.
 std::optional<QString> BaseName(const NamePattern& pattern, const QString& dirPath,
                                 const QString& target, qint64 position, const TargetFacts& facts,
                                 QString* failure) {
     QString base;
     for (const PatternPiece& piece : pattern.pieces) {
-        const qint64 number =
-            piece.kind == PatternPiece::Counter ? piece.start + position * piece.step : 0;
-        QString missing;
-        const QString value = ValueOf(piece, dirPath, target, number, facts, &missing);
-        if (!value.isEmpty() || piece.kind == PatternPiece::Text) {
-            base += value;
+        if (!piece.token) {
+            base += piece.text;
+            continue;
+        }
+        const platform::Result<QString> value =
+            PieceValue({piece, dirPath, target, position, facts});
+        if (value) {
+            base += *value;
         } else if (piece.fallback) {
-            base += *piece.fallback;
+            base += *piece.fallback;  // as it is written
         } else {
-            *failure = missing;
+            *failure = value.failure().Text();
             return std::nullopt;
         }
     }
