@@ -115,11 +115,11 @@ std::vector<Command> PresetCommands() {
              "preset run NAME | preset delete NAME"),
          .summary = Tr(
              "keep a pattern with its --order under NAME (--companions is kept with it for\n"
-             "      companion files, which are not renamed along yet); the window's Pattern tab\n"
-             "      offers the same presets. list: one a line, NAME, PATTERN and its options,\n"
-             "      separated by tabs; run: rename exactly as by the pattern typed out; delete:\n"
-             "      quorvel-cli preset save dated '{taken:%Y%m%d}_{n:3}' --order taken, then\n"
-             "      quorvel-cli -C ~/Photos preset run dated"),
+             "      companion files, which are not renamed along yet; the window's Pattern tab\n"
+             "      shares the presets); list them, one a line: NAME, PATTERN and its options,\n"
+             "      separated by tabs; run one, exactly as its pattern typed out; or delete one.\n"
+             "      After quorvel-cli preset save dated '{taken:%Y%m%d}_{n:3}' --order taken,\n"
+             "      quorvel-cli -C ~/Photos preset run dated names the photos by date"),
          .options = {Valued(QStringLiteral("order"), QStringLiteral("ORDER")),
                      Flag(QStringLiteral("companions"))},
          .arguments = Arguments::Allowed,

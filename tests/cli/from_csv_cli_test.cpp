@@ -43,14 +43,15 @@ class FromCsvCliTest : public QObject {
         const QString list = List(
             "\xEF\xBB\xBF"
             "a.txt,b.txt\r\nb.txt,a.txt\r\nc.txt,\"c, the third.txt\"\r\n"
-            "sub/d.txt,e.txt\r\n");
+            "sub,folder\r\nsub/d.txt,e.txt\r\n");
         const CliOutcome r = Cli({"-C", tree.path(), "-y", "from-csv", list});
-        QCOMPARE(r.out, QByteArray("a.txt >> b.txt\nb.txt >> a.txt\nc.txt >> c, the third.txt\n"
-                                   "sub/d.txt >> e.txt\n"));
+        // The entry below the directory first, then the directory.
+        QCOMPARE(r.out, QByteArray("sub/d.txt >> e.txt\na.txt >> b.txt\nb.txt >> a.txt\n"
+                                   "c.txt >> c, the third.txt\nsub >> folder\n"));
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.status, 0);
         QCOMPARE(tree.Entries(),
-                 (QStringList{"a.txt", "b.txt", "c, the third.txt", "sub/", "sub/e.txt"}));
+                 (QStringList{"a.txt", "b.txt", "c, the third.txt", "folder/", "folder/e.txt"}));
         QCOMPARE(testing::ReadFile(tree.path() + "a.txt"), QByteArray("B"));
         QCOMPARE(testing::ReadFile(tree.path() + "b.txt"), QByteArray("A"));
         QCOMPARE(Cli({"-y", "undo", "1"}).status, 0);
@@ -71,14 +72,14 @@ class FromCsvCliTest : public QObject {
                    "/etc/hostname,y.txt\nb.txt,c.txt\n")
             << QByteArray() << 1
             << QByteArray(
-                   "missing.txt >> x.txt\na.txt >> ../x.txt\n../outside.txt >> y.txt\n"
-                   "/etc/hostname >> y.txt\nb.txt >> c.txt\n")
+                   "/etc/hostname >> y.txt\n../outside.txt >> y.txt\nmissing.txt >> x.txt\n"
+                   "a.txt >> ../x.txt\nb.txt >> c.txt\n")
             << QByteArray(
+                   "/etc/hostname >> y.txt *path outside the directory refused\n"
+                   "../outside.txt >> y.txt *path outside the directory refused\n"
                    "missing.txt >> x.txt *no such file or directory\n"
                    "a.txt >> ../x.txt *a new name cannot hold \"/\": the entry stays in its "
-                   "directory\n"
-                   "../outside.txt >> y.txt *path outside the directory refused\n"
-                   "/etc/hostname >> y.txt *path outside the directory refused\n")
+                   "directory\n")
             << QStringList{"dir/", "dir/a.txt", "dir/c.txt", "outside.txt"};
         QTest::newRow("dry run from standard input")
             << QStringList{"-n", "from-csv", "-"} << QByteArray() << QByteArray("a.txt,z.txt") << 0

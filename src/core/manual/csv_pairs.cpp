@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
 
 #include "core/names/name_parts.h"
 #include "platform/file_names.h"
@@ -135,8 +136,13 @@ platform::Result<Changes> CsvRenames(const QByteArray& bytes) {
                     .arg(record.line));
         }
     }
-    Changes changes;
-    changes.pairs.reserve(records->size());
+    struct Listed {
+        RenamePair pair;
+        QString reason;  // null: no known failure
+        qsizetype depth;
+    };
+    std::vector<Listed> listed;
+    listed.reserve(records->size());
     // An entry is renamed by the first line that names it: a second line for it would rename
     // whatever has taken its name by then.
     QHash<QString, qsizetype> renamedOn;
@@ -154,9 +160,17 @@ platform::Result<Changes> CsvRenames(const QByteArray& bytes) {
             else
                 renamedOn.insert(oldPath, record.line);
         }
-        if (!reason.isNull())
-            changes.failures.push_back({qsizetype(changes.pairs.size()), std::move(reason)});
-        changes.pairs.push_back({oldPath, newName});
+        listed.push_back({{oldPath, newName}, std::move(reason), oldPath.count(QLatin1Char('/'))});
+    }
+    // The entries below a directory are renamed before the directory, which takes them along.
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const Listed& a, const Listed& b) { return a.depth > b.depth; });
+    Changes changes;
+    changes.pairs.reserve(listed.size());
+    for (Listed& one : listed) {
+        if (!one.reason.isNull())
+            changes.failures.push_back({qsizetype(changes.pairs.size()), std::move(one.reason)});
+        changes.pairs.push_back(std::move(one.pair));
     }
     return changes;
 }

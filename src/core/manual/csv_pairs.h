@@ -33,7 +33,8 @@ QString CsvOldPathProblem(const QString& oldPath);
 
 /// The renames of a CSV list given as the bytes of its file: UTF-8 (a byte-order mark at the
 /// start is dropped; bytes that are not UTF-8 stay the name's own bytes), parsed by ParseCsv.
-/// A pair per record, in list order, except those whose new name is the old path's name already.
+/// A pair per record, except those whose new name is the old path's name already: deeper paths
+/// first (an entry below a directory is renamed before the directory), else in list order.
 /// Fails, naming the line, when a record does not hold two fields. A pair whose old path has a
 /// CsvOldPathProblem, whose new name holds "/", or whose old path an earlier pair renames
 /// already is a failing pair with that reason; the renames never reach outside the working

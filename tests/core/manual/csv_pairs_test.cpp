@@ -91,16 +91,20 @@ class CsvPairsTest : public QObject {
             << QByteArray(
                    "../x,y\n/etc/passwd,y\nsub/../../x,y\n./a,b\nsub//a,b\nsub/,b\n"
                    "a,sub/b\na,../b\n")
-            << QStringList{"../x >> y *path outside the directory refused",
+            << QStringList{"sub/../../x >> y *path outside the directory refused",
                            "/etc/passwd >> y *path outside the directory refused",
-                           "sub/../../x >> y *path outside the directory refused",
-                           "./a >> b *path outside the directory refused",
                            "sub//a >> b *invalid name",
+                           "../x >> y *path outside the directory refused",
+                           "./a >> b *path outside the directory refused",
                            "sub/ >> b *invalid name",
                            "a >> sub/b *a new name cannot hold \"/\": the entry stays in its "
                            "directory",
                            "a >> ../b *a new name cannot hold \"/\": the entry stays in its "
                            "directory"};
+        QTest::newRow("entries below a directory go before it, else the list's order")
+            << QByteArray("b,c\nsub,new\nsub/deeper/x,y\nsub/a,b\na,b\nsub/deeper,z\n")
+            << QStringList{"sub/deeper/x >> y", "sub/a >> b", "sub/deeper >> z", "b >> c",
+                           "sub >> new",        "a >> b"};
         QTest::newRow("an entry named twice: the first line renames it")
             << QByteArray("a,b\nb,a\n\"x\ny\",z\na,d\nc,e/f\nc,g\n")
             << QStringList{"a >> b",
