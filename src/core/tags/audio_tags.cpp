@@ -11,6 +11,7 @@
 #include <taglib/mpegfile.h>
 #include <taglib/opusfile.h>
 #include <taglib/tfilestream.h>
+#include <taglib/tpropertymap.h>
 #include <taglib/vorbisfile.h>
 #include <taglib/xiphcomment.h>
 
@@ -77,16 +78,33 @@ TagKind Id3v2Kind(TagLib::ID3v2::Tag* tag) {
     }
 }
 
+// The track number a tag holds as text ("7", "1/12"): its leading digits, or 0 (none) when it has
+// none or they do not fit in 32 bits. The tag library's own number wraps such a value around
+// ("4294967297" would be track 1, "-1" track 4294967295). The properties are those of the tag's
+// own kind (the base class makes them from that wrapped number).
+template <typename TagType>
+unsigned TrackNumber(const TagType* tag) {
+    const TagLib::StringList values = tag->properties().value("TRACKNUMBER");
+    if (values.isEmpty()) return 0;
+    const QString text = FromTagText(values.front()).trimmed();
+    qsizetype digits = 0;
+    while (digits < text.size() && text[digits] >= u'0' && text[digits] <= u'9') ++digits;
+    bool fits = false;
+    const unsigned number = text.left(digits).toUInt(&fits);
+    return fits ? number : 0;
+}
+
 // Tags in the order they are read from; the first holding a title or an artist gives both.
 class TagChoice {
   public:
-    void Offer(const TagLib::Tag* tag, TagKind kind) {
+    template <typename TagType>
+    void Offer(const TagType* tag, TagKind kind) {
         if (!tag || chosen_) return;
         if (result_.kind == TagKind::None) result_.kind = kind;
         const QString title = FromTagText(tag->title());
         const QString artist = FromTagText(tag->artist());
         if (title.isEmpty() && artist.isEmpty()) return;
-        result_ = {title, artist, kind, FromTagText(tag->album()), tag->year(), tag->track()};
+        result_ = {title, artist, kind, FromTagText(tag->album()), tag->year(), TrackNumber(tag)};
         chosen_ = true;
     }
     void Offer(const ID3Tag& tag) {
