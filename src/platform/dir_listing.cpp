@@ -62,7 +62,7 @@ Result<std::vector<DirEntry>> ListOpenDirectory(int fd, QByteArray* names) {
     return entries;
 }
 
-// VisitNames on the directory open for reading as `fd`, which it takes over.
+// Directory::VisitNames on the directory open for reading as `fd`, which it takes over.
 int VisitOpenDirectory(int fd, const std::function<void(QByteArrayView name)>& visit) {
     if (const int injected = faults::Next(faults::Call::ListDirectory)) {
         ::close(fd);
@@ -255,11 +255,6 @@ Result<std::vector<DirEntry>> ListDirectory(const QString& path, QByteArray* nam
     const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Failure::OfErrno(errno);
     return ListOpenDirectory(fd, names);
-}
-
-int VisitNames(const QString& path, const std::function<void(QByteArrayView name)>& visit) {
-    const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return fd < 0 ? errno : VisitOpenDirectory(fd, visit);
 }
 
 void VisitListedNames(const QByteArray& names,

@@ -50,7 +50,9 @@ class Directory {
 
     /// Lists the directory as ListDirectory does; a directory that is not open fails with error().
     Result<std::vector<DirEntry>> List(QByteArray* names = nullptr) const;
-    /// VisitNames on this directory.
+    /// Calls `visit` with the exact bytes of every entry name but "." and "..", in the order the
+    /// system lists them: cheaper than List() where only the names are looked at. Returns 0 or
+    /// the error number.
     int VisitNames(const std::function<void(QByteArrayView name)>& visit) const;
     /// NameMax of this directory.
     long NameMax() const;
@@ -78,11 +80,6 @@ Result<std::vector<DirEntry>> ListDirectory(const QString& path, QByteArray* nam
 /// Calls `visit` with every name of `names` (as ListedNames holds them).
 void VisitListedNames(const QByteArray& names,
                       const std::function<void(QByteArrayView name)>& visit);
-
-/// Calls `visit` with the exact bytes of every entry name of the directory at `path` but "." and
-/// "..", in the order the system lists them: cheaper than ListDirectory where only the names are
-/// looked at. Returns 0 or the error number.
-int VisitNames(const QString& path, const std::function<void(QByteArrayView name)>& visit);
 
 /// The longest name in bytes the file system of the directory at `path` takes (255 on the usual
 /// ones, also when the system cannot tell).

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "core/names/name_parts.h"
+#include "core/names/separator.h"
 #include "core/names/value_for_name.h"
-#include "core/tags/separator.h"
 #include "platform/file_io.h"
 #include "platform/file_names.h"
 #include "platform/replace_file.h"

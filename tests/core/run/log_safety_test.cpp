@@ -27,7 +27,7 @@ namespace {
 BatchRequest RemoveSpacesRequest(const testing::TempTree& tree) {
     BatchRequest request;
     request.dirPath = tree.path();
-    request.targets = CollectTargets(tree.path(), {});
+    request.targets = CollectTargets(tree.path(), {}, Listing::Drop).targets;
     request.transform = [](const QString& t) { return RemoveSpaces(GetNamePart(t)); };
     return request;
 }

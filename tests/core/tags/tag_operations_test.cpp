@@ -29,7 +29,9 @@ BatchRequest TagRenameRequest(const testing::TempTree& tree, TagOrder order, con
     BatchRequest request;
     request.dirPath = tree.path();
     request.targets =
-        CollectTargets(tree.path(), {"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs});
+        CollectTargets(tree.path(), {"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs},
+                       Listing::Drop)
+            .targets;
     request.transform = TagRenameTransform(
         tree.path(), order, sep, [&ui](const QString& line) { ui.AppendErrorLine(line); });
     return request;
