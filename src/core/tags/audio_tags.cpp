@@ -127,7 +127,7 @@ class TagChoice {
 // The ID3v2 header at the start of an MP3 file: the bytes the tag takes, or 0 without one.
 qint64 Id3v2Length(const platform::OpenFile& file) {
     char header[10];
-    if (file.size() < 10 || file.ReadAt(0, header, 10) != 0) return 0;
+    if (file.size() < 10 || file.ReadAt(0, header, 10)) return 0;
     if (QByteArray(header, 3) != "ID3") return 0;
     qint64 size = 0;
     for (int i = 6; i < 10; ++i) size = (size << 7) | (header[i] & 0x7F);
@@ -365,8 +365,7 @@ Failure CheckWritable(const Container& container, const QString& path) {
     platform::OpenFile file;
     // Opened for writing, so that a file the user may not change is refused as it always was,
     // though its copy could take its place.
-    if (const int err = file.Open(path, platform::OpenFile::Access::ReadWrite))
-        return Failure::OfErrno(err);
+    if (Failure failure = file.Open(path, platform::OpenFile::Access::ReadWrite)) return failure;
     if (!file.isRegular()) return Failure::OfErrno(platform::kNotRegularFile);
     return container.check(container, file, path);
 }
@@ -399,8 +398,7 @@ Result<AudioTags> ReadAudioTags(const QString& path) {
     const Container& container = ContainerOf(path);
     if (container.regularOnly) {
         platform::OpenFile file;
-        if (const int err = file.Open(path, platform::OpenFile::Access::Read))
-            return Failure::OfErrno(err);
+        if (Failure failure = file.Open(path, platform::OpenFile::Access::Read)) return failure;
         if (!file.isRegular()) return Failure::OfErrno(platform::kNotRegularFile);
     }
     return container.read(container, path);
@@ -427,11 +425,11 @@ TagWriteResult WriteAudioTags(const QString& path, const QString& title, const Q
     if (Failure failure = CheckWritable(container, path)) return {TagWriteStatus::Failed, failure};
 
     platform::ReplacementFile copy;
-    if (const int err = copy.Create(path)) return {TagWriteStatus::Failed, Failure::OfErrno(err)};
+    if (Failure failure = copy.Create(path)) return {TagWriteStatus::Failed, failure};
     bool appended = false;
     if (Failure failure = container.write(container, copy.path(), title, artist, &appended))
         return {TagWriteStatus::Failed, failure};
-    if (const int err = copy.Commit()) return {TagWriteStatus::Failed, Failure::OfErrno(err)};
+    if (Failure failure = copy.Commit()) return {TagWriteStatus::Failed, failure};
     return {appended ? TagWriteStatus::Appended : TagWriteStatus::Updated, {}};
 }
 
