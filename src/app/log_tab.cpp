@@ -88,6 +88,8 @@ void LogTab::cmdUndo_Click() {
     request.logging = LoggingChoice();
     request.log = host_.Log();
     RunUndo(request, *host_.MakeFrontEnd());
+    // The file list shows the names given back at once, as after any other batch.
+    host_.RefreshLists();
 }
 
 void LogTab::cmdViewLog_Click() {

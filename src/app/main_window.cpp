@@ -296,10 +296,11 @@ bool Main::Load(const QString& commandLine) {
         start = reg.GetValue(QStringLiteral("LastDir"));
         if (start.isEmpty() || !platform::EntryExists(NormalDirPath(start))) start = programDir;
     }
-    int err = Dir1->setPath(start);
+    platform::Failure failure = Dir1->setPath(start);
     // A stored directory that has become a file or unreadable must not stop every later start.
-    if (err != 0 && !fromCommandLine && start != programDir) err = Dir1->setPath(programDir);
-    if (err != 0) {
+    if (failure && !fromCommandLine && start != programDir) failure = Dir1->setPath(programDir);
+    if (failure) {
+        const int err = failure.error();
         loading_ = false;
         ShowQuorvelMessage(
             this, MessageIcon::Critical,
@@ -388,7 +389,7 @@ void Main::RefreshLists() {
 
 void Main::Drive1_Change(int index) {
     if (index < 0) return;
-    if (Dir1->setPath(Drive1->itemData(index).toString()) != 0) {
+    if (Dir1->setPath(Drive1->itemData(index).toString())) {
         // No medium, gone or closed: back to the drive of the current directory, silently.
         SelectDriveOf(Dir1->path());
     }

@@ -122,6 +122,6 @@ class Main : public QMainWindow, public TabHost {
     QString appliedMask_;
     RenameLog log_;          // the per-user rename log
     bool loading_ = false;   // start-up sets the controls; the lists load once at its end
-    bool coupling_ = false;  // the three copies of the frame "Rename" are being set
+    bool coupling_ = false;  // the copies of the frame "Rename" are being set in step
     bool unloaded_ = false;
 };

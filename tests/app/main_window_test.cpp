@@ -435,7 +435,7 @@ class MainWindowTest : public QObject, private testing::WindowFixture {
         tree.Create({"top.txt", "sub/inner.txt"});
         Main* w = Start(tree.path());
         QVERIFY(w);
-        QCOMPARE(w->Dir1->setPath(tree.path() + "sub"), 0);
+        QVERIFY(!w->Dir1->setPath(tree.path() + "sub"));
         QCOMPARE(w->CurrentDirPath(), tree.path() + "sub/");
         QCOMPARE(Listed(0), QStringList{"inner.txt"});
         QCOMPARE(w->Dir1->currentItem()->text(0), QStringLiteral("sub"));
