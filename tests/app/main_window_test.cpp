@@ -499,6 +499,16 @@ class MainWindowTest : public QObject, private testing::WindowFixture {
         QApplication::sendEvent(page, &move);
         QCOMPARE(w->lbMessage->text(), QString());
         QVERIFY(w->lbMessage->accessibleName().isEmpty());
+
+        // So does the bare surface beside the controls of the operation, below the last one.
+        QApplication::sendEvent(remSpace, &enter);
+        QWidget* panel = w->advanced1Tab->panel;
+        const QPoint belowAll(2, panel->height() - 2);
+        QVERIFY(!panel->childAt(belowAll));
+        QMouseEvent overPanel(QEvent::MouseMove, belowAll, panel->mapToGlobal(belowAll),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &overPanel);
+        QCOMPARE(w->lbMessage->text(), QString());
     }
 
     void accessibleNames() {
