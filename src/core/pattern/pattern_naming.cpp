@@ -468,11 +468,15 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
         for (size_t k = 0; k < members.size(); ++k) {
             if (!bases[k]) continue;
             const qsizetype i = members[k];
-            const QString extension = PatternExtension(GetNamePart(targets[i]));
+            const QString oldName = GetNamePart(targets[i]);
+            const QString extension = PatternExtension(oldName);
+            const bool foldCase = namesOfDir().foldCase;
             QString newName = *bases[k] + extension;
             for (int copy = 2;; ++copy) {
-                const QString key = namesOfDir().foldCase ? newName.toCaseFolded() : newName;
-                if (!given.contains(key) && !heldElsewhere(newName, key)) {
+                const QString key = foldCase ? newName.toCaseFolded() : newName;
+                // The target's own name is held by no other entry.
+                const bool own = foldCase ? key == oldName.toCaseFolded() : key == oldName;
+                if (!given.contains(key) && (own || !heldElsewhere(newName, key))) {
                     given.insert(key);
                     break;
                 }
