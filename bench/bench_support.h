@@ -59,13 +59,9 @@ inline RunResult TimedBatch(const QString& dir, const TargetQuery& query,
     timer.start();
     SilentFrontEnd ui;
     const QString dirPath = CurrentDirPath(dir);
-    BatchRequest request = MakeBatchRequest(
-        dirPath, CollectTargets(dirPath, query, Listing::Keep),
-        [&transform](const QStringList&) {
-            return BatchNaming{transform, {}};
-        },
-        logging, query, RenameLog(logPath));
-    const RunResult result = RunBatch(std::move(request), ui);
+    RenameJob job = MakeBatchJob(dirPath, CollectTargets(dirPath, query, Listing::Keep),
+                                 NamerOf(transform), logging, query, RenameLog(logPath));
+    const RunResult result = RunBatch(std::move(job), ui);
     *seconds = SecondsOf(timer);
     return result;
 }

@@ -92,11 +92,12 @@ int main(int argc, char* argv[]) {
         timer.start();
         const QStringList targets =
             CollectTargets(path, {"*.mp3", TargetKind::Files, SubdirWalk::CurrentOnly});
-        const NameTransform transform =
-            TagRenameTransform(path, TagOrder::TitleArtist, QStringLiteral(" - "), {});
+        const TargetNamer namer =
+            TagRenameNamer(path, TagOrder::TitleArtist, QStringLiteral(" - "));
         named = 0;
         for (const QString& target : targets) {
-            if (transform(target)) ++named;
+            const TargetName name = namer(target);
+            if (name && *name != target) ++named;
         }
         best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
     }

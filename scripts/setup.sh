@@ -9,7 +9,7 @@ packages=(
   xvfb xauth imagemagick xdg-utils
   fuse3 fusefat dosfstools attr
   desktop-file-utils appstream groff-base zsh fish
-  libtag1-dev python3-mutagen libexiv2-dev libmediainfo-dev
+  libtag1-dev python3-mutagen libexiv2-dev libmediainfo-dev libicu-dev
 )
 
 missing=()

@@ -61,6 +61,7 @@ _quorvel_cli() {
         insert) own="--at" ;;
         number) own="--name --start" ;;
         edit) own="--from" ;;
+        # pattern's PATTERN is typed out: text, tokens and filters ('{name>capwords>nospaces}_{n:2}').
         tag-rename | tag-write | pattern) own="--order" ;;
         attributes) own="--read-only --archive --hidden --system" ;;
         set-time) own="--created --modified --date --time" ;;

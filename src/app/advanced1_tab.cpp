@@ -20,6 +20,7 @@
 #include "app/tab_host.h"
 #include "app/window_front_end.h"
 #include "core/manual/prompt_session.h"
+#include "core/names/name_parts.h"
 #include "core/transform/char_filter.h"
 #include "core/transform/common_name.h"
 #include "core/transform/insert_text.h"
@@ -236,8 +237,12 @@ std::optional<LiveRename> Advanced1Tab::LiveRenaming() const {
             if (!RegexMode()) return LiveRenameOf(ReplaceTransform(search, replacement, caseMode));
             if (RegexReplaceError(search, replacement)) return std::nullopt;
             // A name the matcher gives up on shows no new name here; the run reports it.
-            return LiveRenameOf(
-                RegexReplaceTransform(search, replacement, caseMode, [](const QString&) {}));
+            return LiveRenameOf([namer = RegexReplaceNamer(search, replacement, caseMode)](
+                                    const QString& target) -> std::optional<QString> {
+                TargetName name = namer(target);
+                if (!name || *name == GetNamePart(target)) return std::nullopt;
+                return std::move(*name);
+            });
         }
         case LiveOp::Insert:
             if (txtInsertText->text().isEmpty()) return std::nullopt;
@@ -304,12 +309,8 @@ void Advanced1Tab::cmdReplace_Click() {
         ShowQuorvelMessage(window(), MessageIcon::Exclamation, refused.Text());
         return;
     }
-    // A name the pattern is too costly for is a line in the Errors box, written while the names
-    // are made.
-    const std::shared_ptr<RunFrontEnd> errors = host_.MakeFrontEnd();
-    host_.RunRenameOperation(
-        RegexReplaceTransform(search, replacement, caseMode,
-                              [errors](const QString& line) { errors->AppendErrorLine(line); }));
+    // A name the pattern is too costly for fails with the reason.
+    host_.RunNamingOperation(NamerOfEach(RegexReplaceNamer(search, replacement, caseMode)));
 }
 
 void Advanced1Tab::cmdInsert_Click(int index) {

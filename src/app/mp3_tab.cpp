@@ -117,9 +117,7 @@ void Mp3Tab::cmdSetID3_Click(int index) {
 
 void Mp3Tab::cmdID3Rename_Click(int index) {
     if (host_.DirectoryMode()) return;
-    // A tag that cannot be read is a line in the Errors box, written while the names are made.
-    const std::shared_ptr<RunFrontEnd> errors = host_.MakeFrontEnd();
-    host_.RunRenameOperation(
-        TagRenameTransform(host_.CurrentDirPath(), OrderOf(index), Separator(),
-                           [errors](const QString& line) { errors->AppendErrorLine(line); }));
+    // A file whose tags cannot be read fails with the reason.
+    host_.RunNamingOperation(
+        NamerOfEach(TagRenameNamer(host_.CurrentDirPath(), OrderOf(index), Separator())));
 }

@@ -17,6 +17,7 @@
 #include "app/tab_host.h"
 #include "app/window_front_end.h"
 #include "core/names/name_parts.h"
+#include "core/pattern/pattern_tokens.h"
 
 namespace {
 
@@ -28,26 +29,15 @@ constexpr qsizetype kLiveReadLimit = 2000;
 constexpr qsizetype kExampleSample = 50;
 constexpr qsizetype kExampleShown = 3;
 
-struct TokenItem {
-    const char* caption;
-    const char* token;
-};
-
-constexpr TokenItem kTokenItems[] = {
-    {"Old name", "{name}"},
-    {"Directory name", "{dir}"},
-    {"Counter (001, 002, ...)", "{n:3}"},
-    {"Date taken", "{taken}"},
-    {"Date taken (20240501_120000)", "{taken:%Y%m%d_%H%M%S}"},
-    {"Date modified", "{modified}"},
-    {"Camera make", "{make}"},
-    {"Camera model", "{model}"},
-    {"Title", "{title}"},
-    {"Artist", "{artist}"},
-    {"Album", "{album}"},
-    {"Year", "{year}"},
-    {"Track (01, 02, ...)", "{track:2}"},
-};
+// Where a filter goes when it is chosen from the menu: into the token that ends just before the
+// cursor (before its "|" fallback, if it has one), else at the cursor.
+qsizetype FilterPosition(const QString& pattern, qsizetype cursor) {
+    if (cursor == 0 || pattern[cursor - 1] != QLatin1Char('}')) return cursor;
+    const qsizetype open = pattern.lastIndexOf(QLatin1Char('{'), cursor - 1);
+    if (open < 0 || (open > 0 && pattern[open - 1] == QLatin1Char('{'))) return cursor;
+    const qsizetype bar = pattern.indexOf(QLatin1Char('|'), open);
+    return bar >= 0 && bar < cursor ? bar : cursor - 1;
+}
 
 }  // namespace
 
@@ -63,13 +53,31 @@ PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, p
     cmdToken = NamedButton(QStringLiteral("&Insert Token"), QStringLiteral("cmdToken"), this);
     auto* menu = new QMenu(cmdToken);
     menu->setObjectName(QStringLiteral("mnuToken"));
-    for (const TokenItem& item : kTokenItems) {
-        const QString token = QString::fromLatin1(item.token);
+    for (const PatternToken& token : PatternTokens()) {
+        for (const TokenMenuItem& item : token.menu) {
+            if (!item.caption) continue;
+            const QString text = QString::fromLatin1(item.text);
+            QAction* action =
+                menu->addAction(QStringLiteral("%1\t%2").arg(TokenCaption(item), text));
+            action->setData(text);
+            connect(action, &QAction::triggered, this, [this, text] {
+                txtPattern->insert(text);
+                txtPattern->setFocus();
+            });
+        }
+    }
+    menu->addSeparator();
+    QMenu* filters = menu->addMenu(tr("&Filters"));
+    filters->setObjectName(QStringLiteral("mnuFilter"));
+    for (const PatternFilter& filter : PatternFilters()) {
+        const QString text = QLatin1Char('>') + FilterForms(filter);
         QAction* action =
-            menu->addAction(QStringLiteral("%1\t%2").arg(QString::fromLatin1(item.caption), token));
-        action->setData(token);
-        connect(action, &QAction::triggered, this, [this, token] {
-            txtPattern->insert(token);
+            filters->addAction(QStringLiteral("%1\t%2").arg(FilterCaption(filter), text));
+        action->setData(text);
+        connect(action, &QAction::triggered, this, [this, text] {
+            txtPattern->setCursorPosition(
+                int(FilterPosition(txtPattern->text(), txtPattern->cursorPosition())));
+            txtPattern->insert(text);
             txtPattern->setFocus();
         });
     }
@@ -134,11 +142,8 @@ std::optional<LiveRename> PatternTab::LiveRenaming() const {
     TargetQuery query = host_.OperationQuery();
     query.walk = SubdirWalk::CurrentOnly;
     const QStringList entries = ListEntries(dirPath, query).value_or({});
-    bool readsFiles = Order() == PatternOrder::Taken;
-    for (const PatternPiece::Kind kind :
-         {PatternPiece::Taken, PatternPiece::Make, PatternPiece::Model, PatternPiece::Title,
-          PatternPiece::Artist, PatternPiece::Album, PatternPiece::Year, PatternPiece::Track})
-        readsFiles = readsFiles || pattern->Uses(kind);
+    const bool readsFiles =
+        Order() == PatternOrder::Taken || (pattern->Reads() & kReadsInsideFiles) != 0;
     if (entries.isEmpty() || (readsFiles && entries.size() > kLiveReadLimit)) return std::nullopt;
     // The pattern names the entries as a whole (counters, same-name suffixes), so they are all
     // named once, when the column first asks, and the column looks its rows up.
@@ -220,10 +225,10 @@ void PatternTab::cmdPattern_Click() {
         return;
     }
     // Reading the photos' dates of a large directory takes a moment.
-    host_.RunNamingOperation([&namer](const QStringList& targets) {
+    host_.RunNamingOperation([&namer](const NamingInput& input) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        BatchNaming naming = (*namer)(targets);
+        std::vector<TargetName> names = (*namer)(input);
         QGuiApplication::restoreOverrideCursor();
-        return naming;
+        return names;
     });
 }

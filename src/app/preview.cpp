@@ -80,18 +80,34 @@ Preview::Preview(QWidget* parent) : QDialog(parent) {
 
 void Preview::Fill(const PreviewRequest& request) {
     setWindowTitle(request.caption);
-    const size_t shown = request.limit == PreviewLimit::All
-                             ? request.pairs.size()
-                             : std::min(request.pairs.size(), size_t(kPreviewCap));
+    // The targets that could not be named come first, then the pairs.
+    const size_t rows = request.unnamed.size() + request.pairs.size();
+    const size_t shown =
+        request.limit == PreviewLimit::All ? rows : std::min(rows, size_t(kPreviewCap));
     QStringList oldNames;
     QStringList newNames;
+    QStringList reasons;
     oldNames.reserve(qsizetype(shown));
     newNames.reserve(qsizetype(shown));
+    reasons.reserve(qsizetype(shown));
     // Line i of the new names belongs to item i of the old names: a name that holds a line break
     // is shown with a mark in its place, never over two lines.
-    for (size_t i = 0; i < shown; ++i) {
+    const QString willFail = QStringLiteral("will fail: ");
+    auto failure = request.failures.begin();
+    for (size_t row = 0; row < shown; ++row) {
+        if (row < request.unnamed.size()) {
+            const UnnamedTarget& target = request.unnamed[row];
+            oldNames.append(DisplayLine(target.target));
+            newNames.append(QString());
+            reasons.append(willFail + target.reason);
+            continue;
+        }
+        const size_t i = row - request.unnamed.size();
         oldNames.append(DisplayLine(request.pairs[i].oldPath));
         newNames.append(DisplayLine(request.pairs[i].newName));
+        while (failure != request.failures.end() && size_t(failure->pair) < i) ++failure;
+        const bool fails = failure != request.failures.end() && size_t(failure->pair) == i;
+        reasons.append(fails ? willFail + failure->reason : QString());
     }
     List1->clear();
     List1->addItems(oldNames);
@@ -100,24 +116,16 @@ void Preview::Fill(const PreviewRequest& request) {
     // The pairs that will fail, in words: a screen reader reads the summary, the reason beside
     // each pair, and the reason with the old name's item.
     failReasons->clear();
-    const qsizetype failing = qsizetype(request.failures.size());
+    const qsizetype failing = qsizetype(request.failures.size() + request.unnamed.size());
     failSummary->setVisible(failing > 0);
     failLabel_->setVisible(failing > 0);
     failReasons->setVisible(failing > 0);
     if (failing == 0) return;
     failSummary->setText(
-        QStringLiteral("%1 of %2 pair(s) will fail; the others will be renamed. Each failing "
-                       "pair says why under \"Will Fail\".")
+        tr("%1 of %2 pair(s) will fail; the others will be renamed. Each failing pair says why "
+           "under \"Will Fail\".")
             .arg(failing)
-            .arg(request.pairs.size()));
-    QStringList reasons;
-    reasons.reserve(qsizetype(shown));
-    auto failure = request.failures.begin();
-    for (size_t i = 0; i < shown; ++i) {
-        while (failure != request.failures.end() && size_t(failure->pair) < i) ++failure;
-        const bool fails = failure != request.failures.end() && size_t(failure->pair) == i;
-        reasons.append(fails ? QStringLiteral("will fail: ") + failure->reason : QString());
-    }
+            .arg(rows));
     failReasons->addItems(reasons);
     for (size_t i = 0; i < shown; ++i) {
         if (reasons[qsizetype(i)].isEmpty()) continue;

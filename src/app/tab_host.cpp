@@ -1,9 +1,7 @@
 #include "app/tab_host.h"
 
 RunResult TabHost::RunRenameOperation(const NameTransform& transform) {
-    return RunNamingOperation([&transform](const QStringList&) {
-        return BatchNaming{transform, {}};
-    });
+    return RunNamingOperation(NamerOf(transform));
 }
 
 RunResult TabHost::RunNamingOperation(const BatchNamer& namer) {
@@ -13,7 +11,7 @@ RunResult TabHost::RunNamingOperation(const BatchNamer& namer) {
         result.status = RunStatus::NoTargets;
         return result;
     }
-    BatchRequest request = MakeBatchRequest(CurrentDirPath(), std::move(*collected), namer,
-                                            LoggingChoice(), OperationQuery(), Log());
-    return RunBatch(std::move(request), *MakeFrontEnd());
+    RenameJob job = MakeBatchJob(CurrentDirPath(), std::move(*collected), namer, LoggingChoice(),
+                                 OperationQuery(), Log());
+    return RunBatch(std::move(job), *MakeFrontEnd());
 }

@@ -227,18 +227,28 @@ bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
     for (const RenamePair& pair : request.pairs)
         pairs.PairLine(pair.oldPath, pair.newName).FlushOutPart();
     pairs.ToOut();
-    // The pairs the plan knows will fail, before the question (with --yes the run lists them
-    // as it goes).
-    OutputLines failing;
-    for (const PairFailure& failure :
-         confirm_ == Confirm::Yes ? std::vector<PairFailure>{} : request.failures) {
-        const RenamePair& pair = request.pairs[size_t(failure.pair)];
-        failing.Line(pair.oldPath + QLatin1String(" >> ") + pair.newName + QLatin1String(" *") +
-                     failure.reason);
+    // The targets that get no pair and the pairs the plan knows will fail, before the question
+    // (with --yes the run lists them as it goes).
+    if (confirm_ != Confirm::Yes) {
+        OutputLines failing;
+        for (const UnnamedTarget& target : request.unnamed)
+            failing.Line(target.target + QLatin1String(" *") + target.reason);
+        for (const PairFailure& failure : request.failures) {
+            const RenamePair& pair = request.pairs[size_t(failure.pair)];
+            failing.Line(pair.oldPath + QLatin1String(" >> ") + pair.newName + QLatin1String(" *") +
+                         failure.reason);
+        }
+        failing.ToError();
     }
-    failing.ToError();
-    willFail_ = !request.failures.empty();
-    return Confirmed(request.caption, QStringLiteral("rename"));
+    const qsizetype failing = qsizetype(request.failures.size() + request.unnamed.size());
+    willFail_ = failing > 0;
+    QString question = request.caption;
+    if (failing > 0) {
+        question += QStringLiteral(": %1 will be renamed, %2 will fail")
+                        .arg(qsizetype(request.pairs.size() + request.unnamed.size()) - failing)
+                        .arg(failing);
+    }
+    return Confirmed(question, QStringLiteral("rename"));
 }
 
 bool TerminalFrontEnd::ConfirmChanges(const ChangesRequest& request) {
@@ -352,9 +362,7 @@ platform::Result<CollectedTargets, CommandError> CollectContextTargets(const Con
 }
 
 CommandStatus RunRename(const Context& context, const NameTransform& transform) {
-    return RunNaming(context, [&transform](const QStringList&) {
-        return BatchNaming{transform, {}};
-    });
+    return RunNaming(context, NamerOf(transform));
 }
 
 CommandStatus RunNaming(const Context& context, const BatchNamer& namer) {
@@ -363,9 +371,9 @@ CommandStatus RunNaming(const Context& context, const BatchNamer& namer) {
     platform::Result<CollectedTargets, CommandError> collected =
         CollectContextTargets(context, Listing::Keep, &unread);
     if (!collected) return collected.failure();
-    BatchRequest request = MakeBatchRequest(context.dirPath, std::move(*collected), namer,
-                                            context.logging, context.query, context.log);
-    const RunResult result = RunBatch(std::move(request), frontEnd);
+    RenameJob job = MakeBatchJob(context.dirPath, std::move(*collected), namer, context.logging,
+                                 context.query, context.log);
+    const RunResult result = RunBatch(std::move(job), frontEnd);
     if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
     return WithUnread(StatusOf(result, frontEnd), unread);
 }

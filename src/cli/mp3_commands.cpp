@@ -29,15 +29,8 @@ CommandStatus TagRename(const Context& context, const CommandArgs& args) {
     const auto order = OrderOption(command, args);
     if (!order) return order.failure();
     if (CommandError refused = RefuseDirectoryMode(command, context)) return refused;
-    qsizetype unreadable = 0;
-    const CommandStatus status =
-        RunRename(context, TagRenameTransform(context.dirPath, *order, context.separator,
-                                              [&unreadable](const QString& line) {
-                                                  PrintError(line);
-                                                  ++unreadable;
-                                              }));
-    if (!status) return status;
-    return *status == kDone && unreadable > 0 ? kFailed : *status;
+    return RunNaming(context,
+                     NamerOfEach(TagRenameNamer(context.dirPath, *order, context.separator)));
 }
 
 CommandStatus TagWrite(const Context& context, const CommandArgs& args) {

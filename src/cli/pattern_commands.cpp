@@ -1,6 +1,9 @@
 // The "Pattern" tab's operation: new names from a pattern of text and tokens.
+#include <QCoreApplication>
+
 #include "cli/cli.h"
 #include "core/pattern/pattern_naming.h"
+#include "core/pattern/pattern_tokens.h"
 
 namespace cli {
 namespace {
@@ -23,25 +26,64 @@ CommandStatus Pattern(const Context& context, const CommandArgs& args) {
     return RunNaming(context, PatternNamer(context.dirPath, *pattern, order));
 }
 
+// One line of a list: `term` in a column of its own, `help` beside it, wrapped to the width of
+// the help; a term wider than its column has its help on the next line.
+void AddListLine(QString* out, const QString& term, const QString& help) {
+    constexpr qsizetype kIndent = 8, kTermWidth = 24, kWidth = 92;
+    const QString helpIndent(kIndent + kTermWidth, QLatin1Char(' '));
+    QString line = QString(kIndent, QLatin1Char(' ')) + term;
+    if (line.size() >= kIndent + kTermWidth) {
+        *out += line + QLatin1Char('\n');
+        line = helpIndent;
+    } else {
+        line = line.leftJustified(kIndent + kTermWidth);
+    }
+    bool lineEmpty = true;
+    for (const QString& word : help.split(QLatin1Char(' '))) {
+        if (!lineEmpty && line.size() + 1 + word.size() > kWidth) {
+            *out += line + QLatin1Char('\n');
+            line = helpIndent;
+            lineEmpty = true;
+        }
+        line += (lineEmpty ? QString() : QStringLiteral(" ")) + word;
+        lineEmpty = false;
+    }
+    *out += line + QLatin1Char('\n');
+}
+
+// The help of `pattern`: its tokens and filters come from their tables.
+QString PatternSummary() {
+    QString text = QCoreApplication::translate(
+        "PatternCommand",
+        "rename every entry to PATTERN, keeping its extension; text is kept as it is,\n"
+        "      {{ and }} are braces, and these tokens stand for values:\n");
+    for (const PatternToken& token : PatternTokens())
+        AddListLine(&text, TokenForms(token), TokenHelp(token));
+    text += QCoreApplication::translate(
+        "PatternCommand",
+        "      FORMAT is made of %Y %y %m %d %H %M %S %b %B %j %% as in strftime; the default is\n"
+        "      %Y-%m-%d %H.%M.%S. {TOKEN|TEXT} puts TEXT where the value is missing, else the\n"
+        "      entry fails with the reason. {TOKEN>FILTER>FILTER|TEXT} passes the value through\n"
+        "      each filter in turn (TEXT is taken as it is):\n");
+    for (const PatternFilter& filter : PatternFilters())
+        AddListLine(&text, FilterForms(filter), FilterHelp(filter));
+    text += QCoreApplication::translate(
+        "PatternCommand",
+        "      The counter counts in --order: name (natural order, the default), taken or\n"
+        "      modified; equal names get -2, -3: pattern '{taken:%Y%m%d_%H%M%S}' turns\n"
+        "      \"IMG_4711.JPG\" into \"20240501_120000.JPG\", and pattern\n"
+        "      '{name>capwords>nospaces}_{n:2}' turns \"my holiday trip.jpg\" into\n"
+        "      \"MyHolidayTrip_01.jpg\"");
+    return text;
+}
+
 }  // namespace
 
 std::vector<Command> PatternCommands() {
     return {
         {.name = QStringLiteral("pattern"),
          .synopsis = QStringLiteral("pattern [--order name|taken|modified] PATTERN"),
-         .summary = QStringLiteral(
-             "rename every entry to PATTERN, keeping its extension; text is kept as it is,\n"
-             "      {{ and }} are braces, and the tokens are {name} (the old name), {dir} (its\n"
-             "      directory's name), {n}, {n:W}, {n:W:START}, {n:W:START:STEP} (a counter\n"
-             "      padded to W digits, from START by STEP, restarting in each directory),\n"
-             "      {taken[:FORMAT]} (when the photo or video was taken), {modified[:FORMAT]}\n"
-             "      (FORMAT of %Y %y %m %d %H %M %S %b %B %j %%; default %Y-%m-%d %H.%M.%S),\n"
-             "      {make}, {model} (the camera), {title}, {artist}, {album}, {year}, {track},\n"
-             "      {track:W} (audio tags); {TOKEN|TEXT} puts TEXT where the value is missing,\n"
-             "      else the entry fails with the reason. The counter counts in --order: name\n"
-             "      (natural order, the default), taken or modified; equal names get -2, -3:\n"
-             "      pattern '{taken:%Y%m%d_%H%M%S}' turns \"IMG_4711.JPG\" into\n"
-             "      \"20240501_120000.JPG\""),
+         .summary = PatternSummary(),
          .options = {Valued(QStringLiteral("order"), QStringLiteral("ORDER"))},
          .arguments = Arguments::Allowed,
          .run = Pattern},

@@ -51,15 +51,7 @@ CommandStatus Replace(const Context& context, const CommandArgs& args) {
             return UsageError(QStringLiteral("replace: %1").arg(error));
         }
         // A name the pattern is too costly for is an Errors line; the others are renamed.
-        qsizetype gaveUp = 0;
-        const CommandStatus status = RunRename(
-            context,
-            RegexReplaceTransform(search, replacement, caseMode, [&gaveUp](const QString& line) {
-                PrintError(line);
-                ++gaveUp;
-            }));
-        if (!status) return status;
-        return *status == kDone && gaveUp > 0 ? kFailed : *status;
+        return RunNaming(context, NamerOfEach(RegexReplaceNamer(search, replacement, caseMode)));
     }
     if (CommandError refused = RefuseSlash(replacement, QStringLiteral("replace: the replacement")))
         return refused;

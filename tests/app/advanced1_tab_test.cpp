@@ -273,7 +273,8 @@ class Advanced1TabTest : public QObject, private testing::WindowFixture {
         Previewed seen;
         ContinuePreview(w, &seen);
         Button("cmdReplace")->click();
-        QCOMPARE(seen.oldNames, QStringList{"b.txt"});
+        // The preview shows the name it cannot decide first, with its reason.
+        QCOMPARE(seen.oldNames, (QStringList{costly, "b.txt"}));
         QCOMPARE(w->logTab->txtErrors->toPlainText(),
                  costly +
                      " *the regular expression is too costly for this name: the matcher gave "

@@ -151,8 +151,9 @@ class Mp3TabTest : public QObject, private testing::WindowFixture {
         Previewed seen;
         ContinuePreview(window_.get(), &seen);
         Click(button);
-        QCOMPARE(seen.oldNames, QStringList{"track01.mp3"});
-        QCOMPARE(seen.newText, newName);
+        // The file that cannot hold a tag comes first in the preview, with no new name.
+        QCOMPARE(seen.oldNames, (QStringList{"short.mp3", "track01.mp3"}));
+        QCOMPARE(seen.newText, "\n" + newName);
         QCOMPARE(tree.Entries(),
                  (QStringList{newName, "no artist.mp3", "short.mp3", "untagged.mp3"}));
         // A file that cannot hold a tag is named in the Errors box; the run went on.

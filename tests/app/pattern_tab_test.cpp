@@ -67,6 +67,13 @@ class PatternTabTest : public QObject {
         QTest::newRow("a problem with the pattern")
             << "{name" << 0
             << "Problem: unbalanced brace: \"{\" without \"}\" (write {{ for a brace)";
+        QTest::newRow("filters in turn") << "{name>upper>replace:B:X}" << 0
+                                         << "Example:\na.txt \u2192 A.txt\nb9.txt \u2192 "
+                                            "X9.txt\nB10.txt \u2192 X10.txt";
+        QTest::newRow("a filter without its texts")
+            << "{name>replace}" << 0
+            << "Problem: {name>replace}: the filter is replace:SEARCH:WITH, SEARCH not empty "
+               "(write \\: for a colon, \\\\ for a backslash)";
         QTest::newRow("typed braces and a slash")
             << "{{a/b}}" << 0 << "Problem: the pattern cannot hold \"/\": a name is not a path";
     }
@@ -94,12 +101,51 @@ class PatternTabTest : public QObject {
         QMenu* menu = Tab()->cmdToken->menu();
         QVERIFY(menu);
         QStringList tokens;
-        for (QAction* action : menu->actions()) tokens.append(action->data().toString());
+        for (QAction* action : menu->actions())
+            if (!action->menu() && !action->isSeparator()) tokens.append(action->data().toString());
         QCOMPARE(tokens, (QStringList{"{name}", "{dir}", "{n:3}", "{taken}",
                                       "{taken:%Y%m%d_%H%M%S}", "{modified}", "{make}", "{model}",
                                       "{title}", "{artist}", "{album}", "{year}", "{track:2}"}));
+        QCOMPARE(menu->actions()[4]->text(),
+                 QStringLiteral("Date taken (20240501_120000)\t{taken:%Y%m%d_%H%M%S}"));
         menu->actions()[4]->trigger();
         QCOMPARE(Tab()->txtPattern->text(), QStringLiteral("{taken:%Y%m%d_%H%M%S}IMG_"));
+    }
+
+    // The Filters submenu puts a filter into the token that ends at the cursor, before its
+    // fallback; elsewhere at the cursor.
+    void filterMenuWritesIntoTheToken_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QStringList>("filters");  // chosen in turn
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("after a token")
+            << "x{name}y" << 7 << QStringList{">lower", ">nospaces"} << "x{name>lower>nospaces}y";
+        QTest::newRow("before the fallback")
+            << "{taken:%Y|undated}" << 18 << QStringList{">replace:SEARCH:WITH"}
+            << "{taken:%Y>replace:SEARCH:WITH|undated}";
+        QTest::newRow("in text, at the cursor") << "ab" << 1 << QStringList{">safe"} << "a>safeb";
+        QTest::newRow("after a doubled brace")
+            << "{{x}}" << 5 << QStringList{">upper"} << "{{x}}>upper";
+    }
+    void filterMenuWritesIntoTheToken() {
+        QFETCH(QString, pattern);
+        QFETCH(int, cursor);
+        QFETCH(QStringList, filters);
+        QFETCH(QString, expected);
+        TempTree tree;
+        QVERIFY(Start(tree));
+        Type(pattern);
+        Tab()->txtPattern->setCursorPosition(cursor);
+        auto* submenu = Tab()->cmdToken->menu()->findChild<QMenu*>("mnuFilter");
+        QVERIFY(submenu);
+        QStringList offered;
+        for (QAction* action : submenu->actions()) offered.append(action->data().toString());
+        QCOMPARE(offered, (QStringList{">lower", ">upper", ">capfirst", ">capwords", ">nospaces",
+                                       ">replace:SEARCH:WITH", ">ascii", ">safe"}));
+        for (const QString& filter : filters)
+            submenu->actions()[offered.indexOf(filter)]->trigger();
+        QCOMPARE(Tab()->txtPattern->text(), expected);
     }
 
     // Apply: the preview lists the pair without a date with its reason, Continue renames the
@@ -124,14 +170,13 @@ class PatternTabTest : public QObject {
         Tab()->cmdPattern->click();
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.caption, QStringLiteral("Preview (3 item(s) to rename)"));
-        QCOMPARE(seen.oldNames, (QStringList{"IMG_10.jpg", "IMG_9.jpg", "notes.txt"}));
-        QCOMPARE(seen.newNames, (QStringList{"2024-05-01 12.00.00-2.jpg", "2024-05-01 12.00.00.jpg",
-                                             "notes.txt"}));
-        QCOMPARE(reasons, (QStringList{"", "", "will fail: no date taken"}));
+        QCOMPARE(seen.oldNames, (QStringList{"notes.txt", "IMG_10.jpg", "IMG_9.jpg"}));
+        QCOMPARE(seen.newNames,
+                 (QStringList{"", "2024-05-01 12.00.00-2.jpg", "2024-05-01 12.00.00.jpg"}));
+        QCOMPARE(reasons, (QStringList{"will fail: no date taken", "", ""}));
         QCOMPARE(tree.Entries(), (QStringList{"2024-05-01 12.00.00-2.jpg",
                                               "2024-05-01 12.00.00.jpg", "notes.txt"}));
-        QCOMPARE(w->logTab->txtErrors->toPlainText(),
-                 QStringLiteral("notes.txt >> notes.txt *no date taken\n"));
+        QCOMPARE(w->logTab->txtErrors->toPlainText(), QStringLiteral("notes.txt *no date taken\n"));
 
         w->SSTab->setCurrentWidget(w->logTab);
         w->logTab->lstUndo->setCurrentRow(0);

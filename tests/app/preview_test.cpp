@@ -62,6 +62,7 @@ class PreviewTest : public QObject {
         preview.Fill({QStringLiteral("Preview (2 item(s) to rename)"),
                       pairs,
                       PreviewLimit::FirstHundred,
+                      {},
                       {}});
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -84,8 +85,11 @@ class PreviewTest : public QObject {
         Preview preview;
         const std::vector<RenamePair> pairs{{"a", "x"}, {"b", "c"}, {"d", "x"}};
         const std::vector<PairFailure> failures{{0, "file exists"}, {2, "same new name as a"}};
-        preview.Fill({QStringLiteral("Preview (3 item(s) to rename)"), pairs,
-                      PreviewLimit::FirstHundred, failures});
+        preview.Fill({QStringLiteral("Preview (3 item(s) to rename)"),
+                      pairs,
+                      PreviewLimit::FirstHundred,
+                      failures,
+                      {}});
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QCOMPARE(preview.windowTitle(), QStringLiteral("Preview (3 item(s) to rename)"));
@@ -103,6 +107,7 @@ class PreviewTest : public QObject {
         preview.Fill({QStringLiteral("Preview (3 item(s) to rename)"),
                       pairs,
                       PreviewLimit::FirstHundred,
+                      {},
                       {}});
         QVERIFY(!preview.failSummary->isVisible());
         QVERIFY(!preview.failReasons->isVisible());

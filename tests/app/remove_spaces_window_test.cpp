@@ -340,6 +340,7 @@ class RemoveSpacesWindowTest : public QObject, private testing::WindowFixture {
         preview.Fill({QStringLiteral("Preview (3 item(s) to rename)"),
                       pairs,
                       PreviewLimit::FirstHundred,
+                      {},
                       {}});
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));

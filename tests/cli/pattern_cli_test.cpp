@@ -34,16 +34,14 @@ class PatternCliTest : public QObject {
             << QByteArray(
                    "IMG_10.jpg >> 20240501_120000-2.jpg\n"
                    "IMG_9.jpg >> 20240501_120000.jpg\n"
-                   "notes.txt >> notes.txt\n"
                    "sub/IMG_1.jpg >> 20240502_080000.jpg\n")
-            << QByteArray("notes.txt >> notes.txt *no date taken\n") << before;
+            << QByteArray("notes.txt *no date taken\n") << before;
         QTest::newRow("renamed, the failing one told and left")
             << QStringList{"-y", "pattern", "{taken:%Y%m%d_%H%M%S}"} << 1
             << QByteArray(
                    "IMG_10.jpg >> 20240501_120000-2.jpg\n"
-                   "IMG_9.jpg >> 20240501_120000.jpg\n"
-                   "notes.txt >> notes.txt\n")
-            << QByteArray("notes.txt >> notes.txt *no date taken\n")
+                   "IMG_9.jpg >> 20240501_120000.jpg\n")
+            << QByteArray("notes.txt *no date taken\n")
             << QStringList{"20240501_120000-2.jpg", "20240501_120000.jpg", "notes.txt", "sub/",
                            "sub/IMG_1.jpg"};
         QTest::newRow("counter by date taken, the undated last")
@@ -63,6 +61,22 @@ class PatternCliTest : public QObject {
                    "notes.txt >> undated 3.txt\n")
             << QByteArray()
             << QStringList{"2024 1.jpg", "2024 2.jpg", "sub/", "sub/IMG_1.jpg", "undated 3.txt"};
+        QTest::newRow("filters in turn, the fallback as it is")
+            << QStringList{"-y", "pattern", "{make>upper|no make}_{name>lower>replace:img_:photo }"}
+            << 0
+            << QByteArray(
+                   "IMG_10.jpg >> no make_photo 10.jpg\n"
+                   "IMG_9.jpg >> LATER_photo 9.jpg\n"
+                   "notes.txt >> no make_notes.txt\n")
+            << QByteArray()
+            << QStringList{"LATER_photo 9.jpg", "no make_notes.txt", "no make_photo 10.jpg", "sub/",
+                           "sub/IMG_1.jpg"};
+        QTest::newRow("unknown filter")
+            << QStringList{"-y", "pattern", "{name>shout}"} << 2 << QByteArray()
+            << "quorvel-cli: pattern: {name>shout}: unknown filter \"shout\" (the filters are "
+               "lower, upper, capfirst, capwords, nospaces, replace, ascii, safe)\n" +
+                   kTryHelp
+            << before;
         QTest::newRow("refused pattern")
             << QStringList{"-y", "pattern", "{taken:%Y}/{name}"} << 2 << QByteArray()
             << "quorvel-cli: pattern: the pattern cannot hold \"/\": a name is not a path\n" +
@@ -122,7 +136,12 @@ class PatternCliTest : public QObject {
     void help() {
         const QByteArray help = Cli({"--help"}).out;
         QVERIFY(help.contains("  pattern [--order name|taken|modified] PATTERN\n"));
-        QVERIFY(help.contains("{taken[:FORMAT]}"));
+        QVERIFY(
+            help.contains("\n        {taken[:FORMAT]}        when the photo or video was taken\n"));
+        QVERIFY(help.contains("\n        replace:SEARCH:WITH     every SEARCH replaced by WITH"));
+        QVERIFY(
+            help.contains("'{name>capwords>nospaces}_{n:2}' turns \"my holiday trip.jpg\" into\n"
+                          "      \"MyHolidayTrip_01.jpg\""));
     }
 };
 

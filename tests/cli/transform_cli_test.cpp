@@ -243,8 +243,13 @@ class TransformCliTest : public QObject {
 
         const Outcome alone =
             Cli({"-C", tree.path(), "-y", "-s", costly, "replace", "--regex", "(a+)+c|b", "x"});
+        // Not "None of the file(s) required rename.": whether it did is not known.
         QCOMPARE(alone.status, 1);
-        QVERIFY(alone.err.endsWith("is not known\nNone of the file(s) required rename.\n"));
+        QCOMPARE(alone.out, QByteArray());
+        QCOMPARE(alone.err,
+                 (costly + " *the regular expression is too costly for this name: the matcher "
+                           "gave up, so whether it matches is not known\n")
+                     .toUtf8());
     }
 
     // A name that is not UTF-8 keeps its bytes: printed as it stands, renamed byte-exactly.

@@ -15,7 +15,7 @@ class FakeFrontEnd : public RunFrontEnd {
     int previews = 0;
     QString caption;
     std::vector<RenamePair> previewed;  // the pairs of the last preview
-    QStringList previewFailures;        // its pairs that will fail: "OLD >> NEW *reason"
+    QStringList previewFailures;        // "TARGET *reason" (not named), then "OLD >> NEW *reason"
     PreviewLimit limit = PreviewLimit::All;
     int changeConfirmations = 0;  // calls of ConfirmChanges, answered with `answer`
     QString changesCaption;
@@ -34,6 +34,8 @@ class FakeFrontEnd : public RunFrontEnd {
         caption = request.caption;
         previewed = request.pairs;
         previewFailures.clear();
+        for (const UnnamedTarget& t : request.unnamed)
+            previewFailures.append(t.target + QLatin1String(" *") + t.reason);
         for (const PairFailure& f : request.failures) {
             const RenamePair& p = request.pairs[size_t(f.pair)];
             previewFailures.append(p.oldPath + QLatin1String(" >> ") + p.newName +

@@ -75,7 +75,8 @@ NameTransform ListTextTransform(const QStringList& entries, const QStringList& l
 }
 
 std::vector<RenamePair> ListTextPairs(const QStringList& entries, const QStringList& lines) {
-    return BuildPairs(entries, ListTextTransform(entries, lines)).pairs;
+    return BuildPairs(entries, NamerOf(ListTextTransform(entries, lines))({QString(), entries}))
+        .pairs;
 }
 
 RunResult RunListTextRename(const ListTextRequest& request, RunFrontEnd& frontEnd) {

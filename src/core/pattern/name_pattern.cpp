@@ -1,5 +1,6 @@
 #include "core/pattern/name_pattern.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "core/names/value_for_name.h"
@@ -8,20 +9,6 @@ using platform::Failure;
 using platform::Result;
 
 namespace {
-
-struct TokenName {
-    const char* name;
-    PatternPiece::Kind kind;
-};
-
-constexpr TokenName kTokens[] = {
-    {"name", PatternPiece::Name},         {"dir", PatternPiece::Dir},
-    {"n", PatternPiece::Counter},         {"taken", PatternPiece::Taken},
-    {"modified", PatternPiece::Modified}, {"make", PatternPiece::Make},
-    {"model", PatternPiece::Model},       {"title", PatternPiece::Title},
-    {"artist", PatternPiece::Artist},     {"album", PatternPiece::Album},
-    {"year", PatternPiece::Year},         {"track", PatternPiece::Track},
-};
 
 constexpr int kMaxWidth = 10;
 constexpr qint64 kMaxNumber = 999999999;
@@ -59,26 +46,102 @@ Failure FormatProblem(const QString& format, const QString& token) {
     return {};
 }
 
+// Checks one filter's words (its name, then its texts) and adds it to `piece`.
+Failure AddFilter(const QStringList& words, const QString& token, PatternPiece* piece) {
+    const QString& name = words[0];
+    if (words.size() == 1 && name.isEmpty())
+        return Failure::OfText(
+            QCoreApplication::translate("NamePattern", "%1: \">\" is not followed by a filter")
+                .arg(token));
+    const PatternFilter* filter = FindFilter(name);
+    if (!filter) {
+        QStringList names;
+        for (const PatternFilter& known : PatternFilters()) names.append(QLatin1String(known.name));
+        return Failure::OfText(QCoreApplication::translate(
+                                   "NamePattern", "%1: unknown filter \"%2\" (the filters are %3)")
+                                   .arg(token, name, names.join(QLatin1String(", "))));
+    }
+    FilterStep step;
+    step.filter = filter;
+    switch (filter->argument) {
+        case FilterArgument::None:
+            if (words.size() > 1)
+                return Failure::OfText(QCoreApplication::translate(
+                                           "NamePattern", "%1: the filter %2 takes no argument")
+                                           .arg(token, name));
+            break;
+        case FilterArgument::SearchWith:
+            if (words.size() != 3 || words[1].isEmpty()) {
+                return Failure::OfText(
+                    QCoreApplication::translate(
+                        "NamePattern",
+                        "%1: the filter is %2, SEARCH not empty (write \\: for a colon, "
+                        "\\\\ for a backslash)")
+                        .arg(token, FilterForms(*filter)));
+            }
+            step.search = words[1];
+            step.with = words[2];
+            break;
+    }
+    piece->filters.push_back(step);
+    return {};
+}
+
+// Reads the filters of `inside` that follow the ">" at `*at`, up to a "|" (the fallback) or the
+// end; `*at` is left there. In a filter, ":" separates its texts and a backslash takes the next
+// ":", ">", "|" or backslash as it is.
+Failure ParseFilters(const QString& inside, qsizetype* at, const QString& token,
+                     PatternPiece* piece) {
+    QStringList words{QString()};
+    qsizetype i = *at + 1;
+    for (; i < inside.size(); ++i) {
+        const QChar c = inside[i];
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 == inside.size() || !QStringLiteral(":>|\\").contains(inside[i + 1])) {
+                return Failure::OfText(
+                    QCoreApplication::translate(
+                        "NamePattern",
+                        "%1: a backslash in a filter stands before :, >, | or a backslash")
+                        .arg(token));
+            }
+            words.back() += inside[++i];
+        } else if (c == QLatin1Char(':')) {
+            words.append(QString());
+        } else if (c == QLatin1Char('>')) {
+            if (Failure problem = AddFilter(words, token, piece)) return problem;
+            words = QStringList{QString()};
+        } else if (c == QLatin1Char('|')) {
+            break;
+        } else {
+            words.back() += c;
+        }
+    }
+    *at = i;
+    return AddFilter(words, token, piece);
+}
+
 // Fills `piece` from the token text between the braces; the problem otherwise.
 Failure ParseToken(const QString& inside, PatternPiece* piece) {
     const QString token = QLatin1Char('{') + inside + QLatin1Char('}');
-    QString body = inside;
-    const qsizetype bar = body.indexOf(QLatin1Char('|'));
-    if (bar >= 0) {
-        piece->fallback = body.mid(bar + 1);
-        body.truncate(bar);
+    piece->written = token;
+    // The name and the argument end at the first ">" (the filters) or "|" (the fallback).
+    qsizetype end = 0;
+    while (end < inside.size() && inside[end] != QLatin1Char('>') &&
+           inside[end] != QLatin1Char('|'))
+        ++end;
+    const QString body = inside.left(end);
+    if (end < inside.size() && inside[end] == QLatin1Char('>')) {
+        if (Failure problem = ParseFilters(inside, &end, token, piece)) return problem;
     }
+    if (end < inside.size()) piece->fallback = inside.mid(end + 1);
     const qsizetype colon = body.indexOf(QLatin1Char(':'));
     const QString name = colon < 0 ? body : body.left(colon);
     const std::optional<QString> argument =
         colon < 0 ? std::nullopt : std::optional<QString>(body.mid(colon + 1));
-    const TokenName* found = nullptr;
-    for (const TokenName& t : kTokens)
-        if (name == QLatin1String(t.name)) found = &t;
-    if (!found) return Failure::OfText(QStringLiteral("unknown token %1").arg(token));
-    piece->kind = found->kind;
-    switch (piece->kind) {
-        case PatternPiece::Counter: {
+    piece->token = FindToken(name);
+    if (!piece->token) return Failure::OfText(QStringLiteral("unknown token %1").arg(token));
+    switch (piece->token->argument) {
+        case TokenArgument::Counter: {
             if (!argument) return {};
             const QStringList parts = argument->split(QLatin1Char(':'));
             const qint64 width = Number(parts[0]);
@@ -98,28 +161,27 @@ Failure ParseToken(const QString& inside, PatternPiece* piece) {
             piece->step = step;
             return {};
         }
-        case PatternPiece::Track: {
+        case TokenArgument::Width: {
             if (!argument) return {};
             const qint64 width = Number(*argument);
             if (width < 1 || width > kMaxWidth) {
-                return Failure::OfText(
-                    QStringLiteral("%1: the width of {track:W} is 1 to %2 digits")
-                        .arg(token)
-                        .arg(kMaxWidth));
+                return Failure::OfText(QStringLiteral("%1: the width of {%2:W} is 1 to %3 digits")
+                                           .arg(token, name)
+                                           .arg(kMaxWidth));
             }
             piece->width = int(width);
             return {};
         }
-        case PatternPiece::Taken:
-        case PatternPiece::Modified:
+        case TokenArgument::DateFormat:
             piece->text = argument ? *argument : QString::fromLatin1(kDefaultDateFormat);
             return FormatProblem(piece->text, token);
-        default:
+        case TokenArgument::None:
             if (argument)
                 return Failure::OfText(
                     QStringLiteral("%1: {%2} takes no argument").arg(token, name));
             return {};
     }
+    return {};
 }
 
 const char* const kMonths[] = {"January",   "February", "March",    "April",
@@ -128,10 +190,11 @@ const char* const kMonths[] = {"January",   "February", "March",    "April",
 
 }  // namespace
 
-bool NamePattern::Uses(PatternPiece::Kind kind) const {
+unsigned NamePattern::Reads() const {
+    unsigned reads = 0;
     for (const PatternPiece& piece : pieces)
-        if (piece.kind == kind) return true;
-    return false;
+        if (piece.token) reads |= unsigned(piece.token->reads);
+    return reads;
 }
 
 Result<NamePattern> ParsePattern(const QString& pattern) {

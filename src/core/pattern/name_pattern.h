@@ -1,6 +1,7 @@
 // A naming pattern: the new name of an entry, without its extension, written as text with tokens
-// in braces ("{taken:%Y%m%d}_{n:3}"). Parsing checks the whole pattern before anything is named;
-// the pieces are then filled in per entry (see pattern_naming.h). "{{" and "}}" stand for braces.
+// in braces ("{taken:%Y%m%d}_{n:3}"), each value passed through filters ("{name>lower}"). Parsing
+// checks the whole pattern before anything is named; the pieces are then filled in per entry (see
+// pattern_naming.h). "{{" and "}}" stand for braces.
 #pragma once
 
 #include <QDateTime>
@@ -8,39 +9,29 @@
 #include <optional>
 #include <vector>
 
+#include "core/pattern/pattern_tokens.h"
 #include "platform/failure.h"
 
 struct PatternPiece {
-    enum Kind {
-        Text,  // `text` as it is
-        Name,
-        Dir,
-        Counter,
-        Taken,
-        Modified,
-        Make,
-        Model,
-        Title,
-        Artist,
-        Album,
-        Year,
-        Track,
-    };
-    Kind kind = Text;
-    QString text;                     // Text: the text; Taken, Modified: the format
-    int width = 0;                    // Counter, Track: the digits to pad to (0: none)
-    qint64 start = 1;                 // Counter
-    qint64 step = 1;                  // Counter
+    const PatternToken* token = nullptr;  // none: `text` as it is
+    QString text;                         // a token's date format; else the text
+    int width = 0;                        // a counter's or the track's digits (0: none)
+    qint64 start = 1;                     // a counter's
+    qint64 step = 1;
+    std::vector<FilterStep> filters;  // {TOKEN>FILTER>...}, applied left to right
     std::optional<QString> fallback;  // {TOKEN|TEXT}: what stands in for a missing value
+    QString written;                  // the token as written, for messages
 };
 
 struct NamePattern {
     std::vector<PatternPiece> pieces;
-    bool Uses(PatternPiece::Kind kind) const;
+    /// What the tokens read of a target (TokenReads bits).
+    unsigned Reads() const;
 };
 
 /// The pattern's pieces, or the problem in words: an empty pattern, a "/", an unknown token, an
-/// argument a token does not take or cannot use, an unbalanced brace.
+/// argument a token does not take or cannot use, an unknown filter or one without its texts, an
+/// unbalanced brace.
 platform::Result<NamePattern> ParsePattern(const QString& pattern);
 
 /// The date and time in `format`: %Y %y %m %d %H %M %S %b %B %j and %% as strftime gives them in

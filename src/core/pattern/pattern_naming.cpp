@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <ctime>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -14,110 +13,12 @@
 
 namespace {
 
-// The facts the pattern and the order need (TargetFact bits).
+// The facts the pattern and the order need (TokenReads bits).
 unsigned NeedsOf(const NamePattern& pattern, PatternOrder order) {
-    unsigned needs = 0;
-    if (pattern.Uses(PatternPiece::Taken) || order == PatternOrder::Taken)
-        needs |= unsigned(TargetFact::Taken);
-    if (pattern.Uses(PatternPiece::Make) || pattern.Uses(PatternPiece::Model))
-        needs |= unsigned(TargetFact::Camera);
-    if (pattern.Uses(PatternPiece::Modified) || order == PatternOrder::Modified)
-        needs |= unsigned(TargetFact::Modified);
-    for (const auto kind : {PatternPiece::Title, PatternPiece::Artist, PatternPiece::Album,
-                            PatternPiece::Year, PatternPiece::Track}) {
-        if (pattern.Uses(kind)) needs |= unsigned(TargetFact::Tags);
-    }
+    unsigned needs = pattern.Reads();
+    if (order == PatternOrder::Taken) needs |= unsigned(TokenReads::Taken);
+    if (order == PatternOrder::Modified) needs |= unsigned(TokenReads::Modified);
     return needs;
-}
-
-// Why a value is missing: why the file could not be read, else what it lacks.
-QString MissingText(const platform::Failure& failure, const char* lacks) {
-    return failure ? failure.Text() : QString::fromLatin1(lacks);
-}
-
-QString Padded(qint64 number, int width) {
-    return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
-}
-
-// The directory a target is in, by name: its last part, or the working directory's.
-QString DirName(const QString& dirPath, const QString& target) {
-    const QString dirPart = GetDirPart(target);
-    const QString full = dirPart.isEmpty() ? dirPath : dirPart;
-    return GetNamePart(full.chopped(full.endsWith(QLatin1Char('/')) ? 1 : 0));
-}
-
-// The value of a token piece for one target; empty when it is missing, with `missing` set.
-QString ValueOf(const PatternPiece& piece, const QString& dirPath, const QString& target,
-                qint64 number, const TargetFacts& facts, QString* missing) {
-    const auto tagText = [&](auto field, const char* none) {
-        if (!facts.tags) {
-            *missing = QString::fromLatin1(none);
-            return QString();
-        }
-        return field(*facts.tags);
-    };
-    QString value;
-    switch (piece.kind) {
-        case PatternPiece::Text:
-            return piece.text;
-        case PatternPiece::Name:
-            value = GetNamePart(target);
-            value.chop(PatternExtension(value).size());
-            *missing = QStringLiteral("no name");
-            break;
-        case PatternPiece::Dir:
-            value = DirName(dirPath, target);
-            *missing = QStringLiteral("no directory name");
-            break;
-        case PatternPiece::Counter:
-            return Padded(number, piece.width);
-        case PatternPiece::Taken:
-            if (facts.media.taken) value = FormatDateTime(*facts.media.taken, piece.text);
-            *missing = MissingText(facts.mediaFailure, "no date taken");
-            break;
-        case PatternPiece::Modified:
-            if (facts.modified) {
-                value = FormatDateTime(
-                    QDateTime::fromSecsSinceEpoch(qint64(facts.modified->seconds)), piece.text);
-            }
-            *missing = QStringLiteral("no modified time: %1").arg(facts.modifiedFailure.Text());
-            break;
-        case PatternPiece::Make:
-            value = facts.media.make;
-            *missing = MissingText(facts.mediaFailure, "no camera make");
-            break;
-        case PatternPiece::Model:
-            value = facts.media.model;
-            *missing = MissingText(facts.mediaFailure, "no camera model");
-            break;
-        case PatternPiece::Title:
-            value = tagText([](const AudioTags& t) { return t.title; }, "no title");
-            *missing = MissingText(facts.tagsFailure, "no title");
-            break;
-        case PatternPiece::Artist:
-            value = tagText([](const AudioTags& t) { return t.artist; }, "no artist");
-            *missing = MissingText(facts.tagsFailure, "no artist");
-            break;
-        case PatternPiece::Album:
-            value = tagText([](const AudioTags& t) { return t.album; }, "no album");
-            *missing = MissingText(facts.tagsFailure, "no album");
-            break;
-        case PatternPiece::Year:
-            value = tagText(
-                [](const AudioTags& t) { return t.year ? QString::number(t.year) : QString(); },
-                "no year");
-            *missing = MissingText(facts.tagsFailure, "no year");
-            break;
-        case PatternPiece::Track:
-            value = tagText(
-                [&](const AudioTags& t) {
-                    return t.track ? Padded(t.track, piece.width) : QString();
-                },
-                "no track");
-            *missing = MissingText(facts.tagsFailure, "no track");
-            break;
-    }
-    return NameValue(value);
 }
 
 // The base name for one target, or nothing with `failure` set.
@@ -126,16 +27,18 @@ std::optional<QString> BaseName(const NamePattern& pattern, const QString& dirPa
                                 QString* failure) {
     QString base;
     for (const PatternPiece& piece : pattern.pieces) {
-        const qint64 number =
-            piece.kind == PatternPiece::Counter ? piece.start + position * piece.step : 0;
-        QString missing;
-        const QString value = ValueOf(piece, dirPath, target, number, facts, &missing);
-        if (!value.isEmpty() || piece.kind == PatternPiece::Text) {
-            base += value;
+        if (!piece.token) {
+            base += piece.text;
+            continue;
+        }
+        const platform::Result<QString> value =
+            PieceValue({piece, dirPath, target, position, facts});
+        if (value) {
+            base += *value;
         } else if (piece.fallback) {
-            base += *piece.fallback;
+            base += *piece.fallback;  // as it is written
         } else {
-            *failure = missing;
+            *failure = value.failure().Text();
             return std::nullopt;
         }
     }
@@ -213,7 +116,7 @@ std::vector<qsizetype> NaturalOrder(const QStringList& targets) {
     return order;
 }
 
-// What was read of one target, and which facts that was (TargetFact bits).
+// What was read of one target, and which facts that was (TokenReads bits).
 struct PatternFactsCache::Held {
     struct Kept {
         TargetFacts facts;
@@ -322,7 +225,7 @@ std::optional<Moment> MomentOf(const TargetFacts& facts, PatternOrder order) {
             facts.media.takenNanoseconds};
     }
     if (!facts.modified) return std::nullopt;
-    return Moment{qint64(facts.modified->seconds), int(facts.modified->nanoseconds)};
+    return Moment{facts.modified->toSecsSinceEpoch(), facts.modifiedNanoseconds};
 }
 
 // How often a naming tells its progress while it reads.
@@ -488,56 +391,23 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
     return names;
 }
 
-namespace {
-
-// The names of one batch, asked for target by target: in the order of the targets, as the run
-// asks, each is found where the last one was; any other target through a table made then.
-class NamedTargets {
-  public:
-    NamedTargets(const QStringList& targets, std::vector<PatternName> names)
-        : targets_(targets), names_(std::move(names)) {}
-
-    const PatternName* Find(const QString& target) {
-        for (const qsizetype at : {last_, last_ + 1}) {
-            if (at >= 0 && at < targets_.size() && targets_[at] == target) {
-                last_ = at;
-                return &names_[size_t(at)];
-            }
-        }
-        if (byTarget_.isEmpty()) {
-            byTarget_.reserve(targets_.size());
-            for (qsizetype i = 0; i < targets_.size(); ++i) byTarget_.insert(targets_[i], i);
-        }
-        const auto it = byTarget_.constFind(target);
-        if (it == byTarget_.constEnd()) return nullptr;
-        last_ = *it;
-        return &names_[size_t(*it)];
-    }
-
-  private:
-    const QStringList targets_;
-    const std::vector<PatternName> names_;
-    QHash<QString, qsizetype> byTarget_;
-    qsizetype last_ = -1;
-};
-
-}  // namespace
-
 BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order) {
-    return [dirPath, pattern, order](const QStringList& targets) {
-        auto named = std::make_shared<NamedTargets>(
-            targets, NameByPattern(dirPath, targets, pattern, order));
-        BatchNaming naming;
-        naming.transform = [named](const QString& target) -> std::optional<QString> {
-            const PatternName* name = named->Find(target);
-            if (!name || !name->newName || *name->newName == GetNamePart(target))
-                return std::nullopt;
-            return name->newName;
-        };
-        naming.failure = [named](const QString& target) {
-            const PatternName* name = named->Find(target);
-            return !name || name->failure.isEmpty() ? QString() : name->failure;
-        };
-        return naming;
+    return [dirPath, pattern, order](const NamingInput& input) {
+        std::vector<PatternName> named =
+            NameByPattern(dirPath, input.targets, pattern, order, nullptr,
+                          PatternNamingAids{input.listed, nullptr, input.control});
+        if (named.size() != size_t(input.targets.size())) return std::vector<TargetName>();
+        std::vector<TargetName> names;
+        names.reserve(named.size());
+        for (qsizetype i = 0; i < input.targets.size(); ++i) {
+            PatternName& name = named[size_t(i)];
+            if (name.newName)
+                names.emplace_back(std::move(*name.newName));
+            else if (!name.failure.isEmpty())
+                names.emplace_back(platform::Failure::OfText(std::move(name.failure)));
+            else
+                names.emplace_back(GetNamePart(input.targets[i]));
+        }
+        return names;
     };
 }

@@ -25,12 +25,6 @@ struct PatternName {
     QString failure;                 // not empty: no name, for this reason
 };
 
-/// How a caller follows a long naming, stops it, and says which targets it wants first.
-struct NamingControl {
-    std::function<bool(qsizetype done, qsizetype total)> progress;  // false: stop
-    std::vector<qsizetype> first;  // target indices to read before the others
-};
-
 /// What was read for the namings of one listing's targets: the facts of each target (by its path)
 /// and the names each directory holds. Made and owned by the caller, one for each listing of the
 /// working directory (a new listing needs a new one), used by one thread at a time. A naming of
@@ -77,5 +71,5 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
 /// to case, and names equal so far by their exact text.
 std::vector<qsizetype> NaturalOrder(const QStringList& targets);
 
-/// NameByPattern for the batch run: a target keeps its name when the pattern gives it that name.
+/// NameByPattern for the batch run.
 BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order);

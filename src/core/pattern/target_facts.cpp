@@ -1,14 +1,13 @@
 #include "core/pattern/target_facts.h"
 
-namespace {
+#include "platform/file_times.h"
 
-constexpr unsigned kFileFacts =
-    unsigned(TargetFact::Taken) | unsigned(TargetFact::Camera) | unsigned(TargetFact::Tags);
+namespace {
 
 unsigned MediaWanted(unsigned wanted) {
     unsigned media = 0;
-    if (wanted & unsigned(TargetFact::Taken)) media |= unsigned(MediaFact::Taken);
-    if (wanted & unsigned(TargetFact::Camera)) media |= unsigned(MediaFact::Camera);
+    if (wanted & unsigned(TokenReads::Taken)) media |= unsigned(MediaFact::Taken);
+    if (wanted & unsigned(TokenReads::Camera)) media |= unsigned(MediaFact::Camera);
     return media;
 }
 
@@ -18,20 +17,22 @@ void ReadTargetFacts(const platform::EntriesBelow& entries, const QString& rel, 
                      TargetFacts* facts) {
     const qsizetype slash = rel.lastIndexOf(QLatin1Char('/'));
     const QString name = rel.mid(slash + 1);
-    if (wanted & unsigned(TargetFact::Modified)) {
+    if (wanted & unsigned(TokenReads::Modified)) {
         const platform::Result<const platform::Directory*> dir =
             entries.DirectoryOf(QStringView(rel).left(slash + 1));
         platform::Result<platform::FileTime> when =
             dir ? platform::ModifiedTimeAt(**dir, name) : dir.failure();
         if (when) {
-            facts->modified = *when;
+            facts->modified = QDateTime::fromSecsSinceEpoch(qint64(when->seconds));
+            facts->modifiedNanoseconds = int(when->nanoseconds);
             facts->modifiedFailure = {};
         } else {
             facts->modified.reset();
+            facts->modifiedNanoseconds = 0;
             facts->modifiedFailure = when.failure();
         }
     }
-    if ((wanted & kFileFacts) == 0) return;
+    if ((wanted & kReadsInsideFiles) == 0) return;
     const platform::Result<platform::ReadOnlyFile> file = entries.OpenFile(rel);
     const unsigned media = MediaWanted(wanted);
     if (media != 0) {
@@ -52,7 +53,7 @@ void ReadTargetFacts(const platform::EntriesBelow& entries, const QString& rel, 
             facts->mediaFailure = read.failure();
         }
     }
-    if (wanted & unsigned(TargetFact::Tags)) {
+    if (wanted & unsigned(TokenReads::Tags)) {
         facts->tags.reset();
         facts->tagsFailure = {};
         if (!file) {

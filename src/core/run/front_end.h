@@ -18,6 +18,12 @@ struct PairFailure {
     QString reason;
 };
 
+/// A target the operation could not name ("no date taken"): it has no pair and keeps its name.
+struct UnnamedTarget {
+    QString target;  // relative to the working directory
+    QString reason;
+};
+
 enum class PreviewLimit { FirstHundred, All };
 inline constexpr int kPreviewCap = 100;  // the pairs FirstHundred shows
 
@@ -25,7 +31,8 @@ struct PreviewRequest {
     QString caption;  // "Preview (N item(s) to rename)", or "Preview" for an undo
     const std::vector<RenamePair>& pairs;  // every pair; the window shows what `limit` allows
     PreviewLimit limit;
-    const std::vector<PairFailure>& failures;  // the pairs that will fail, by index
+    const std::vector<PairFailure>& failures;   // the pairs that will fail, by index
+    const std::vector<UnnamedTarget>& unnamed;  // the targets that get no pair, and why
 };
 
 /// What an action that changes targets in place (attributes, times, tags) will do to one target.
@@ -57,6 +64,12 @@ class RunFrontEnd {
     /// Called before each rename (or change) with how many are done; false stops before the next
     /// one.
     virtual bool ReportProgress(qsizetype done, qsizetype total) {
+        (void)done, (void)total;
+        return true;
+    }
+    /// Called now and then while a batch's targets are being named (their files read) with how
+    /// many are named; false stops before anything is renamed.
+    virtual bool ReportNaming(qsizetype done, qsizetype total) {
         (void)done, (void)total;
         return true;
     }

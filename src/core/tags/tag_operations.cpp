@@ -6,17 +6,9 @@
 #include "core/tags/separator.h"
 #include "platform/replace_file.h"
 
-NameTransform TagRenameTransform(const QString& dirPath, TagOrder order, const QString& separator,
-                                 ErrorSink errors) {
-    return [=](const QString& target) -> std::optional<QString> {
-        const platform::Result<QString> newName =
-            NewNameFromTag(dirPath + target, order, separator);
-        if (!newName) {
-            if (errors) errors(target + QLatin1String(" *") + newName.failure().Text());
-            return std::nullopt;
-        }
-        if (*newName == GetNamePart(target)) return std::nullopt;
-        return *newName;
+TargetNamer TagRenameNamer(const QString& dirPath, TagOrder order, const QString& separator) {
+    return [=](const QString& target) -> TargetName {
+        return NewNameFromTag(dirPath + target, order, separator);
     };
 }
 

@@ -13,12 +13,10 @@
 #include "core/run/per_file_run.h"
 #include "core/tags/audio_tags.h"
 
-/// The transformation of "Rename to: Title - Artist" / "Rename to: Artist - Title" for RunBatch:
-/// the name the target's tag gives with the current extension, or nothing when that is the
-/// current name (exact comparison) or the file has no usable tag. A file that cannot be read is
-/// reported to `errors` as the target, " *" and the failure text.
-NameTransform TagRenameTransform(const QString& dirPath, TagOrder order, const QString& separator,
-                                 ErrorSink errors);
+/// The naming of "Rename to: Title - Artist" / "Rename to: Artist - Title" for RunBatch: the name
+/// the target's tag gives with the current extension, or why the target cannot have one (a file
+/// that cannot be read, no usable tag).
+TargetNamer TagRenameNamer(const QString& dirPath, TagOrder order, const QString& separator);
 
 struct TagSetRequest {
     QString dirPath;  // ending in "/"

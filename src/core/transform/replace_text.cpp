@@ -180,17 +180,17 @@ QString RegexTooCostlyReason() {
         "matches is not known");
 }
 
-NameTransform RegexReplaceTransform(const QString& pattern, const QString& replacement,
-                                    Qt::CaseSensitivity caseMode, ErrorSink errors) {
+TargetNamer RegexReplaceNamer(const QString& pattern, const QString& replacement,
+                              Qt::CaseSensitivity caseMode) {
     auto compiled = std::make_shared<const QRegularExpression>(Compile(pattern, caseMode));
     compiled->optimize();
     const bool rawBytes = HoldsRawBytes(pattern) || HoldsRawBytes(replacement);
-    return [compiled, parts = ParseReplacement(WithStandIns(replacement)), rawBytes,
-            errors = std::move(errors)](const QString& target) {
+    return [compiled, parts = ParseReplacement(WithStandIns(replacement)),
+            rawBytes](const QString& target) -> TargetName {
         bool gaveUp = false;
-        std::optional<QString> newName =
-            ReplaceMatches(GetNamePart(target), *compiled, parts, rawBytes, &gaveUp);
-        if (gaveUp && errors) errors(target + QLatin1String(" *") + RegexTooCostlyReason());
-        return newName;
+        const QString name = GetNamePart(target);
+        std::optional<QString> newName = ReplaceMatches(name, *compiled, parts, rawBytes, &gaveUp);
+        if (gaveUp) return platform::Failure::OfText(RegexTooCostlyReason());
+        return newName ? std::move(*newName) : name;
     };
 }

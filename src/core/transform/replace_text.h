@@ -39,7 +39,6 @@ QString RegexTooCostlyReason();
 /// matches gets a result. The pattern and the replacement must have passed RegexReplaceError; the
 /// pattern is compiled once. When the matcher gives up on a name (a pattern whose backtracking
 /// passes the match limit, such as "(a+)+c" on a long run of "a"), whether it matches is not
-/// known: the target is not renamed and goes to `errors` as the target, " *" and
-/// RegexTooCostlyReason().
-NameTransform RegexReplaceTransform(const QString& pattern, const QString& replacement,
-                                    Qt::CaseSensitivity caseMode, ErrorSink errors);
+/// known: the target cannot be named, for RegexTooCostlyReason().
+TargetNamer RegexReplaceNamer(const QString& pattern, const QString& replacement,
+                              Qt::CaseSensitivity caseMode);

@@ -413,20 +413,17 @@ class PatternNamingTest : public QObject {
                              "IMG_2.jpg" + kOriginal + "2024:05:02 12:00:00", "notes.txt",
                              "IMG_3.jpg" + kOriginal + "2024:05:03 12:00:00"});
         tree.Create({"2024-05-03 12.00.00.jpg"});  // stays: not a target
-        BatchRequest request;
+        RenameJob request;
         request.dirPath = tree.path();
         request.targets = targets;
-        const BatchNaming naming =
-            PatternNamer(tree.path(), Parsed("{taken}"), PatternOrder::Name)(targets);
-        request.transform = naming.transform;
-        request.failure = naming.failure;
+        request.namer = PatternNamer(tree.path(), Parsed("{taken}"), PatternOrder::Name);
         testing::FakeFrontEnd ui;
         const RunResult result = RunBatch(request, ui);
         QCOMPARE(ui.caption, QStringLiteral("Preview (4 item(s) to rename)"));
-        QCOMPARE(ui.previewFailures, QStringList{"notes.txt >> notes.txt *no date taken"});
+        QCOMPARE(ui.previewFailures, QStringList{"notes.txt *no date taken"});
         QCOMPARE(result.renamed, 3);
         QCOMPARE(result.failed, 1);
-        QCOMPARE(ui.errors, QStringList{"notes.txt >> notes.txt *no date taken"});
+        QCOMPARE(ui.errors, QStringList{"notes.txt *no date taken"});
         QCOMPARE(tree.Entries(), (QStringList{"2024-05-01 12.00.00.jpg", "2024-05-02 12.00.00.jpg",
                                               "2024-05-03 12.00.00-2.jpg",
                                               "2024-05-03 12.00.00.jpg", "notes.txt"}));
@@ -636,9 +633,9 @@ class PatternNamingTest : public QObject {
     void unchangedNameIsNoPair() {
         testing::TempTree tree;
         const QStringList targets = MakeFiles(tree, {"a.txt", "b.txt"});
-        const BatchNaming naming =
-            PatternNamer(tree.path(), Parsed("{name}"), PatternOrder::Name)(targets);
-        QCOMPARE(BuildPairs(targets, naming.transform, naming.failure).pairs.size(), size_t(0));
+        const std::vector<TargetName> names = PatternNamer(
+            tree.path(), Parsed("{name}"), PatternOrder::Name)(NamingInput{tree.path(), targets});
+        QCOMPARE(BuildPairs(targets, names).pairs.size(), size_t(0));
     }
 
     void wallClock_data() {

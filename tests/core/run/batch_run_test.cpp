@@ -25,11 +25,11 @@ std::optional<QString> RemoveSpacesOfTarget(const QString& target) {
     return RemoveSpaces(GetNamePart(target));
 }
 
-BatchRequest RemoveSpacesRequest(const testing::TempTree& tree, TargetQuery query = {}) {
-    BatchRequest request;
+RenameJob RemoveSpacesRequest(const testing::TempTree& tree, TargetQuery query = {}) {
+    RenameJob request;
     request.dirPath = tree.path();
     request.targets = CollectTargets(tree.path(), query);
-    request.transform = RemoveSpacesOfTarget;
+    request.namer = NamerOf(RemoveSpacesOfTarget);
     request.order = RenameOrderFor(query);
     return request;
 }
@@ -123,12 +123,12 @@ class BatchRunTest : public QObject {
         QFETCH(QString, operation);
         testing::TempTree tree;
         tree.Create(files);
-        BatchRequest request = RemoveSpacesRequest(tree);
-        if (operation == "insert") request.transform = InsertTransform("", InsertAt::End);
+        RenameJob request = RemoveSpacesRequest(tree);
+        if (operation == "insert") request.namer = NamerOf(InsertTransform("", InsertAt::End));
         if (operation == "replace")
-            request.transform = ReplaceTransform("a", "a", Qt::CaseSensitive);
+            request.namer = NamerOf(ReplaceTransform("a", "a", Qt::CaseSensitive));
         if (operation == "number")
-            request.transform = CommonNameTransform("x", *ParseStartingNumber("1"));
+            request.namer = NamerOf(CommonNameTransform("x", *ParseStartingNumber("1")));
         testing::FakeFrontEnd ui;
         QCOMPARE(RunBatch(request, ui).status, RunStatus::NothingToDo);
         QCOMPARE(ui.messages, QStringList{"information: None of the file(s) required rename."});
@@ -252,16 +252,16 @@ class BatchRunTest : public QObject {
         const QStringList before = tree.Entries();
         TargetQuery query{"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs};
         if (operation == "directories") query.kind = TargetKind::Directories;
-        BatchRequest request = RemoveSpacesRequest(tree, query);
+        RenameJob request = RemoveSpacesRequest(tree, query);
         if (operation == "up") {  // h1 -> h2 -> h3 -> h4: the last one moves first
-            request.transform = [](const QString& target) -> std::optional<QString> {
+            request.namer = NamerOf([](const QString& target) -> std::optional<QString> {
                 return "h" + QString::number(target.mid(1, 1).toInt() + 1) + ".jpg";
-            };
+            });
         }
         if (operation == "swap") {
-            request.transform = [](const QString& target) -> std::optional<QString> {
+            request.namer = NamerOf([](const QString& target) -> std::optional<QString> {
                 return target == "a - b.mp3" ? "b - a.mp3" : "a - b.mp3";
-            };
+            });
         }
         testing::FakeFrontEnd ui;
         RunBatch(request, ui);
@@ -295,11 +295,11 @@ class BatchRunTest : public QObject {
     void undoFailureTellsTheTrueReason() {
         testing::TempTree tree;
         tree.Create({"h1.jpg", "h2.jpg", "h3.jpg", "k.txt"});
-        BatchRequest request = RemoveSpacesRequest(tree);
-        request.transform = [](const QString& target) -> std::optional<QString> {
+        RenameJob request = RemoveSpacesRequest(tree);
+        request.namer = NamerOf([](const QString& target) -> std::optional<QString> {
             if (target == "k.txt") return "k2.txt";
             return "h" + QString::number(target.mid(1, 1).toInt() + 1) + ".jpg";
-        };
+        });
         testing::FakeFrontEnd ui;
         RunBatch(request, ui);
         QCOMPARE(tree.Entries(), (QStringList{"h2.jpg", "h3.jpg", "h4.jpg", "k2.txt"}));
@@ -338,7 +338,7 @@ class BatchRunTest : public QObject {
         testing::TempTree tree;
         tree.Create({"a b.txt"});
         testing::FakeFrontEnd ui;
-        BatchRequest request = RemoveSpacesRequest(tree);
+        RenameJob request = RemoveSpacesRequest(tree);
         request.logging = Logging::Off;
         RunBatch(request, ui);
         QCOMPARE(tree.Entries(), QStringList{"ab.txt"});
@@ -350,7 +350,7 @@ class BatchRunTest : public QObject {
         testing::TempTree tree;
         tree.Create({"a b.txt", "blocker"});
         testing::FakeFrontEnd ui;
-        BatchRequest request = RemoveSpacesRequest(tree);
+        RenameJob request = RemoveSpacesRequest(tree);
         request.log = RenameLog(tree.path() + "blocker/quorvel.log");  // "blocker" is a file
         QCOMPARE(RunBatch(request, ui).status, RunStatus::LogFailed);
         QCOMPARE(tree.Entries(), (QStringList{"a b.txt", "blocker"}));
@@ -406,10 +406,10 @@ class BatchRunTest : public QObject {
         QFETCH(QString, failure);
         testing::TempTree tree;
         tree.Create({"sub/a.txt"});
-        BatchRequest request;
+        RenameJob request;
         request.dirPath = tree.path() + "sub/";
         request.targets = {"a.txt"};
-        request.transform = [&](const QString&) { return newName; };
+        request.namer = NamerOf([&](const QString&) { return newName; });
         testing::FakeFrontEnd ui;
         RunBatch(request, ui);
         QCOMPARE(ui.errors, QStringList{"a.txt >> " + newName + " *" + failure});
@@ -424,7 +424,7 @@ class BatchRunTest : public QObject {
         const TargetQuery deep{"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs};
         QCOMPARE(CollectTargets(tree.path(), deep), QStringList{"a/x y.txt"});
         testing::FakeFrontEnd ui;
-        BatchRequest request = RemoveSpacesRequest(tree);
+        RenameJob request = RemoveSpacesRequest(tree);
         request.dirPath = tree.path() + "gone/";
         request.targets = CollectTargets(request.dirPath, deep);
         RunBatch(request, ui);
@@ -463,7 +463,7 @@ class BatchRunTest : public QObject {
                 return FakeFrontEnd::ConfirmPreview(r);
             }
         } ui;
-        BatchRequest request = RemoveSpacesRequest(tree, query);
+        RenameJob request = RemoveSpacesRequest(tree, query);
         if (when == "undo") {
             RunBatch(request, ui);
             QCOMPARE(ui.errors, QStringList{});
@@ -514,8 +514,8 @@ class BatchRunTest : public QObject {
         const QStringList before = tree.Entries();
         testing::FakeFrontEnd ui;
         RunBatch(RemoveSpacesRequest(tree), ui);
-        BatchRequest replace = RemoveSpacesRequest(tree);
-        replace.transform = ReplaceTransform("a", "<A|*>", Qt::CaseSensitive);
+        RenameJob replace = RemoveSpacesRequest(tree);
+        replace.namer = NamerOf(ReplaceTransform("a", "<A|*>", Qt::CaseSensitive));
         RunBatch(replace, ui);
         QCOMPARE(ui.errors, QStringList{});
         QVERIFY(tree.Entries().contains(platform::DecodeName("c<A|*>f\xe9<A|*>ul<A|*>it")));

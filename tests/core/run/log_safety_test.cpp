@@ -24,11 +24,11 @@ using platform::faults::Call;
 
 namespace {
 
-BatchRequest RemoveSpacesRequest(const testing::TempTree& tree) {
-    BatchRequest request;
+RenameJob RemoveSpacesRequest(const testing::TempTree& tree) {
+    RenameJob request;
     request.dirPath = tree.path();
     request.targets = CollectTargets(tree.path(), {});
-    request.transform = [](const QString& t) { return RemoveSpaces(GetNamePart(t)); };
+    request.namer = NamerOf([](const QString& t) { return RemoveSpaces(GetNamePart(t)); });
     return request;
 }
 

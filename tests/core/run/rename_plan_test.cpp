@@ -33,12 +33,12 @@ NameTransform TableTransform(const QStringList& renames) {
 }
 
 // A batch over `dirPath` whose targets are renamed as the table `renames` says.
-BatchRequest TableBatch(const QString& dirPath, const QStringList& targets,
-                        const QStringList& renames) {
-    BatchRequest request;
+RenameJob TableBatch(const QString& dirPath, const QStringList& targets,
+                     const QStringList& renames) {
+    RenameJob request;
     request.dirPath = dirPath;
     request.targets = targets;
-    request.transform = TableTransform(renames);
+    request.namer = NamerOf(TableTransform(renames));
     return request;
 }
 
@@ -151,7 +151,7 @@ class RenamePlanTest : public QObject {
             query.mask = mask;
             if (mode.startsWith("dirs")) query.kind = TargetKind::Directories;
             if (mode.endsWith("-r")) query.walk = SubdirWalk::IncludeSubdirs;
-            BatchRequest request = TableBatch(tree.path(), {}, renames);
+            RenameJob request = TableBatch(tree.path(), {}, renames);
             CollectedTargets collected = CollectTargets(
                 tree.path(), query, listedWhenCollected ? Listing::Keep : Listing::Drop);
             request.targets = std::move(collected.targets);
@@ -274,7 +274,7 @@ class RenamePlanTest : public QObject {
         TargetQuery query;
         query.kind = TargetKind::Directories;
         query.walk = SubdirWalk::IncludeSubdirs;
-        BatchRequest request =
+        RenameJob request =
             TableBatch(tree.path(), CollectTargets(tree.path(), query), {"p>>q", "p/x>>x2"});
         request.order = RenameOrderFor(query);
         testing::FakeFrontEnd ui;

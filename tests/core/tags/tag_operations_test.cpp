@@ -24,14 +24,12 @@ QStringList Pairs(const std::vector<RenamePair>& pairs) {
     return out;
 }
 
-BatchRequest TagRenameRequest(const testing::TempTree& tree, TagOrder order, const QString& sep,
-                              testing::FakeFrontEnd& ui) {
-    BatchRequest request;
+RenameJob TagRenameRequest(const testing::TempTree& tree, TagOrder order, const QString& sep) {
+    RenameJob request;
     request.dirPath = tree.path();
     request.targets =
         CollectTargets(tree.path(), {"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs});
-    request.transform = TagRenameTransform(
-        tree.path(), order, sep, [&ui](const QString& line) { ui.AppendErrorLine(line); });
+    request.namer = NamerOfEach(TagRenameNamer(tree.path(), order, sep));
     return request;
 }
 
@@ -56,8 +54,7 @@ class TagOperationsTest : public QObject {
         WriteFile(tree.path() + "sub/track02", Tagged("Deep", "Band"));
 
         testing::FakeFrontEnd ui;
-        const RunResult result =
-            RunBatch(TagRenameRequest(tree, TagOrder::TitleArtist, " - ", ui), ui);
+        const RunResult result = RunBatch(TagRenameRequest(tree, TagOrder::TitleArtist, " - "), ui);
         QCOMPARE(Pairs(ui.previewed),
                  (QStringList{"Case - band.mp3 >> Case - Band.mp3", "case.mp3 >> Case - Band.mp3",
                               "track01.mp3 >> Song - Band.mp3", "sub/track02 >> Deep - Band"}));
@@ -78,7 +75,7 @@ class TagOperationsTest : public QObject {
         WriteFile(tree.path() + "track01.mp3", Tagged("Song", "Band"));
         testing::FakeFrontEnd ui;
         ui.answer = false;
-        RunBatch(TagRenameRequest(tree, TagOrder::ArtistTitle, "_", ui), ui);
+        RunBatch(TagRenameRequest(tree, TagOrder::ArtistTitle, "_"), ui);
         QCOMPARE(Pairs(ui.previewed), QStringList{"track01.mp3 >> Band_Song.mp3"});
         QCOMPARE(tree.Entries(), QStringList{"track01.mp3"});
     }
@@ -87,7 +84,7 @@ class TagOperationsTest : public QObject {
         testing::TempTree tree;
         WriteFile(tree.path() + "Song - Band.mp3", Tagged("Song", "Band"));
         testing::FakeFrontEnd ui;
-        RunBatch(TagRenameRequest(tree, TagOrder::TitleArtist, " - ", ui), ui);
+        RunBatch(TagRenameRequest(tree, TagOrder::TitleArtist, " - "), ui);
         QCOMPARE(ui.messages, QStringList{"information: None of the file(s) required rename."});
         QCOMPARE(ui.previews, 0);
     }

@@ -118,10 +118,10 @@ class CommonNameTest : public QObject {
     void runRenamesEveryTarget() {
         testing::TempTree tree;
         tree.Create({"a.jpg", "b.txt", "x001.jpg", "x002.jpg"});
-        BatchRequest request;
+        RenameJob request;
         request.dirPath = tree.path();
         request.targets = CollectTargets(tree.path(), {});
-        request.transform = CommonNameTransform("x", *ParseStartingNumber("001"));
+        request.namer = NamerOf(CommonNameTransform("x", *ParseStartingNumber("001")));
         request.logging = Logging::Off;
         testing::FakeFrontEnd ui;
         const RunResult result = RunBatch(request, ui);

@@ -154,15 +154,12 @@ class ReplaceTextTest : public QObject {
         QCOMPARE(RegexReplaceError(pattern, replacement).Text(), QString());
         const Qt::CaseSensitivity caseMode =
             caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        QStringList errors;
-        const NameTransform transform = RegexReplaceTransform(
-            pattern, replacement, caseMode, [&errors](const QString& line) { errors << line; });
-        const std::optional<QString> result = transform(name);
-        QCOMPARE(result.has_value(), !expected.isNull());
-        if (result) QCOMPARE(*result, expected);
+        const TargetNamer namer = RegexReplaceNamer(pattern, replacement, caseMode);
+        const TargetName result = namer(name);
+        QVERIFY(result);
+        QCOMPARE(*result, expected.isNull() ? name : expected);  // no match: the name stays
         // On the name part of a target, the same.
-        QCOMPARE(transform("sub/" + name), result);
-        QCOMPARE(errors, QStringList());
+        QCOMPARE(namer("sub/" + name).value_or({}), *result);
     }
 
     // A pattern whose backtracking passes the matcher's limit on a name gives no answer for that
@@ -184,12 +181,9 @@ class ReplaceTextTest : public QObject {
         const QString pattern = QStringLiteral("(a+)+c|b");
         const Qt::CaseSensitivity caseMode =
             caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        QStringList errors;
-        const NameTransform transform = RegexReplaceTransform(
-            pattern, "x", caseMode, [&errors](const QString& line) { errors << line; });
-        QCOMPARE(transform("sub/" + name), std::optional<QString>());
-        QCOMPARE(errors, gaveUp ? QStringList{"sub/" + name + " *" + RegexTooCostlyReason()}
-                                : QStringList());
+        const TargetName result = RegexReplaceNamer(pattern, "x", caseMode)("sub/" + name);
+        QCOMPARE(result.failure().Text(), gaveUp ? RegexTooCostlyReason() : QString());
+        if (!gaveUp) QCOMPARE(*result, name);
     }
 
     void regexRefused_data() {
