@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/browse/targets.h"
+#include "core/run/companions.h"
 #include "core/run/execute_plan.h"
 #include "core/run/front_end.h"
 #include "core/run/log_block.h"
@@ -42,6 +43,8 @@ struct RenameJob {
     /// A batch (RunBatch, PreviewBatch): the targets and the namer that names them as a whole.
     QStringList targets;
     BatchNamer namer;
+    /// With the companions of each file target (companions.h), named with it, renamed with it.
+    Companions companions = Companions::Off;
     /// Renames already worked out (RunRenames): an undo, the new names the user typed, a
     /// prompt's answer, a list of pairs.
     Changes changes;
