@@ -55,7 +55,8 @@ RunResult RunRenames(const RenameJob& job, RunFrontEnd& frontEnd, LogBlock* open
         // The snapshots are let go before the renames.
         const Snapshots snapshots =
             TakeSnapshots(job.dirPath, pairs, job.order, job.nesting, &job.listed);
-        plan = PlanRenames(pairs, job.changes.failures, snapshots, job.order, job.nesting);
+        plan = PlanRenames(pairs, job.changes.failures, snapshots, job.order, job.nesting,
+                           job.changes.groups);
     }
     if (!job.previewCaption.isEmpty() &&
         !frontEnd.ConfirmPreview({job.previewCaption, pairs, job.previewLimit, plan.failures})) {

@@ -50,6 +50,9 @@ QString PreviewCaption(qsizetype count);
 struct Changes {
     std::vector<RenamePair> pairs;
     std::vector<PairFailure> failures;  // by pair, in order: such a pair keeps its name
+    /// Pairs renamed whole or not at all (see PlanRenames), in order of their first pair; a pair
+    /// in no group is renamed on its own. Usually none.
+    std::vector<PairGroup> groups;
 };
 
 /// The pairs that need a rename, in target order: a new name that is the target's name, exactly,
