@@ -207,9 +207,9 @@ class Planner {
             const std::int32_t group = GroupOf(held);
             if (group >= 0 && !groupFailed_[size_t(group)]) {
                 groupFailed_[size_t(group)] = 1;
-                const QString reason = GroupFailureReason(
-                    pairs_[size_t(held)].oldPath,
-                    plan_.failures[size_t(failureAt_[size_t(held)])].reason);
+                const QString reason =
+                    GroupFailureReason(pairs_[size_t(held)].oldPath,
+                                       plan_.failures[size_t(failureAt_[size_t(held)])].reason);
                 const PairGroup& members = groups_[size_t(group)];
                 for (std::int32_t m = members.first; m < members.first + members.count; ++m) {
                     if (failing_[size_t(m)]) continue;
@@ -319,10 +319,13 @@ class Planner {
         std::vector<std::int32_t> parent(static_cast<size_t>(n_));
         std::iota(parent.begin(), parent.end(), 0);
         const auto find = [&parent](std::int32_t x) {
-            while (parent[size_t(x)] != x) x = parent[size_t(x)] = parent[size_t(parent[size_t(x)])];
+            while (parent[size_t(x)] != x)
+                x = parent[size_t(x)] = parent[size_t(parent[size_t(x)])];
             return x;
         };
-        const auto unite = [&](std::int32_t a, std::int32_t b) { parent[size_t(find(a))] = find(b); };
+        const auto unite = [&](std::int32_t a, std::int32_t b) {
+            parent[size_t(find(a))] = find(b);
+        };
         for (std::int32_t i = 0; i < n_; ++i) {
             if (failing_[size_t(i)]) continue;
             if (next_[size_t(i)] >= 0) unite(i, next_[size_t(i)]);
@@ -383,7 +386,8 @@ class Planner {
             if (to != nodeOf[m]) waitsFor[size_t(nodeOf[m])].push_back(to);
         }
         const std::vector<std::int32_t> setOf = StronglyConnected(waitsFor);
-        const std::int32_t sets = setOf.empty() ? 0 : *std::max_element(setOf.begin(), setOf.end()) + 1;
+        const std::int32_t sets =
+            setOf.empty() ? 0 : *std::max_element(setOf.begin(), setOf.end()) + 1;
         std::vector<std::int32_t> setAnchor(size_t(sets), -1);
         std::vector<std::uint8_t> setHasGroup(size_t(sets), 0);
         for (size_t v = 0; v < nodes; ++v) {

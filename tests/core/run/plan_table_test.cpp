@@ -188,10 +188,8 @@ class PlanTableTest : public QObject {
                            "w.xmp>>e.xmp"}
             << none << QStringList{"a.jpg a.cr2 a.xmp", "w.txt w.xmp"}
             << QStringList{"fail a.jpg", "fail a.cr2", "fail a.xmp", "fail w.txt", "fail w.xmp"}
-            << QStringList{"a.jpg *goes with a.cr2, which fails: file exists",
-                           "a.cr2 *file exists",
-                           "a.xmp *goes with a.cr2, which fails: file exists",
-                           "w.txt *file exists",
+            << QStringList{"a.jpg *goes with a.cr2, which fails: file exists", "a.cr2 *file exists",
+                           "a.xmp *goes with a.cr2, which fails: file exists", "w.txt *file exists",
                            "w.xmp *goes with w.txt, which fails: file exists"};
         QTest::newRow("a member the operation could not name")
             << QStringList{"a.jpg", "a.xmp", "b"}
@@ -207,8 +205,8 @@ class PlanTableTest : public QObject {
             << QStringList{"chain b.jpg", "group(chain a.jpg; chain a.xmp)", "chain z"} << none;
         QTest::newRow("two groups swapping names run as one")
             << QStringList{"a.jpg", "a.xmp", "b.jpg", "b.xmp"}
-            << QStringList{"a.jpg>>b.jpg", "a.xmp>>b.xmp", "b.jpg>>a.jpg", "b.xmp>>a.xmp"}
-            << none << QStringList{"a.jpg a.xmp", "b.jpg b.xmp"}
+            << QStringList{"a.jpg>>b.jpg", "a.xmp>>b.xmp", "b.jpg>>a.jpg", "b.xmp>>a.xmp"} << none
+            << QStringList{"a.jpg a.xmp", "b.jpg b.xmp"}
             << QStringList{"group(cycle a.jpg b.jpg; cycle a.xmp b.xmp)"} << none;
         QTest::newRow("a member in a cycle with a pair alone: they run as one")
             << QStringList{"a.jpg", "a.xmp", "b"}
@@ -217,11 +215,11 @@ class PlanTableTest : public QObject {
             << none;
         QTest::newRow("a failing group in a swap fails the other group")
             << QStringList{"a.jpg", "a.xmp", "b.jpg", "b.xmp", "n.xmp"}
-            << QStringList{"a.jpg>>b.jpg", "a.xmp>>n.xmp", "b.jpg>>a.jpg", "b.xmp>>c.xmp"}
-            << none << QStringList{"a.jpg a.xmp", "b.jpg b.xmp"}
+            << QStringList{"a.jpg>>b.jpg", "a.xmp>>n.xmp", "b.jpg>>a.jpg", "b.xmp>>c.xmp"} << none
+            << QStringList{"a.jpg a.xmp", "b.jpg b.xmp"}
             << QStringList{"fail a.jpg", "fail a.xmp", "fail b.jpg", "fail b.xmp"}
-            << QStringList{"a.jpg *goes with a.xmp, which fails: file exists",
-                           "a.xmp *file exists", "b.jpg *file exists",
+            << QStringList{"a.jpg *goes with a.xmp, which fails: file exists", "a.xmp *file exists",
+                           "b.jpg *file exists",
                            "b.xmp *goes with b.jpg, which fails: file exists"};
     }
     void groups() {
