@@ -187,7 +187,8 @@ RenamePlan PlanJob(const RenameJob& job) {
     // The snapshots are let go before the renames.
     const Snapshots snapshots =
         TakeSnapshots(job.dirPath, job.changes.pairs, job.order, job.nesting, &job.listed);
-    return PlanRenames(job.changes.pairs, job.changes.failures, snapshots, job.order, job.nesting);
+    return PlanRenames(job.changes.pairs, job.changes.failures, snapshots, job.order, job.nesting,
+                       job.changes.groups);
 }
 
 std::optional<BatchPreview> PreviewBatch(const RenameJob& job, NamingControl* control) {

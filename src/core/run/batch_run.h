@@ -30,6 +30,9 @@ struct Changes {
     std::vector<RenamePair> pairs;
     std::vector<PairFailure> failures;   // by pair, in order: pairs known to fail before the plan
     std::vector<UnnamedTarget> unnamed;  // in target order: no pair, each told with its reason
+    /// Pairs renamed whole or not at all (see PlanRenames), in order of their first pair; a pair
+    /// in no group is renamed on its own. Usually none.
+    std::vector<PairGroup> groups;
 };
 
 /// The pairs that need a rename, in target order: a new name that is the target's name, exactly,
