@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/run/companions.h"
 #include "core/pattern/pattern_naming.h"
+#include "core/run/companions.h"
 #include "platform/failure.h"
 
 /// Whether the files that share an entry's stem go with it (not yet applied when renaming).

@@ -94,7 +94,7 @@ std::optional<std::vector<TargetName>> NameGroups(const RenameJob& job, const QS
                                                   const std::vector<CompanionGroup>& groups,
                                                   NamingControl& control) {
     const std::vector<std::int32_t> groupOf = GroupOf(targets.size(), groups);
-    std::vector<size_t> tried(groups.size(), 0);   // per group, the member named
+    std::vector<size_t> tried(groups.size(), 0);  // per group, the member named
     std::vector<TargetName> firstFailure;         // per group, why its first member failed
     for (;;) {
         // One target per group, where that group's member stands among the targets.
@@ -146,8 +146,8 @@ std::optional<std::vector<TargetName>> NameGroups(const RenameJob& job, const QS
                     all.push_back(GetNamePart(targets[i]));
                 continue;
             }
-            const size_t member = size_t(
-                std::find(group.members.begin(), group.members.end(), i) - group.members.begin());
+            const size_t member = size_t(std::find(group.members.begin(), group.members.end(), i) -
+                                         group.members.begin());
             if (member == chosen) {
                 all.push_back(*groupName);
                 continue;
@@ -210,8 +210,7 @@ std::optional<BatchPreview> PreviewBatch(const RenameJob& job, NamingControl* co
         std::optional<std::vector<TargetName>> names =
             NameGroups(job, withCompanions, job.targets.size(), groups, watched);
         if (!names) return std::nullopt;
-        preview.changes =
-            BuildPairsOf(withCompanions, std::move(*names), &preview.pairOf, groups);
+        preview.changes = BuildPairsOf(withCompanions, std::move(*names), &preview.pairOf, groups);
     }
     if (!preview.changes.pairs.empty()) {
         const Snapshots snapshots =
