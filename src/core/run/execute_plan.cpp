@@ -164,16 +164,14 @@ class Executor {
         return false;
     }
 
-    // The renames written ahead that have not run are not attempted: so the log says. False when
-    // the log failed.
+    // The steps written ahead that have not run are not attempted: so the log says, also of a
+    // pair that was to fail. False when the log failed.
     bool DropAhead() {
         if (!log_) return true;
         const platform::Failure notAttempted =
             platform::Failure::OfText(QCoreApplication::translate("ExecutePlan", "not attempted"));
-        for (size_t k = next_; k < steps_.size(); ++k) {
-            const Step& step = steps_[k];
-            if (step.kind != Step::Skip && !Logged(step, notAttempted)) return false;
-        }
+        for (size_t k = next_; k < steps_.size(); ++k)
+            if (!Logged(steps_[k], notAttempted)) return false;
         return true;
     }
 
@@ -211,7 +209,8 @@ class Executor {
 
     // The outcome of a step written ahead; false when the log failed.
     bool Logged(const Step& step, const platform::Failure& failure) {
-        return !log_ || log_->Outcome(FromPath(step), ToName(step), failure);
+        if (!log_) return true;
+        return failure ? log_->Outcome(FromPath(step), ToName(step), failure) : log_->Made();
     }
 
     Went RunStep(const Step& step) {

@@ -65,6 +65,12 @@ bool LogBlock::SendAhead() {
     return Written(writer_->SendAhead());
 }
 
+bool LogBlock::Made() {
+    if (!writer_) return false;
+    ++renamed_;
+    return Written(writer_->Made());
+}
+
 bool LogBlock::Outcome(const QString& oldPath, const QString& newName,
                        const platform::Failure& failure) {
     if (!writer_) return false;

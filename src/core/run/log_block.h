@@ -38,6 +38,8 @@ class LogBlock {
     /// The outcome of a rename written ahead. False when the log failed: the front end was told,
     /// and nothing more may be renamed.
     bool Outcome(const QString& oldPath, const QString& newName, const platform::Failure& failure);
+    /// Outcome for a rename written ahead that was made.
+    bool Made();
 
     /// Writes the end line and closes the log, tells a failure not told yet, and tells the front
     /// end that the log changed. Nothing when the block was not begun or has ended.

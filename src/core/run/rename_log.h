@@ -79,6 +79,8 @@ class LogWriter {
     /// all), or none when it was made. Only a failure is written.
     platform::Failure Outcome(const QString& oldPath, const QString& newName,
                               const platform::Failure& failure);
+    /// Outcome for a rename that was made: nothing to write but a lone rename's line end.
+    platform::Failure Made() { return sentOne_ ? EndPair({}) : error_; }
 
     /// Writes the end line, flushes the log to disk and closes it.
     platform::Failure EndBlock();
