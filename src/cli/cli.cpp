@@ -31,6 +31,9 @@ const char kRunOptions[] =
     "  -r, --subdirs       include the entries of every subdirectory\n"
     "  -D, --dir-mode      rename directories instead of files\n"
     "  -s, --select NAME   only the entry NAME of DIR; repeat for more (no subdirectories)\n"
+    "      --companions    with each file, the files beside it that share its stem (IMG_1.CR2,\n"
+    "                      IMG_1.xmp and IMG_1.JPG.xmp with IMG_1.JPG): named once with it and\n"
+    "                      renamed with it, whole or not at all\n"
     "\n"
     "How:\n"
     "  -n, --dry-run       print the preview and change nothing\n"
@@ -401,6 +404,8 @@ CommandStatus RunRename(const Context& context, const NameTransform& transform) 
 }
 
 CommandStatus RunNaming(const Context& context, const BatchNamer& namer) {
+    if (context.companions == Companions::On && context.query.kind == TargetKind::Directories)
+        return UsageError(QStringLiteral("--companions goes with files, not with --dir-mode"));
     TerminalFrontEnd frontEnd(context.confirm);
     bool unread = false;
     platform::Result<CollectedTargets, CommandError> collected =
@@ -408,6 +413,7 @@ CommandStatus RunNaming(const Context& context, const BatchNamer& namer) {
     if (!collected) return collected.failure();
     RenameJob job = MakeBatchJob(context.dirPath, std::move(*collected), namer, context.logging,
                                  context.query, context.log);
+    job.companions = context.companions;
     const RunResult result = RunBatch(std::move(job), frontEnd);
     if (result.status == RunStatus::Stopped) frontEnd.SayStopped(context.logging);
     return WithUnread(StatusOf(result, frontEnd), unread);

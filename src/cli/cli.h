@@ -61,6 +61,7 @@ struct Context {
     Logging logging = Logging::On;
     RenameLog log;
     QString separator = QStringLiteral(" - ");
+    Companions companions = Companions::Off;  // --companions: see core/run/companions.h
 };
 
 /// What the command line gave one command: its own options, by name without dashes, and its own

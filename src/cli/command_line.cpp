@@ -18,6 +18,7 @@ QList<QCommandLineOption> RunOptionList() {
                            QStringLiteral("MASK")),
         QCommandLineOption(QStringList{QStringLiteral("r"), QStringLiteral("subdirs")}),
         QCommandLineOption(QStringList{QStringLiteral("D"), QStringLiteral("dir-mode")}),
+        QCommandLineOption(QStringLiteral("companions")),
         QCommandLineOption(QStringList{QStringLiteral("s"), QStringLiteral("select")}, QString(),
                            QStringLiteral("NAME")),
         QCommandLineOption(QStringList{QStringLiteral("n"), QStringLiteral("dry-run")}),
@@ -153,6 +154,7 @@ platform::Result<CommandLine, CommandError> ParseCommandLine(const QStringList& 
     if (parser.isSet(QStringLiteral("mask"))) context.query.mask = value(QStringLiteral("mask"));
     if (parser.isSet(QStringLiteral("subdirs"))) context.query.walk = SubdirWalk::IncludeSubdirs;
     if (parser.isSet(QStringLiteral("dir-mode"))) context.query.kind = TargetKind::Directories;
+    if (parser.isSet(QStringLiteral("companions"))) context.companions = Companions::On;
     for (const QString& selected : parser.values(QStringLiteral("select")))
         context.selected.append(words.Restore(selected));
     if (parser.isSet(QStringLiteral("dry-run")))

@@ -18,7 +18,7 @@ CommandStatus Pattern(const Context& context, const CommandArgs& args) {
         return UsageError(QStringLiteral("pattern: --order takes name, taken or modified, got '%1'")
                               .arg(orderText));
     }
-    return RunPatternChoice(context, {args.words[0], *order, Companions::Off},
+    return RunPatternChoice(context, {args.words[0], *order, context.companions},
                             QStringLiteral("pattern"));
 }
 
@@ -79,7 +79,9 @@ CommandStatus RunPatternChoice(const Context& context, const PatternChoice& choi
                                const QString& who) {
     const platform::Result<NamePattern> pattern = ParsePattern(choice.pattern);
     if (!pattern) return UsageError(QStringLiteral("%1: %2").arg(who, pattern.failure().Text()));
-    return RunNaming(context, PatternNamer(context.dirPath, *pattern, choice.order));
+    Context withChoice = context;
+    if (choice.companions == Companions::On) withChoice.companions = Companions::On;
+    return RunNaming(withChoice, PatternNamer(context.dirPath, *pattern, choice.order));
 }
 
 std::vector<Command> PatternCommands() {

@@ -20,7 +20,8 @@ CommandError NoSuchPreset(const QString& name) {
 }
 
 // The options after the preset's name and pattern: a usage error for an unknown order.
-platform::Result<PatternChoice, CommandError> ChoiceOf(const CommandArgs& args) {
+platform::Result<PatternChoice, CommandError> ChoiceOf(const Context& context,
+                                                       const CommandArgs& args) {
     PatternChoice choice;
     choice.pattern = args.words[2];
     const QString orderText = args.value(QStringLiteral("order"), OrderWord(PatternOrder::Name));
@@ -30,17 +31,17 @@ platform::Result<PatternChoice, CommandError> ChoiceOf(const CommandArgs& args) 
             Tr("preset save: --order takes name, taken or modified, got '%1'").arg(orderText));
     }
     choice.order = *order;
-    choice.companions = args.isSet(QStringLiteral("companions")) ? Companions::On : Companions::Off;
+    choice.companions = context.companions;
     return choice;
 }
 
-CommandStatus Save(const PresetStore& store, const CommandArgs& args) {
+CommandStatus Save(const Context& context, const PresetStore& store, const CommandArgs& args) {
     if (args.words.size() != 3)
         return UsageError(Tr("preset save takes NAME and PATTERN (quote them)"));
     const QString& name = args.words[1];
     if (const platform::Failure bad = CheckPresetName(name))
         return UsageError(Tr("preset save: %1").arg(bad.Text()));
-    const platform::Result<PatternChoice, CommandError> choice = ChoiceOf(args);
+    const platform::Result<PatternChoice, CommandError> choice = ChoiceOf(context, args);
     if (!choice) return choice.failure();
     // Refused here, so that a preset always runs.
     const platform::Result<NamePattern> pattern = ParsePattern(choice->pattern);
@@ -88,14 +89,13 @@ CommandStatus PresetCommand(const Context& context, const CommandArgs& args) {
     if (words.isEmpty()) return UsageError(Tr("preset takes one of: %1").arg(kSubWords));
     const QString& what = words[0];
     const PresetStore store;
-    if (what == QLatin1String("save")) return Save(store, args);
+    if (what == QLatin1String("save")) return Save(context, store, args);
     if (what != QLatin1String("list") && what != QLatin1String("run") &&
         what != QLatin1String("delete")) {
         return UsageError(Tr("preset takes one of: %1; got '%2'").arg(kSubWords, what));
     }
-    if (args.isSet(QStringLiteral("order")) || args.isSet(QStringLiteral("companions")))
-        return UsageError(
-            Tr("preset %1: --order and --companions go with 'preset save'").arg(what));
+    if (args.isSet(QStringLiteral("order")))
+        return UsageError(Tr("preset %1: --order goes with 'preset save'").arg(what));
     if (what == QLatin1String("list")) {
         if (words.size() != 1) return UsageError(Tr("preset list takes no NAME"));
         return List(store);
@@ -114,14 +114,13 @@ std::vector<Command> PresetCommands() {
              "preset save NAME PATTERN [--order ORDER] [--companions] | preset list | "
              "preset run NAME | preset delete NAME"),
          .summary = Tr(
-             "keep a pattern with its --order under NAME (--companions is kept with it for\n"
-             "      companion files, which are not renamed along yet; the window's Pattern tab\n"
-             "      shares the presets); list them, one a line: NAME, PATTERN and its options,\n"
+             "keep a pattern with its --order and --companions under NAME (the window's\n"
+             "      Pattern tab shares the presets); list them, one a line: NAME, PATTERN and its\n"
+             "      options,\n"
              "      separated by tabs; run one, exactly as its pattern typed out; or delete one.\n"
              "      After quorvel-cli preset save dated '{taken:%Y%m%d}_{n:3}' --order taken,\n"
              "      quorvel-cli -C ~/Photos preset run dated names the photos by date"),
-         .options = {Valued(QStringLiteral("order"), QStringLiteral("ORDER")),
-                     Flag(QStringLiteral("companions"))},
+         .options = {Valued(QStringLiteral("order"), QStringLiteral("ORDER"))},
          .arguments = Arguments::Allowed,
          .run = PresetCommand},
     };

@@ -394,9 +394,10 @@ class RemoveSpacesWindowTest : public QObject, private testing::WindowFixture {
         const qsizetype renamed = entries.filter(QRegularExpression("^n\\d+\\.txt$")).size();
         QVERIFY2(renamed >= 100 && renamed < 400, qPrintable(QString::number(renamed)));
         QCOMPARE(entries.size(), 400);
-        // What was renamed is logged and can be undone as usual.
+        // What was renamed is logged and can be undone as usual. The renames are written ahead:
+        // each one the stop left unattempted has a second line that says so.
         const QByteArray log = testing::ReadFile(LogFilePath());
-        QCOMPARE(log.count(" >> "), renamed);
+        QCOMPARE(log.count(" >> ") - 2 * log.count(" *not attempted\r\n"), renamed);
         QVERIFY(log.endsWith("|\r\n"));
         QCOMPARE(UndoEntries(), 1);
         QCOMPARE(Listed().size(), 400);

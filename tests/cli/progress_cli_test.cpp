@@ -149,13 +149,16 @@ class ProgressCliTest : public QObject {
                               "('quorvel-cli undo list').\n"),
                  err.constData());
         QVERIFY(err.contains("\nStopped by Ctrl+C: "));
-        // The entries told as done are those the log holds a line for, renamed or failed.
+        // The entries told as done are those the log holds a line for, renamed or failed. The
+        // renames are written ahead: each one the stop left unattempted has a second line that
+        // says so.
         const QRegularExpression said(
             QStringLiteral("Stopped by Ctrl\\+C: (\\d+) of 3000 entries"));
         const QRegularExpressionMatch count = said.match(QString::fromUtf8(err));
         QVERIFY2(count.hasMatch(), err.constData());
+        const QByteArray log = testing::ReadFile(LogFilePath());
         QCOMPARE(count.captured(1).toLongLong(),
-                 qsizetype(testing::ReadFile(LogFilePath()).count(" >> ")));
+                 qsizetype(log.count(" >> ") - 2 * log.count(" *not attempted\r\n")));
         const QStringList stopped = tree.Entries();
         QVERIFY(stopped.contains("a0000.txt"));
         QVERIFY(stopped.contains("a 2999.txt"));

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/pattern/pattern_naming.h"
+#include "core/run/companions.h"
 #include "platform/failure.h"
 
 /// Whether the files that share an entry's stem go with it (not yet applied when renaming).
-enum class Companions { Off, On };
 
 /// What the pattern operation runs: the pattern as the user typed it, the order its counter
 /// counts in, and the companion choice. The command "pattern" and a preset run the same one.

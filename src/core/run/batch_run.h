@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/browse/targets.h"
+#include "core/run/companions.h"
 #include "core/run/execute_plan.h"
 #include "core/run/front_end.h"
 #include "core/run/log_block.h"
@@ -29,6 +30,9 @@ struct Changes {
     std::vector<RenamePair> pairs;
     std::vector<PairFailure> failures;   // by pair, in order: pairs known to fail before the plan
     std::vector<UnnamedTarget> unnamed;  // in target order: no pair, each told with its reason
+    /// Pairs renamed whole or not at all (see PlanRenames), in order of their first pair; a pair
+    /// in no group is renamed on its own. Usually none.
+    std::vector<PairGroup> groups;
 };
 
 /// The pairs that need a rename, in target order: a new name that is the target's name, exactly,
@@ -42,6 +46,8 @@ struct RenameJob {
     /// A batch (RunBatch, PreviewBatch): the targets and the namer that names them as a whole.
     QStringList targets;
     BatchNamer namer;
+    /// With the companions of each file target (companions.h), named with it, renamed with it.
+    Companions companions = Companions::Off;
     /// Renames already worked out (RunRenames): an undo, the new names the user typed, a
     /// prompt's answer, a list of pairs.
     Changes changes;

@@ -1,5 +1,6 @@
 #include "core/run/log_block.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 LogBlock::LogBlock(RenameLog log, RunFrontEnd& frontEnd, QString stopped)
@@ -36,15 +37,45 @@ bool LogBlock::Begin(const QString& dirPath) {
     return false;
 }
 
-bool LogBlock::BeginPair(const QString& oldPath, const QString& newName) {
-    if (!writer_) return false;
-    const platform::Failure error = writer_->BeginPair(oldPath, newName);
+bool LogBlock::Written(const platform::Failure& error) {
     if (!error) return true;
     if (!error_) error_ = error;
-    Report(QStringLiteral("%1; the %2 entries renamed before are in the log and can be undone.")
-               .arg(stopped_)
-               .arg(renamed_));
+    Report(renamed_ == 0
+               ? QCoreApplication::translate("LogBlock", "%1; nothing was renamed.").arg(stopped_)
+               : QStringLiteral("%1; the %2 entries renamed before are in the log and can be "
+                                "undone.")
+                     .arg(stopped_)
+                     .arg(renamed_));
     return false;
+}
+
+bool LogBlock::BeginPair(const QString& oldPath, const QString& newName) {
+    if (!writer_) return false;
+    return Written(writer_->BeginPair(oldPath, newName));
+}
+
+void LogBlock::AddAhead(const QString& oldPath, const QString& newName,
+                        const platform::Failure& failure) {
+    if (writer_) writer_->AddAhead(oldPath, newName, failure);
+}
+
+bool LogBlock::SendAhead() {
+    if (!writer_) return false;
+    ++pairs_;
+    return Written(writer_->SendAhead());
+}
+
+bool LogBlock::Made() {
+    if (!writer_) return false;
+    ++renamed_;
+    return Written(writer_->Made());
+}
+
+bool LogBlock::Outcome(const QString& oldPath, const QString& newName,
+                       const platform::Failure& failure) {
+    if (!writer_) return false;
+    if (!failure) ++renamed_;
+    return Written(writer_->Outcome(oldPath, newName, failure));
 }
 
 void LogBlock::EndPair(const platform::Failure& failure) {

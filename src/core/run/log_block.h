@@ -29,6 +29,18 @@ class LogBlock {
     bool BeginPair(const QString& oldPath, const QString& newName);
     /// Writes the outcome of the rename begun last: its failure, or none when it was made.
     void EndPair(const platform::Failure& failure);
+    /// Renames written ahead of their attempts (see LogWriter): each added, then sent before the
+    /// first is attempted. False when the log failed: the front end was told, and none of them
+    /// may be attempted.
+    void AddAhead(const QString& oldPath, const QString& newName,
+                  const platform::Failure& failure = {});
+    bool SendAhead();
+    /// The outcome of a rename written ahead. False when the log failed: the front end was told,
+    /// and nothing more may be renamed.
+    bool Outcome(const QString& oldPath, const QString& newName, const platform::Failure& failure);
+    /// Outcome for a rename written ahead that was made.
+    bool Made();
+
     /// Writes the end line and closes the log, tells a failure not told yet, and tells the front
     /// end that the log changed. Nothing when the block was not begun or has ended.
     void End();
@@ -38,6 +50,7 @@ class LogBlock {
 
   private:
     void Report(const QString& consequence);
+    bool Written(const platform::Failure& error);  // true; else false, the front end told
 
     RenameLog log_;
     RunFrontEnd& frontEnd_;

@@ -300,18 +300,65 @@ void AppendLogName(QByteArray& line, const QString& name) {
 
 }  // namespace
 
-platform::Failure LogWriter::BeginPair(const QString& oldPath, const QString& newName) {
-    if (error_) return error_;
-    // A batch writes a line per pair: the line reuses its buffer.
-    line_.resize(0);
-    if (pendingLineEnd_) line_ += "\r\n";
+void LogWriter::AppendPairLine(const QString& oldPath, const QString& newName) {
     AppendLogName(line_, oldPath);
     line_ += " >> ";
     AppendLogName(line_, newName);
+}
+
+platform::Failure LogWriter::BeginPair(const QString& oldPath, const QString& newName) {
+    if (error_) return error_;
+    // A pair's line reuses the buffer of the one before.
+    line_.resize(0);
+    if (pendingLineEnd_) line_ += "\r\n";
+    AppendPairLine(oldPath, newName);
+    sentOne_ = false;
+    return Send(line_);
+}
+
+void LogWriter::AddAhead(const QString& oldPath, const QString& newName,
+                         const platform::Failure& failure) {
+    line_.resize(0);
+    AppendPairLine(oldPath, newName);
+    if (failure) {
+        line_ += (QLatin1String(" *") + WithoutHeaderMarks(failure.Text())).toUtf8();
+    } else {
+        ++aheadRenames_;
+    }
+    line_ += "\r\n";
+    ahead_ += line_;
+    ++aheadLines_;
+}
+
+platform::Failure LogWriter::SendAhead() {
+    const bool one = aheadLines_ == 1 && aheadRenames_ == 1;
+    aheadLines_ = aheadRenames_ = 0;
+    sentOne_ = false;
+    line_.resize(0);
+    if (pendingLineEnd_) line_ += "\r\n";
+    // A lone rename: its line as BeginPair writes it, its outcome as EndPair's.
+    line_ += one ? QByteArrayView(ahead_).chopped(2) : QByteArrayView(ahead_);
+    ahead_.resize(0);
+    if (error_) return error_;
+    const platform::Failure error = Send(line_);
+    sentOne_ = one && !error;
+    return error;
+}
+
+platform::Failure LogWriter::Outcome(const QString& oldPath, const QString& newName,
+                                     const platform::Failure& failure) {
+    if (sentOne_) return EndPair(failure);
+    if (error_ || !failure) return error_;
+    line_.resize(0);
+    if (pendingLineEnd_) line_ += "\r\n";
+    line_ += kNotMadeMark;
+    AppendPairLine(oldPath, newName);
+    line_ += (QLatin1String(" *") + WithoutHeaderMarks(failure.Text()) + kCrLf).toUtf8();
     return Send(line_);
 }
 
 platform::Failure LogWriter::EndPair(const platform::Failure& failure) {
+    sentOne_ = false;
     if (error_) return error_;
     if (!failure) {
         pendingLineEnd_ = true;  // cheaper with the next line; a lone line end needs no hurry

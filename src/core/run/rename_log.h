@@ -6,6 +6,13 @@
 // ">", "*", "|", CR, LF) or a byte that is not UTF-8; those are written as "%" and two hex digits,
 // so every name reads back exactly and "<" only ever starts a header. `RenameLog` is the log as one
 // object: every reader, writer and the clearing go through it.
+//
+// Renames written ahead: several pair lines may be written before any of them is attempted. Each
+// was made unless a later line "* OLD >> NEW *FAILURE" says it was not (failed, or not attempted):
+// such a line names the last pair line before it with those names that no such line has named.
+// No pair line starts with "* " (a name's "*" is escaped); a reader that does not know these lines
+// skips them as failed pairs. A block without an end line may end in renames that were logged but
+// never attempted (see ReadUndoBlock in undo.h).
 #pragma once
 
 #include <QByteArray>
@@ -27,6 +34,9 @@ QString LogFilePath();
 QString EscapeLogName(const QString& name);
 QString UnescapeLogName(const QString& text);
 
+/// The start of a line that tells a rename written ahead was not made.
+inline constexpr char kNotMadeMark[] = "* ";
+
 /// A pair line of a block, its names unescaped: "FROM >> TO", with " *FAILURE" behind when the
 /// rename failed (a name never holds "*": it is escaped).
 struct LogPairLine {
@@ -45,10 +55,11 @@ QString BlockHeader(const QString& dirPath, const QDateTime& when);
 QString HeaderDirectory(const QString& header);
 
 /// Writes one block to the log, holding the log's lock from RenameLog::OpenWriter to EndBlock so
-/// that no other writer's lines come between. Each line goes to the system as it is written: a pair
-/// is in the log before its rename is attempted (BeginPair), and its outcome after (EndPair), so a
-/// program killed at any moment leaves a log from which every rename can be undone. A completed
-/// block is byte for byte the header, the pair lines and "|", each ending in CR LF.
+/// that no other writer's lines come between. Each write goes to the system at once, and every
+/// rename is in the log before it is attempted: one by one (BeginPair, then EndPair), or ahead of
+/// a chunk of renames in one write (AddAhead, SendAhead, then Outcome for each), so a program
+/// killed at any moment leaves a log from which every rename can be undone. A completed block is
+/// byte for byte the header, the pair lines and "|", each ending in CR LF.
 class LogWriter {
   public:
     /// Each returns what kept the write from being made, if anything; after a failed write the
@@ -57,6 +68,20 @@ class LogWriter {
     platform::Failure BeginPair(const QString& oldPath, const QString& newName);
     /// The outcome of the rename begun last: its failure, or none when it was made.
     platform::Failure EndPair(const platform::Failure& failure);
+
+    /// Adds a rename to write ahead of its attempt; with a failure, a pair that is not attempted.
+    void AddAhead(const QString& oldPath, const QString& newName,
+                  const platform::Failure& failure = {});
+    /// Writes the renames added since the last SendAhead, in one write; a lone rename as BeginPair
+    /// does.
+    platform::Failure SendAhead();
+    /// The outcome of a rename written ahead: its failure (also when it was not attempted after
+    /// all), or none when it was made. Only a failure is written.
+    platform::Failure Outcome(const QString& oldPath, const QString& newName,
+                              const platform::Failure& failure);
+    /// Outcome for a rename that was made: nothing to write but a lone rename's line end.
+    platform::Failure Made() { return sentOne_ ? EndPair({}) : error_; }
+
     /// Writes the end line, flushes the log to disk and closes it.
     platform::Failure EndBlock();
 
@@ -65,10 +90,15 @@ class LogWriter {
     LogWriter() = default;
     platform::Failure Write(const QByteArray& bytes);  // `bytes` after a pending line end
     platform::Failure Send(const QByteArray& bytes);   // `bytes` as they are
+    void AppendPairLine(const QString& oldPath, const QString& newName);  // to line_
 
     platform::AppendFile file_;
     bool pendingLineEnd_ = false;  // a successful pair's line end, sent with the next write
     QByteArray line_;
+    QByteArray ahead_;            // the lines added ahead, each ending in CR LF
+    qsizetype aheadLines_ = 0;    // lines in ahead_
+    qsizetype aheadRenames_ = 0;  // renames to attempt among them
+    bool sentOne_ = false;        // the last SendAhead wrote a lone rename, as BeginPair does
     platform::Failure error_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/run/undo.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "core/names/name_parts.h"
@@ -8,6 +9,7 @@
 #include "core/run/name_key.h"
 #include "core/run/rename_log.h"
 #include "platform/dir_listing.h"
+#include "platform/file_names.h"
 #include "platform/rename.h"
 
 namespace {
@@ -113,7 +115,75 @@ std::vector<RenamePair> UndoPairs(std::vector<RenamePair> steps) {
     return steps;
 }
 
-UndoLookup ReadUndoBlock(const LoggedBlock& logged, UndoBlock* block, LastRename last) {
+namespace {
+
+// The renames a block's lines tell, in log order: every pair line that does not carry a failure,
+// less those a later "* " line says were not made.
+class BlockLines {
+  public:
+    BlockLines(UndoBlock* block, qsizetype bound) : block_(block) {
+        steps_.reserve(size_t(bound));
+        notMade_.reserve(size_t(bound));
+    }
+
+    void Read(QByteArrayView line) {
+        const bool notMadeLine = line.startsWith(QByteArrayView(kNotMadeMark));
+        if (notMadeLine) line = line.sliced(qsizetype(sizeof kNotMadeMark) - 1);
+        std::optional<LogPairLine> pair = ParsePairLine(line);
+        if (!pair) return;
+        if (notMadeLine) {
+            NotMade(*pair);
+            return;
+        }
+        if (pair->failed) return;
+        const QString problem = PathProblem(pair->from, pair->to);
+        if (!problem.isEmpty()) {
+            block_->refusedLines.append(QString::fromUtf8(line) + QLatin1String(" *") + problem);
+            return;
+        }
+        steps_.push_back({std::move(pair->from), std::move(pair->to)});
+        notMade_.push_back(0);
+    }
+
+    /// The renames made, once every line is read. `complete`: the block has its end line; else its
+    /// last renames may not have been attempted, and are looked at as ReadUndoBlock says.
+    std::vector<RenamePair> Renames(bool complete, const MadeCheck& made) {
+        size_t kept = 0;
+        for (size_t k = 0; k < steps_.size(); ++k) {
+            if (notMade_[k]) continue;
+            if (kept != k) steps_[kept] = std::move(steps_[k]);
+            ++kept;
+        }
+        steps_.resize(kept);
+        notMade_ = {};
+        if (!complete && made) {
+            while (!steps_.empty() && !made(steps_.back())) steps_.pop_back();
+        }
+        return std::move(steps_);
+    }
+
+  private:
+    // The rename a "* " line names: the last one before it with those names not named yet. It
+    // was written ahead with those after it up to the line, so it is among the last few.
+    void NotMade(const LogPairLine& pair) {
+        constexpr size_t kReach = 4096;
+        const size_t stop = steps_.size() > kReach ? steps_.size() - kReach : 0;
+        for (size_t k = steps_.size(); k-- > stop;) {
+            if (!notMade_[k] && steps_[k].oldPath == pair.from && steps_[k].newName == pair.to) {
+                notMade_[k] = 1;
+                return;
+            }
+        }
+    }
+
+    UndoBlock* block_;
+    std::vector<RenamePair> steps_;
+    std::vector<std::uint8_t> notMade_;  // per step
+};
+
+}  // namespace
+
+UndoLookup ReadUndoBlock(const LoggedBlock& logged, UndoBlock* block, const MadeCheck& made) {
     *block = UndoBlock();
     // The block's paths are relative to its header's directory; without an absolute one they
     // would be taken relative to wherever the program runs.
@@ -121,25 +191,9 @@ UndoLookup ReadUndoBlock(const LoggedBlock& logged, UndoBlock* block, LastRename
     if (!block->dirPath.startsWith(QLatin1Char('/'))) return UndoLookup::HeaderNotFound;
     if (!block->dirPath.endsWith(QLatin1Char('/'))) block->dirPath += QLatin1Char('/');
     LogLines lines = logged.Lines();
-    std::vector<RenamePair> steps;  // the renames made, in log order: path >> new name
-    steps.reserve(size_t(lines.Bound()));
-    for (std::optional<QByteArrayView> line = lines.Next(), next; line; line = next) {
-        next = lines.Next();
-        const bool uncertain = !logged.complete() && !next;
-        if (uncertain && last == LastRename::NotMade) break;
-        std::optional<LogPairLine> pair = ParsePairLine(*line);
-        if (!pair || pair->failed) continue;
-        const QString problem = PathProblem(pair->from, pair->to);
-        if (!problem.isEmpty()) {
-            block->refusedLines.append(QString::fromUtf8(*line) + QLatin1String(" *") + problem);
-            continue;
-        }
-        steps.push_back({std::move(pair->from), std::move(pair->to)});
-        block->lastPairUncertain = uncertain;
-    }
-    if (block->lastPairUncertain)
-        block->lastRenamed = GetDirPart(steps.back().oldPath) + steps.back().newName;
-    block->pairs = UndoPairs(std::move(steps));
+    BlockLines read(block, lines.Bound());
+    while (const std::optional<QByteArrayView> line = lines.Next()) read.Read(*line);
+    block->pairs = UndoPairs(read.Renames(logged.complete(), made));
     if (block->pairs.empty()) return UndoLookup::NothingToUndo;
     return UndoLookup::Found;
 }
@@ -229,12 +283,24 @@ RunResult UndoLoggedBlock(LoggedBlock logged, const RenameLog& log, Logging logg
     RunResult result;
     result.status = RunStatus::NothingToDo;
     UndoBlock block;
-    UndoLookup found = ReadUndoBlock(logged, &block);
-    if (found == UndoLookup::Found && block.lastPairUncertain &&
-        !platform::EntryExistsBelow(platform::Directory(block.dirPath), block.lastRenamed)) {
-        // Killed before that rename: nothing to undo, nothing to say.
-        found = ReadUndoBlock(logged, &block, LastRename::NotMade);
-    }
+    // A rename not known to have run was made when its entry has left its old path. On a file
+    // system that folds case, a change of case only is seen in the directory's listing.
+    std::optional<platform::Directory> root;
+    const MadeCheck made = [&](const RenamePair& rename) {
+        if (!root) root.emplace(block.dirPath);
+        if (!platform::EntryExistsBelow(*root, rename.oldPath)) return true;
+        const QString name = GetNamePart(rename.oldPath);
+        if (name == rename.newName || name.toCaseFolded() != rename.newName.toCaseFolded())
+            return false;
+        const QByteArray bytes = platform::EncodeName(name);
+        bool listed = false;
+        platform::Directory(*root, GetDirPart(rename.oldPath))
+            .VisitNames(
+                [&](QByteArrayView entry) { listed = listed || entry == QByteArrayView(bytes); });
+        return !listed;
+    };
+    // Killed before a rename logged ahead: that rename is not undone, and nothing is said.
+    const UndoLookup found = ReadUndoBlock(logged, &block, made);
     logged = LoggedBlock();  // the renames are read: the log's text is not needed any more
     for (const QString& line : block.refusedLines) {
         frontEnd.AppendErrorLine(line);

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "core/run/batch_run.h"
@@ -17,11 +18,6 @@ struct UndoBlock {
     QString dirPath;                // from the header, ending in "/"
     std::vector<RenamePair> pairs;  // per entry: current relative path >> the name to give back
     QStringList refusedLines;       // pair lines that would leave the directory, with the reason
-    // The block has no end line (its writer was killed) and its last rename may never have been
-    // made: it is undone only when its entry exists under the new name, `lastRenamed` (relative
-    // to the directory).
-    bool lastPairUncertain = false;
-    QString lastRenamed;
 };
 
 /// Puts the renames of a block (in log order: path >> new name) together per entry: an entry
@@ -32,13 +28,17 @@ std::vector<RenamePair> UndoPairs(std::vector<RenamePair> steps);
 
 enum class UndoLookup { Found, HeaderNotFound, NothingToUndo };
 
-/// Whether the last rename of a block without an end line is read (see UndoBlock).
-enum class LastRename { Read, NotMade };
+/// Whether a rename of a block (in log order: path >> new name, relative to the block's
+/// directory) was made, as the disk shows it.
+using MadeCheck = std::function<bool(const RenamePair& rename)>;
 
 /// Reads the renames of a block for its undo. HeaderNotFound when its header names no absolute
-/// directory (or has no line end); NothingToUndo when no rename of it is left to undo.
-UndoLookup ReadUndoBlock(const LoggedBlock& logged, UndoBlock* block,
-                         LastRename last = LastRename::Read);
+/// directory (or has no line end); NothingToUndo when no rename of it is left to undo. A block
+/// without an end line (its writer was killed) may end in renames logged but never attempted
+/// (those written ahead last). The renames ran in log order, so they are looked at from the last
+/// back: the first that `made` says was made was the last made, and those after it are dropped.
+/// Without `made`, all of them count as made.
+UndoLookup ReadUndoBlock(const LoggedBlock& logged, UndoBlock* block, const MadeCheck& made = {});
 
 /// How many entries the block renamed: the pairs of its undo.
 qsizetype RenamedCount(const LoggedBlock& logged);

@@ -366,11 +366,18 @@ class BatchRunTest : public QObject {
         ui.stopBefore = 2;
         QCOMPARE(RunBatch(RemoveSpacesRequest(tree), ui).status, RunStatus::Stopped);
         QCOMPARE(tree.Entries(), (QStringList{"a 3", "a1", "a2"}));
+        // The renames were written ahead: the one not attempted is marked so.
         QCOMPARE(LogWithoutTimes(), "<" + tree.bytesPath() +
                                         "> TIME\r\n"
                                         "a 1 >> a1\r\n"
                                         "a 2 >> a2\r\n"
+                                        "a 3 >> a3\r\n"
+                                        "* a 3 >> a3 *not attempted\r\n"
                                         "|\r\n");
+        testing::FakeFrontEnd undoUi;
+        RunUndo({0, Headers().value(0), Logging::On, {}}, undoUi);
+        QCOMPARE(undoUi.errors, QStringList{});
+        QCOMPARE(tree.Entries(), (QStringList{"a 1", "a 2", "a 3"}));
     }
 
     void targetVanishedAfterThePreview() {

@@ -79,12 +79,13 @@ class LogSafetyTest : public QObject {
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QByteArray>("log");
         const QByteArray head = "<DIR> TIME\r\n";
+        // The renames are written ahead; a failed one is marked after them.
+        const QByteArray ahead = "a 1 >> a1\r\na 2 >> a2\r\na 3 >> a3\r\n";
         const auto renameFault = [&](const char* row, int err, const char* text) {
             QTest::newRow(row) << int(Call::Rename) << 2 << err
                                << QStringList{QStringLiteral("a 2 >> a2 *") + text} << QStringList{}
                                << QStringList{"a 2", "a1", "a3"}
-                               << head + "a 1 >> a1\r\na 2 >> a2 *" + text +
-                                      "\r\na 3 >> a3\r\n|\r\n";
+                               << head + ahead + "* a 2 >> a2 *" + text + "\r\n|\r\n";
         };
         renameFault("rename: access", EACCES, "permission denied");
         renameFault("rename: exists", EEXIST, "file exists");
@@ -102,17 +103,16 @@ class LogSafetyTest : public QObject {
             << QStringList{"exclamation: The rename log LOG cannot be written: no space left on "
                            "device.\nNothing was renamed."}
             << QStringList{"a 1", "a 2", "a 3"} << QByteArray();
-        QTest::newRow("second pair cannot be written")
-            << int(Call::LogWrite) << 3 << EIO << QStringList{}
+        QTest::newRow("renames ahead cannot be written")
+            << int(Call::LogWrite) << 2 << EIO << QStringList{}
             << QStringList{"exclamation: The rename log LOG cannot be written: input/output "
-                           "error.\nThe batch stopped; the 1 entries renamed before are in the "
-                           "log and can be undone."}
-            << QStringList{"a 2", "a 3", "a1"} << head + "a 1 >> a1";
+                           "error.\nThe batch stopped; nothing was renamed."}
+            << QStringList{"a 1", "a 2", "a 3"} << head;
         QTest::newRow("end line cannot be written")
-            << int(Call::LogWrite) << 5 << ENOSPC << QStringList{}
+            << int(Call::LogWrite) << 3 << ENOSPC << QStringList{}
             << QStringList{"exclamation: The rename log LOG cannot be written: no space left on "
                            "device.\nEvery rename is in the log, but its block has no end line."}
-            << QStringList{"a1", "a2", "a3"} << head + "a 1 >> a1\r\na 2 >> a2\r\na 3 >> a3";
+            << QStringList{"a1", "a2", "a3"} << head + ahead;
     }
     void faults() {
         QFETCH(int, call);
@@ -141,6 +141,29 @@ class LogSafetyTest : public QObject {
             QCOMPARE(undoUi.errors, QStringList{});
             QCOMPARE(tree.Entries(), (QStringList{"a 1", "a 2", "a 3"}));
         }
+    }
+
+    // A failed rename that cannot be marked in the log stops the batch at once: the log then
+    // ends in renames written ahead, and the undo tells by their entries which were made.
+    void failureThatCannotBeLoggedStops() {
+        testing::TempTree tree;
+        tree.Create({"a 1", "a 2", "a 3"});
+        platform::faults::Arm(Call::Rename, 2, EIO);
+        platform::faults::Arm(Call::LogWrite, 3, ENOSPC);  // the header, the renames, the mark
+        testing::FakeFrontEnd ui;
+        QCOMPARE(RunBatch(RemoveSpacesRequest(tree), ui).status, RunStatus::LogFailed);
+        platform::faults::Clear();
+        QCOMPARE(ui.errors, QStringList{"a 2 >> a2 *input/output error"});
+        QCOMPARE(ui.messages.replaceInStrings(LogFilePath(), "LOG"),
+                 QStringList{"exclamation: The rename log LOG cannot be written: no space left "
+                             "on device.\nThe batch stopped; the 1 entries renamed before are in "
+                             "the log and can be undone."});
+        QCOMPARE(tree.Entries(), (QStringList{"a 2", "a 3", "a1"}));
+
+        testing::FakeFrontEnd undoUi;
+        RunUndo({0, Headers()[0], Logging::On, {}}, undoUi);
+        QCOMPARE(undoUi.errors, QStringList{});
+        QCOMPARE(tree.Entries(), (QStringList{"a 1", "a 2", "a 3"}));
     }
 
     void killedRunIsUndoneWhole() {
@@ -305,6 +328,21 @@ class LogSafetyTest : public QObject {
         QTest::newRow("a swap through a temporary name, its last step not made")
             << QStringList{"a", "t", "y"} << QByteArray("x >> y\r\na >> t\r\nb >> a\r\nt >> b")
             << QStringList{} << QStringList{"a", "b", "x"};
+        // Renames written ahead in one write, then attempted one by one.
+        const QByteArray ahead = "a 1 >> a1\r\nb 2 >> b2\r\nc 3 >> c3\r\n";
+        QTest::newRow("renames written ahead, killed before the first")
+            << QStringList{"a 1", "b 2", "c 3"} << ahead
+            << QStringList{"information: Nothing in this operation can be undone."}
+            << QStringList{"a 1", "b 2", "c 3"};
+        QTest::newRow("renames written ahead, killed after the first")
+            << QStringList{"a1", "b 2", "c 3"} << ahead << QStringList{}
+            << QStringList{"a 1", "b 2", "c 3"};
+        QTest::newRow("renames written ahead, one marked as failed, killed after the last")
+            << QStringList{"a1", "b 2", "c3"} << ahead + "* b 2 >> b2 *permission denied\r\n"
+            << QStringList{} << QStringList{"a 1", "b 2", "c 3"};
+        QTest::newRow("a chain written ahead, killed between its renames")
+            << QStringList{"a", "c"} << QByteArray("b >> c\r\na >> b\r\n") << QStringList{}
+            << QStringList{"a", "b"};
     }
     void killedBeforeItsLastRename() {
         QFETCH(QStringList, entries);

@@ -30,7 +30,8 @@ QMap<QString, QByteArray> NamesByDir(const QStringList& entries) {
     return names;
 }
 
-// Each unit as "chain OLD OLD", "cycle OLD OLD" or "fail OLD", its pairs in the order they run.
+// Each unit as "chain OLD OLD", "cycle OLD OLD" or "fail OLD", its pairs in the order they run;
+// the units of a group's run as one: "group(chain OLD; cycle OLD OLD)".
 QStringList UnitsText(const RenamePlan& plan, const std::vector<RenamePair>& pairs) {
     QStringList units;
     for (size_t u = 0; u < plan.units.size(); ++u) {
@@ -38,9 +39,31 @@ QStringList UnitsText(const RenamePlan& plan, const std::vector<RenamePair>& pai
         QString text = QLatin1String(kinds[plan.units[u].kind]);
         for (const std::int32_t* p = plan.begin(u); p != plan.end(u); ++p)
             text += QLatin1Char(' ') + pairs[size_t(*p)].oldPath;
-        units << text;
+        switch (plan.units[u].run) {
+            case PlanUnit::Alone:
+                units << text;
+                break;
+            case PlanUnit::GroupStart:
+                units << "group(" + text + ")";
+                break;
+            case PlanUnit::GroupMore:
+                units.last().insert(units.last().size() - 1, "; " + text);
+                break;
+        }
     }
     return units;
+}
+
+// "OLD OLD ...": consecutive pairs, by their old paths, that form a group.
+std::vector<PairGroup> Groups(const QStringList& lines, const std::vector<RenamePair>& pairs) {
+    std::vector<PairGroup> groups;
+    for (const QString& line : lines) {
+        const QStringList members = line.split(' ');
+        for (size_t i = 0; i < pairs.size(); ++i)
+            if (pairs[i].oldPath == members.first())
+                groups.push_back({std::int32_t(i), std::int32_t(members.size())});
+    }
+    return groups;
 }
 
 }  // namespace
@@ -146,7 +169,89 @@ class PlanTableTest : public QObject {
         QFETCH(QStringList, known);
         QFETCH(QStringList, units);
         QFETCH(QStringList, failures);
+        CheckPlan(entries, pairs, how, known, {}, units, failures);
+    }
 
+    // Groups: pairs renamed whole or not at all. A failing member fails the others; a group runs
+    // after the pairs holding its new names, and groups that wait for each other run as one.
+    void groups_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("pairs");
+        QTest::addColumn<QStringList>("known");
+        QTest::addColumn<QStringList>("groups");  // the old paths of each group's pairs
+        QTest::addColumn<QStringList>("units");
+        QTest::addColumn<QStringList>("failures");
+        const QStringList none;
+        QTest::newRow("a blocked group, and a group and a pair waiting for it")
+            << QStringList{"a.jpg", "a.cr2", "a.xmp", "x.cr2", "w.txt", "w.xmp"}
+            << QStringList{"a.jpg>>d.jpg", "a.cr2>>x.cr2", "a.xmp>>d.xmp", "w.txt>>a.jpg",
+                           "w.xmp>>e.xmp"}
+            << none << QStringList{"a.jpg a.cr2 a.xmp", "w.txt w.xmp"}
+            << QStringList{"fail a.jpg", "fail a.cr2", "fail a.xmp", "fail w.txt", "fail w.xmp"}
+            << QStringList{"a.jpg *goes with a.cr2, which fails: file exists", "a.cr2 *file exists",
+                           "a.xmp *goes with a.cr2, which fails: file exists", "w.txt *file exists",
+                           "w.xmp *goes with w.txt, which fails: file exists"};
+        QTest::newRow("a member the operation could not name")
+            << QStringList{"a.jpg", "a.xmp", "b"}
+            << QStringList{"a.jpg>>a.jpg", "a.xmp>>x.xmp", "b>>c"}
+            << QStringList{"a.jpg *no date taken"} << QStringList{"a.jpg a.xmp"}
+            << QStringList{"fail a.jpg", "fail a.xmp", "chain b"}
+            << QStringList{"a.jpg *no date taken",
+                           "a.xmp *goes with a.jpg, which fails: no date taken"};
+        QTest::newRow("a group in a chain: after its holder, before the pair waiting for it")
+            << QStringList{"a.jpg", "a.xmp", "b.jpg", "z"}
+            << QStringList{"a.jpg>>b.jpg", "a.xmp>>b.xmp", "b.jpg>>c.jpg", "z>>a.jpg"} << none
+            << QStringList{"a.jpg a.xmp"}
+            << QStringList{"chain b.jpg", "group(chain a.jpg; chain a.xmp)", "chain z"} << none;
+        QTest::newRow("two groups swapping names run as one")
+            << QStringList{"a.jpg", "a.xmp", "b.jpg", "b.xmp"}
+            << QStringList{"a.jpg>>b.jpg", "a.xmp>>b.xmp", "b.jpg>>a.jpg", "b.xmp>>a.xmp"} << none
+            << QStringList{"a.jpg a.xmp", "b.jpg b.xmp"}
+            << QStringList{"group(cycle a.jpg b.jpg; cycle a.xmp b.xmp)"} << none;
+        QTest::newRow("a member in a cycle with a pair alone: they run as one")
+            << QStringList{"a.jpg", "a.xmp", "b"}
+            << QStringList{"a.jpg>>b", "a.xmp>>c.xmp", "b>>a.jpg"} << none
+            << QStringList{"a.jpg a.xmp"} << QStringList{"group(chain a.xmp; cycle a.jpg b)"}
+            << none;
+        QTest::newRow("a failing group in a swap fails the other group")
+            << QStringList{"a.jpg", "a.xmp", "b.jpg", "b.xmp", "n.xmp"}
+            << QStringList{"a.jpg>>b.jpg", "a.xmp>>n.xmp", "b.jpg>>a.jpg", "b.xmp>>c.xmp"} << none
+            << QStringList{"a.jpg a.xmp", "b.jpg b.xmp"}
+            << QStringList{"fail a.jpg", "fail a.xmp", "fail b.jpg", "fail b.xmp"}
+            << QStringList{"a.jpg *goes with a.xmp, which fails: file exists", "a.xmp *file exists",
+                           "b.jpg *file exists",
+                           "b.xmp *goes with b.jpg, which fails: file exists"};
+    }
+    void groups() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, pairs);
+        QFETCH(QStringList, known);
+        QFETCH(QStringList, groups);
+        QFETCH(QStringList, units);
+        QFETCH(QStringList, failures);
+        CheckPlan(entries, pairs, "forward", known, groups, units, failures);
+    }
+
+    // The names of a large directory are found by their bytes, also past the first table size.
+    void nameIndexGrows() {
+        NameIndex index;
+        QByteArray names;
+        for (int i = 0; i < 5000; ++i) names += "f" + QByteArray::number(i) + '\0';
+        index.SetNames(0, names, false);
+        index.SetNames(1, QByteArray("f1\0", 3), false);
+        QCOMPARE(index.size(), qsizetype(5001));
+        QVERIFY(index.Contains(0, u"f4999"));
+        QVERIFY(index.Contains(1, u"f1"));
+        QVERIFY(!index.Contains(1, u"f2"));
+        QVERIFY(!index.Contains(0, u"f5000"));
+        QVERIFY(!index.Contains(0, u"f"));
+        QVERIFY(!index.Contains(2, u"f1"));
+    }
+
+  private:
+    static void CheckPlan(const QStringList& entries, const QStringList& pairs, const QString& how,
+                          const QStringList& known, const QStringList& groups,
+                          const QStringList& units, const QStringList& failures) {
         const std::vector<RenamePair> renamePairs = Pairs(pairs);
         const RenameOrder order =
             how == "reverse" || how == "undo" ? RenameOrder::Reverse : RenameOrder::Forward;
@@ -167,7 +272,8 @@ class PlanTableTest : public QObject {
                     knownFailures.push_back({qsizetype(i), line.section(" *", 1)});
         }
 
-        const RenamePlan plan = PlanRenames(renamePairs, knownFailures, snapshots, order, nesting);
+        const RenamePlan plan = PlanRenames(renamePairs, knownFailures, snapshots, order, nesting,
+                                            Groups(groups, renamePairs));
         QCOMPARE(UnitsText(plan, renamePairs), units);
         QStringList failed;
         for (const PairFailure& failure : plan.failures)
@@ -177,22 +283,6 @@ class PlanTableTest : public QObject {
         std::vector<int> seen(renamePairs.size(), 0);
         for (const std::int32_t pair : plan.members) ++seen[size_t(pair)];
         QVERIFY(std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; }));
-    }
-
-    // The names of a large directory are found by their bytes, also past the first table size.
-    void nameIndexGrows() {
-        NameIndex index;
-        QByteArray names;
-        for (int i = 0; i < 5000; ++i) names += "f" + QByteArray::number(i) + '\0';
-        index.SetNames(0, names, false);
-        index.SetNames(1, QByteArray("f1\0", 3), false);
-        QCOMPARE(index.size(), qsizetype(5001));
-        QVERIFY(index.Contains(0, u"f4999"));
-        QVERIFY(index.Contains(1, u"f1"));
-        QVERIFY(!index.Contains(1, u"f2"));
-        QVERIFY(!index.Contains(0, u"f5000"));
-        QVERIFY(!index.Contains(0, u"f"));
-        QVERIFY(!index.Contains(2, u"f1"));
     }
 };
 

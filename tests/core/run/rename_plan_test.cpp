@@ -230,6 +230,71 @@ class RenamePlanTest : public QObject {
         VerifyContents(tree);
     }
 
+    // A group is renamed whole or not at all: a rename that fails inside it moves back the
+    // members renamed before, and the undo gives back exactly what the run changed.
+    void groupRunsWholeOrNotAtAll_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("pairs");  // OLD>>NEW; the last pair is alone
+        QTest::addColumn<QList<int>>("groups");  // the sizes of the groups, from the first pair
+        QTest::addColumn<int>("nth");            // the failing rename; 0: none fails
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("errors");
+        const QStringList photo{"a.cr2", "a.jpg", "a.xmp", "x"};
+        const QStringList photoPairs{"a.jpg>>b.jpg", "a.cr2>>b.cr2", "a.xmp>>b.xmp", "x>>y"};
+        QTest::newRow("a photo with its companions")
+            << photo << photoPairs << QList<int>{3} << 0
+            << QStringList{"b.cr2", "b.jpg", "b.xmp", "y"} << QStringList{};
+        const QString rolledBack = " *not renamed: its group was rolled back because %1 failed";
+        QTest::newRow("its third rename fails")
+            << photo << photoPairs << QList<int>{3} << 3
+            << QStringList{"a.cr2", "a.jpg", "a.xmp", "y"}
+            << QStringList{"a.cr2 >> b.cr2" + rolledBack.arg("a.xmp"),
+                           "a.jpg >> b.jpg" + rolledBack.arg("a.xmp"),
+                           "a.xmp >> b.xmp *input/output error"};
+        const QStringList swap{"a.jpg", "a.xmp", "b.jpg", "b.xmp", "x"};
+        const QStringList swapPairs{"a.jpg>>b.jpg", "a.xmp>>b.xmp", "b.jpg>>a.jpg", "b.xmp>>a.xmp",
+                                    "x>>y"};
+        QTest::newRow("two groups swapping names, the last step fails")
+            << swap << swapPairs << QList<int>{2, 2} << 6
+            << QStringList{"a.jpg", "a.xmp", "b.jpg", "b.xmp", "y"}
+            << QStringList{"a.jpg >> b.jpg" + rolledBack.arg("a.xmp"),
+                           "a.xmp >> b.xmp *input/output error",
+                           "b.jpg >> a.jpg" + rolledBack.arg("a.xmp"),
+                           "b.xmp >> a.xmp" + rolledBack.arg("a.xmp")};
+    }
+    void groupRunsWholeOrNotAtAll() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, pairs);
+        QFETCH(QList<int>, groups);
+        QFETCH(int, nth);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, errors);
+        testing::TempTree tree;
+        tree.Create(entries);
+        RenameJob job;
+        job.dirPath = tree.path();
+        for (const QString& pair : pairs)
+            job.changes.pairs.push_back({pair.section(">>", 0, 0), pair.section(">>", 1)});
+        std::int32_t first = 0;
+        for (const int size : groups) {
+            job.changes.groups.push_back({first, size});
+            first += size;
+        }
+        if (nth > 0) platform::faults::Arm(platform::faults::Call::Rename, nth, EIO);
+        testing::FakeFrontEnd ui;
+        RunRenames(job, ui);
+        platform::faults::Clear();
+        QCOMPARE(tree.Entries(), after);
+        ui.errors.sort();  // in the order the plan runs them
+        QCOMPARE(ui.errors, errors);
+
+        testing::FakeFrontEnd undoUi;
+        RunUndo({0, Headers().value(0), Logging::On, {}}, undoUi);
+        QCOMPARE(undoUi.errors, QStringList{});
+        QCOMPARE(tree.Entries(), entries);
+        VerifyContents(tree);
+    }
+
     // A name taken since the batch ran is told in the undo's preview; the rest is undone.
     void undoPreviewTellsANameTakenSince() {
         testing::TempTree tree;
