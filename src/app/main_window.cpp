@@ -142,10 +142,13 @@ QWidget* Main::BuildFileLists(QWidget* central) {
     liveColumn = new LiveColumn(
         lstFile[1],
         [this] {
-            return LiveScope{CurrentDirPath(), optRename[1]->isChecked(),
-                             RenameOrderFor(OperationQuery())};
+            return LiveScope{CurrentDirPath(), optRename[1]->isChecked(), OperationQuery()};
         },
         filesPane_);
+    liveColumn->onAnswer = [this](const ColumnAnswer& answer) {
+        if (auto* tab = qobject_cast<OperationTab*>(SSTab->currentWidget()))
+            tab->ColumnAnswered(answer);
+    };
 
     filesGrid_ = new QGridLayout(filesPane_);
     filesGrid_->setContentsMargins(0, 0, 0, 0);
@@ -154,7 +157,8 @@ QWidget* Main::BuildFileLists(QWidget* central) {
     filesGrid_->addWidget(liveColumn->caption, 0, 2);
     filesGrid_->addWidget(lstFile[1], 1, 0, 1, 2);
     filesGrid_->addWidget(liveColumn->list, 1, 2);
-    filesGrid_->addWidget(cmdDeselectAll, 2, 0, 1, 3);
+    filesGrid_->addWidget(cmdDeselectAll, 2, 0, 1, 2);
+    filesGrid_->addWidget(liveColumn->status, 2, 2);
     filesGrid_->setRowStretch(1, 1);
     filesGrid_->setColumnStretch(0, 1);
     filesGrid_->setColumnStretch(2, 1);
@@ -460,7 +464,7 @@ void Main::FollowLiveTab(int index) {
         liveColumn->Follow(nullptr);
         return;
     }
-    liveColumn->Follow([tab] { return tab->LiveRenaming(); });
+    liveColumn->Follow([tab] { return tab->ColumnNamer(); });
 }
 
 void Main::ShowFilesPane() {

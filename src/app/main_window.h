@@ -52,6 +52,7 @@ class Main : public QMainWindow, public TabHost {
     const RenameLog& Log() const override { return log_; }
     std::unique_ptr<RunFrontEnd> MakeFrontEnd() override;
     void RefreshLists() override;
+    QWidget* HostWindow() override { return this; }
 
     /// 0 while "&Simple" is showing, 1 on the operation tabs; "&Log/Undo" leaves it as it was.
     int ListIdx() const { return listIdx_; }
