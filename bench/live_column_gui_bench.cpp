@@ -109,8 +109,7 @@ int ApplyPhotos(QApplication& app, const QString& dir) {
         QElapsedTimer timer;
         timer.start();
         // What the button does before the preview: the targets collected, named in the worker.
-        CollectedTargets collected =
-            CollectTargets(path, window.OperationQuery(), Listing::Keep);
+        CollectedTargets collected = CollectTargets(path, window.OperationQuery(), Listing::Keep);
         RenameJob job = MakeBatchJob(path, std::move(collected), *window.patternTab->Namer(),
                                      Logging::Off, window.OperationQuery(), window.Log());
         const std::optional<BatchPreview> preview = PreviewInWorker(&window, job);
@@ -204,8 +203,8 @@ int main(int argc, char* argv[]) {
            typing.first, typing.whole);
     printf("  every 2nd name held, first after a listing          %8.1f ms %8.1f ms\n",
            firstClash.first, firstClash.whole);
-    printf("  every 2nd name held, later keys (worst of 6)        %8.1f ms %8.1f ms\n",
-           clash.first, clash.whole);
+    printf("  every 2nd name held, later keys (worst of 6)        %8.1f ms %8.1f ms\n", clash.first,
+           clash.whole);
     printf("    (refused among the first 20 rows: %d)\n", refused);
     printf("  RefreshLists, no column shown (best of 5)                     %8.1f ms\n",
            refreshPlain);

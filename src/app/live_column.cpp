@@ -15,6 +15,7 @@
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include <mutex>
 
 #include "app/buddy_label.h"
+#include "core/names/name_parts.h"
 #include "core/pattern/pattern_naming.h"
 
 namespace {
@@ -45,16 +47,32 @@ class LevelRows : public QStyledItemDelegate {
 
 // How often the worker tells the window how far the naming is.
 constexpr qint64 kProgressEveryMs = 50;
+// How long the whole naming waits for the rows on screen to be shown first.
+constexpr qint64 kFirstLookWaitMs = 250;
 
 }  // namespace
 
 TargetOutcome ColumnAnswer::OutcomeOfRow(int row) const {
     if (!IsTarget(row)) return {};
-    return OutcomeOf(preview, targetOfRow[size_t(row)]);
+    const qsizetype target = targetOfRow.empty() ? row : targetOfRow[size_t(row)];
+    if (extent == Extent::Whole) return OutcomeOf(preview, target);
+    TargetOutcome outcome;
+    if (size_t(target) >= names.size()) return outcome;
+    const TargetName& name = names[size_t(target)];
+    if (!name) {
+        outcome.kind = TargetOutcome::Fails;
+        outcome.reason = name.failure().Text();
+    } else if (*name != GetNamePart(targets[target])) {
+        outcome.kind = TargetOutcome::Renamed;
+        outcome.newName = *name;
+    }
+    return outcome;
 }
 
 bool ColumnAnswer::IsTarget(int row) const {
-    return row >= 0 && size_t(row) < targetOfRow.size() && targetOfRow[size_t(row)] >= 0;
+    if (row < 0) return false;
+    if (targetOfRow.empty()) return row < targets.size();
+    return size_t(row) < targetOfRow.size() && targetOfRow[size_t(row)] >= 0;
 }
 
 LiveNameModel::LiveNameModel(QAbstractItemModel* entries, QObject* parent)
@@ -72,9 +90,11 @@ LiveNameModel::LiveNameModel(QAbstractItemModel* entries, QObject* parent)
 }
 
 void LiveNameModel::SetAnswer(std::shared_ptr<const ColumnAnswer> answer) {
-    beginResetModel();
+    // The rows stay the file list's rows: only what they show changes, which a long list
+    // repaints at once where a reset would lay it out again.
     answer_ = std::move(answer);
-    endResetModel();
+    const int n = rowCount();
+    if (n > 0) emit dataChanged(index(0), index(n - 1));
 }
 
 int LiveNameModel::rowCount(const QModelIndex& parent) const {
@@ -326,22 +346,25 @@ void LiveColumn::Start() {
         if (request.Stale()) return;
         const LiveScope& scope = request.scope;
         auto whole = std::make_shared<ColumnAnswer>();
-        whole->targetOfRow.assign(size_t(request.rows.size()), -1);
         // The targets as the operation's button would take them: the selected rows, or what the
         // directory holds for the query, whose first ones are the rows of the list.
         const CollectedTargets collected = listing->Collected(scope.dirPath, scope.query);
         if (request.Stale()) return;
         QStringList& targets = whole->targets;
         if (scope.selectedOnly) {
+            whole->targetOfRow.assign(size_t(request.rows.size()), -1);
             for (int r : request.selected) {
                 if (r >= request.rows.size()) continue;
                 whole->targetOfRow[size_t(r)] = std::int32_t(targets.size());
                 targets.append(request.rows[r]);
             }
+        } else if (scope.query.walk == SubdirWalk::CurrentOnly) {
+            targets = request.rows;  // row k is target k
         } else {
-            targets =
-                scope.query.walk == SubdirWalk::CurrentOnly ? request.rows : collected.targets;
+            // The walk lists the directory's own entries first, as the list shows them.
+            targets = collected.targets;
             QHash<QString, std::int32_t> byName;
+            whole->targetOfRow.assign(size_t(request.rows.size()), -1);
             for (qsizetype r = 0; r < request.rows.size(); ++r) {
                 if (r < targets.size() && targets[r] == request.rows[r]) {
                     whole->targetOfRow[size_t(r)] = std::int32_t(r);
@@ -362,32 +385,41 @@ void LiveColumn::Start() {
         job.order = RenameOrderFor(scope.query);
 
         NamingControl control;
+        const auto targetOf = [&whole](int r) -> std::int32_t {
+            return whole->targetOfRow.empty() ? r : whole->targetOfRow[size_t(r)];
+        };
         for (int r = request.firstOnScreen; r <= request.lastOnScreen; ++r)
-            if (whole->IsTarget(r)) control.first.push_back(whole->targetOfRow[size_t(r)]);
+            if (whole->IsTarget(r)) control.first.push_back(targetOf(r));
 
-        // A large batch: the rows on screen named alone, for a first look.
+        // A large batch: the rows on screen named alone, unplanned, for a first look.
         if (targets.size() > kProvisionalAbove && !control.first.empty()) {
             auto part = std::make_shared<ColumnAnswer>();
             part->extent = ColumnAnswer::Extent::Provisional;
-            part->targetOfRow.assign(whole->targetOfRow.size(), -1);
+            part->targetOfRow.assign(size_t(request.rows.size()), -1);
             for (int r = request.firstOnScreen; r <= request.lastOnScreen; ++r) {
                 if (!whole->IsTarget(r)) continue;
                 part->targetOfRow[size_t(r)] = std::int32_t(part->targets.size());
-                part->targets.append(targets[whole->targetOfRow[size_t(r)]]);
+                part->targets.append(targets[targetOf(r)]);
             }
-            RenameJob partJob = job;
-            partJob.targets = part->targets;
             NamingControl partControl;
             partControl.progress = [&request](qsizetype, qsizetype) { return !request.Stale(); };
-            std::optional<BatchPreview> preview = PreviewBatch(partJob, &partControl);
-            if (!preview || request.Stale()) return;
-            part->preview = std::move(*preview);
+            const NamingInput input{job.dirPath, part->targets, &job.listed, &partControl};
+            part->names = job.namer(input);
+            if (part->names.size() != size_t(part->targets.size()) || request.Stale()) return;
+            auto shown = std::make_shared<std::atomic<bool>>(false);
             QMetaObject::invokeMethod(
                 this,
-                [this, generation = request.generation, part = std::move(part)]() mutable {
+                [this, generation = request.generation, part = std::move(part), shown]() mutable {
                     Answered(generation, std::move(part));
+                    *shown = true;
                 },
                 Qt::QueuedConnection);
+            // The whole naming waits until the first look is on screen (a moment at most), so
+            // that it does not hold up the window that paints it.
+            QElapsedTimer waited;
+            waited.start();
+            while (!*shown && !request.Stale() && waited.elapsed() < kFirstLookWaitMs)
+                QThread::msleep(1);
         }
 
         QElapsedTimer sinceProgress;
@@ -431,6 +463,7 @@ void LiveColumn::Answered(quint64 generation, std::shared_ptr<const ColumnAnswer
         status->hide();
     }
     model->SetAnswer(answer);
+    if (!whole && list->isVisible()) list->viewport()->repaint();
     if (whole && onAnswer) onAnswer(*answer);
 }
 

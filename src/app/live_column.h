@@ -50,9 +50,12 @@ struct ColumnAnswer {
     enum class Extent { Provisional, Whole };
     Extent extent = Extent::Whole;
     QStringList targets;
-    BatchPreview preview;
-    std::vector<std::int32_t> targetOfRow;  // per row of the file list; -1: not a target
-    std::vector<qsizetype> leading;         // see ColumnNaming::Leading
+    BatchPreview preview;  // Whole: the batch's preview
+    /// Provisional: what the namer gave the targets, not yet planned.
+    std::vector<TargetName> names;
+    /// Per row of the file list, its target; -1: not a target. Empty: row k is target k.
+    std::vector<std::int32_t> targetOfRow;
+    std::vector<qsizetype> leading;  // see ColumnNaming::Leading
 
     /// The outcome of row `row` (Keeps for a row that is not a target).
     TargetOutcome OutcomeOfRow(int row) const;
