@@ -1,12 +1,12 @@
 # bash completion for quorvel-cli: commands, options, the values of --order and --at, directories
-# for -C/--dir and files for --from.
+# for -C/--dir, files for --from and from-csv, and the words and names of preset.
 
 _quorvel_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     local commands="remove-spaces replace insert upper lower cap-first cap-words number swap
-        bracket-left bracket-right edit tag-rename tag-write tag-show pattern attributes set-time prompt
-        undo log"
+        bracket-left bracket-right edit from-csv tag-rename tag-write tag-show pattern preset attributes
+        set-time prompt undo log"
     local options="-C --dir -m --mask -r --subdirs -D --dir-mode -s --select -n --dry-run -y --yes
         --no-log --separator -h --help --version"
     COMPREPLY=()
@@ -40,7 +40,7 @@ _quorvel_cli() {
             return ;;
         --order)
             local orders="title-artist artist-title"
-            [[ $command == pattern ]] && orders="name taken modified"
+            [[ $command == pattern || $command == preset ]] && orders="name taken modified"
             mapfile -t COMPREPLY < <(compgen -W "$orders" -- "$cur")
             return ;;
         --at)
@@ -62,7 +62,27 @@ _quorvel_cli() {
         number) own="--name --start" ;;
         edit) own="--from" ;;
         # pattern's PATTERN is typed out: text, tokens and filters ('{name>capwords>nospaces}_{n:2}').
+        from-csv)
+            if [[ $cur != -* ]]; then
+                compopt -o filenames 2>/dev/null
+                mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+                return
+            fi ;;
         tag-rename | tag-write | pattern) own="--order" ;;
+        preset)
+            own="--order --companions"
+            if ((COMP_CWORD == at + 1)) && [[ $cur != -* ]]; then
+                mapfile -t COMPREPLY < <(compgen -W "save list run delete" -- "$cur")
+                return
+            fi
+            # The names of the presets for run and delete, as preset list gives them.
+            if ((COMP_CWORD == at + 2)) && [[ ${COMP_WORDS[at + 1]} == run || ${COMP_WORDS[at + 1]} == delete ]]; then
+                local name rest
+                while IFS=$'\t' read -r name rest; do
+                    [[ $name == "$cur"* ]] && COMPREPLY+=("$(printf '%q' "$name")")
+                done < <("${COMP_WORDS[0]}" preset list 2>/dev/null)
+                return
+            fi ;;
         attributes) own="--read-only --archive --hidden --system" ;;
         set-time) own="--created --modified --date --time" ;;
         undo)

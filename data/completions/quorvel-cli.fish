@@ -1,9 +1,9 @@
 # fish completion for quorvel-cli: commands, options, the values of --order and --at, directories
-# for -C/--dir and files for --from.
+# for -C/--dir, files for --from and from-csv, and the words and names of preset.
 
 set -l commands remove-spaces replace insert upper lower cap-first cap-words number swap \
-    bracket-left bracket-right edit tag-rename tag-write tag-show pattern attributes set-time prompt \
-    undo log
+    bracket-left bracket-right edit from-csv tag-rename tag-write tag-show pattern preset attributes \
+    set-time prompt undo log
 set -l no_command "not __fish_seen_subcommand_from $commands"
 
 complete -c quorvel-cli -f
@@ -34,10 +34,12 @@ complete -c quorvel-cli -n $no_command -a swap -d 'Swap the two sides of the sep
 complete -c quorvel-cli -n $no_command -a bracket-left -d 'Brackets around the side before the separator'
 complete -c quorvel-cli -n $no_command -a bracket-right -d 'Brackets around the side after the separator'
 complete -c quorvel-cli -n $no_command -a edit -d 'Rename by editing the names'
+complete -c quorvel-cli -n $no_command -a from-csv -d 'Rename by a list of pairs from a CSV file'
 complete -c quorvel-cli -n $no_command -a tag-rename -d 'Rename from the tags'
 complete -c quorvel-cli -n $no_command -a tag-write -d 'Write the tags from the name'
 complete -c quorvel-cli -n $no_command -a tag-show -d 'Print title, artist and kind of tag'
 complete -c quorvel-cli -n $no_command -a pattern -d 'Names from a pattern (dates taken, counters, tags, filters: {name>lower})'
+complete -c quorvel-cli -n $no_command -a preset -d 'Keep, list, run or delete a pattern under a name'
 complete -c quorvel-cli -n $no_command -a attributes -d 'Set the attributes'
 complete -c quorvel-cli -n $no_command -a set-time -d 'Set the last-modified time'
 complete -c quorvel-cli -n $no_command -a prompt -d 'Ask for each new name in turn'
@@ -52,7 +54,11 @@ complete -c quorvel-cli -n '__fish_seen_subcommand_from number' -l name -x -d 'T
 complete -c quorvel-cli -n '__fish_seen_subcommand_from number' -l start -x -d 'The first number and its digits'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from edit' -l from -r -F -d 'Read the names from this file'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from tag-rename tag-write' -l order -x -a 'title-artist artist-title' -d 'The order of title and artist'
-complete -c quorvel-cli -n '__fish_seen_subcommand_from pattern' -l order -x -a 'name taken modified' -d 'The order the counter counts in'
+complete -c quorvel-cli -n '__fish_seen_subcommand_from pattern preset' -l order -x -a 'name taken modified' -d 'The order the counter counts in'
+complete -c quorvel-cli -n '__fish_seen_subcommand_from from-csv' -F -d 'The list (- for standard input)'
+complete -c quorvel-cli -n '__fish_seen_subcommand_from preset' -l companions -d 'Keep the choice of companion files with the preset'
+complete -c quorvel-cli -n '__fish_seen_subcommand_from preset; and not __fish_seen_subcommand_from save list run delete' -a 'save list run delete'
+complete -c quorvel-cli -n '__fish_seen_subcommand_from preset; and __fish_seen_subcommand_from run delete' -a '(quorvel-cli preset list 2>/dev/null | cut -f1)' -d 'Preset'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from attributes' -l read-only -d 'Read-only'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from attributes' -l archive -d 'Archive'
 complete -c quorvel-cli -n '__fish_seen_subcommand_from attributes' -l hidden -d 'Hidden'

@@ -1,5 +1,7 @@
 #include "app/hints.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Hint {
@@ -12,6 +14,8 @@ struct Hint {
 constexpr Hint kHints[] = {
     {"cboOrder", "The order the counter {n} counts in, and who keeps a name that several would get",
      nullptr},
+    {"cboPreset",
+     QT_TRANSLATE_NOOP("Hints", "Fill in the pattern and its order kept under this name"), nullptr},
     {"chkDirRename", "Directory mode. Rename directories only.", nullptr},
     {"chkRegex",
      "Replace matches of a regular expression; in With, \\1 to \\9 put back its groups and \\0 "
@@ -38,6 +42,11 @@ constexpr Hint kHints[] = {
     {"cmdInsert", "Rename [myfile.htm] to [insert-text myfile.htm]",
      "Rename [myfile.htm] to [myfile insert-text.htm]"},
     {"cmdPattern", "Rename [IMG_4711.JPG] to [2024-05-01 12.00.00.JPG] with the pattern {taken}",
+     nullptr},
+    {"cmdPresetDelete", QT_TRANSLATE_NOOP("Hints", "Delete the chosen preset"), nullptr},
+    {"cmdPresetSave",
+     QT_TRANSLATE_NOOP("Hints",
+                       "Keep the pattern and its order as a preset, under a name you give"),
      nullptr},
     {"cmdPromptRn", "Manually rename files/dirs.", nullptr},
     {"cmdReload", "Reload the lists", nullptr},
@@ -70,9 +79,10 @@ QString HintText(const QString& objectName) {
     }
     for (const Hint& hint : kHints) {
         if (base != QLatin1String(hint.name)) continue;
-        if (index < 0) return hint.second ? QString() : QString::fromUtf8(hint.first);
+        if (index < 0)
+            return hint.second ? QString() : QCoreApplication::translate("Hints", hint.first);
         if (!hint.second) return {};
-        return QString::fromUtf8(index == 0 ? hint.first : hint.second);
+        return QCoreApplication::translate("Hints", index == 0 ? hint.first : hint.second);
     }
     return {};
 }

@@ -3,10 +3,13 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/buddy_label.h"
 #include "app/named_button.h"
@@ -75,6 +78,20 @@ PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, p
     }
     cmdToken->setMenu(menu);
 
+    cboPreset = new QComboBox(this);
+    cboPreset->setObjectName(QStringLiteral("cboPreset"));
+    // A long name must not widen the panel.
+    cboPreset->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboPreset->setMinimumContentsLength(6);
+    cboPreset->setPlaceholderText(tr("(none)"));
+    cmdPresetSave = NamedButton(tr("Sa&ve..."), QStringLiteral("cmdPresetSave"), this);
+    cmdPresetDelete = NamedButton(tr("&Delete"), QStringLiteral("cmdPresetDelete"), this);
+    cmdPresetDelete->setEnabled(false);
+    auto* presetRow = new QHBoxLayout;
+    presetRow->addWidget(cboPreset, 1);
+    presetRow->addWidget(cmdPresetSave);
+    presetRow->addWidget(cmdPresetDelete);
+
     cboOrder = new QComboBox(this);
     cboOrder->setObjectName(QStringLiteral("cboOrder"));
     cboOrder->addItems(
@@ -88,13 +105,15 @@ PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, p
 
     cmdPattern = NamedButton(QStringLiteral("&Apply Pattern"), QStringLiteral("cmdPattern"), this);
 
-    grid->addWidget(BuddyLabel(QStringLiteral("Pattern"), txtPattern, this), 0, 0);
-    grid->addWidget(txtPattern, 0, 1);
-    grid->addWidget(cmdToken, 0, 2);
-    grid->addWidget(BuddyLabel(QStringLiteral("Count in order of"), cboOrder, this), 1, 0);
-    grid->addWidget(cboOrder, 1, 1, 1, 2, Qt::AlignLeft);
-    grid->addWidget(lbExample, 2, 0, 1, 3);
-    grid->addWidget(cmdPattern, 3, 0, 1, 3);
+    grid->addWidget(BuddyLabel(tr("Pr&eset"), cboPreset, this), 0, 0);
+    grid->addLayout(presetRow, 0, 1, 1, 2);
+    grid->addWidget(BuddyLabel(QStringLiteral("Pattern"), txtPattern, this), 1, 0);
+    grid->addWidget(txtPattern, 1, 1);
+    grid->addWidget(cmdToken, 1, 2);
+    grid->addWidget(BuddyLabel(QStringLiteral("Count in order of"), cboOrder, this), 2, 0);
+    grid->addWidget(cboOrder, 2, 1, 1, 2, Qt::AlignLeft);
+    grid->addWidget(lbExample, 3, 0, 1, 3);
+    grid->addWidget(cmdPattern, 4, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
     // The example comes with the column's answer; a problem with the pattern is told at once.
@@ -103,6 +122,9 @@ PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, p
     connect(cboOrder, &QComboBox::currentIndexChanged, this, &OperationTab::liveRenamingChanged);
     connect(txtPattern, &QLineEdit::returnPressed, this, &PatternTab::cmdPattern_Click);
     connect(cmdPattern, &QPushButton::clicked, this, &PatternTab::cmdPattern_Click);
+    connect(cboPreset, &QComboBox::activated, this, &PatternTab::cboPreset_Activated);
+    connect(cmdPresetSave, &QPushButton::clicked, this, &PatternTab::cmdPresetSave_Click);
+    connect(cmdPresetDelete, &QPushButton::clicked, this, &PatternTab::cmdPresetDelete_Click);
 }
 
 PatternOrder PatternTab::Order() const {
@@ -114,6 +136,126 @@ PatternOrder PatternTab::Order() const {
         default:
             return PatternOrder::Name;
     }
+}
+
+PatternChoice PatternTab::Choice() const {
+    return {txtPattern->text(), Order(), companions_};
+}
+
+void PatternTab::ShowChoice(const PatternChoice& choice) {
+    txtPattern->setText(choice.pattern);
+    switch (choice.order) {
+        case PatternOrder::Name:
+            cboOrder->setCurrentIndex(0);
+            break;
+        case PatternOrder::Taken:
+            cboOrder->setCurrentIndex(1);
+            break;
+        case PatternOrder::Modified:
+            cboOrder->setCurrentIndex(2);
+            break;
+    }
+    // The Rename frame's check box for companion files takes choice.companions here once it is
+    // there; until then the choice is kept for a save.
+    companions_ = choice.companions;
+}
+
+void PatternTab::LoadPresets() {
+    const QString chosen = cboPreset->currentIndex() >= 0 ? cboPreset->currentText() : QString();
+    const platform::Result<std::vector<Preset>> presets = presets_.Load();
+    {
+        const QSignalBlocker quiet(cboPreset);
+        cboPreset->clear();
+        for (const Preset& preset : presets.value_or({})) cboPreset->addItem(preset.name);
+        cboPreset->setCurrentIndex(
+            chosen.isEmpty()
+                ? -1
+                : cboPreset->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+    cmdPresetDelete->setEnabled(cboPreset->currentIndex() >= 0);
+    if (!presets && !toldUnreadable_) {
+        toldUnreadable_ = true;
+        // Told once the tab is up, not while it is being shown.
+        QTimer::singleShot(0, this,
+                           [this, failure = presets.failure()] { TellStoreFailure(failure); });
+    }
+}
+
+void PatternTab::TellStoreFailure(const platform::Failure& failure) {
+    ShowQuorvelMessage(window(), MessageIcon::Exclamation, failure.Text());
+}
+
+void PatternTab::cboPreset_Activated(int index) {
+    const platform::Result<std::vector<Preset>> presets = presets_.Load();
+    if (!presets) {
+        TellStoreFailure(presets.failure());
+        return;
+    }
+    // Read anew: quorvel-cli may have changed it since the list was filled.
+    const std::optional<Preset> preset = FindPreset(*presets, cboPreset->itemText(index));
+    if (preset) ShowChoice(preset->choice);
+    LoadPresets();
+}
+
+void PatternTab::cmdPresetSave_Click() {
+    const platform::Result<NamePattern> pattern = ParsePattern(txtPattern->text());
+    if (!pattern) {
+        ShowQuorvelMessage(
+            window(), MessageIcon::Exclamation,
+            tr("The pattern cannot be saved as a preset: %1.").arg(pattern.failure().Text()));
+        return;
+    }
+    QInputDialog dialog(window());
+    dialog.setObjectName(QStringLiteral("dlgPresetName"));
+    dialog.setWindowTitle(tr("Save Preset"));
+    dialog.setLabelText(tr("Save the pattern and its order as the preset named:"));
+    dialog.setTextValue(cboPreset->currentIndex() >= 0 ? cboPreset->currentText() : QString());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString name = dialog.textValue().trimmed();
+    if (const platform::Failure bad = CheckPresetName(name)) {
+        ShowQuorvelMessage(window(), MessageIcon::Exclamation,
+                           tr("The preset cannot be saved: %1.").arg(bad.Text()));
+        return;
+    }
+    const platform::Result<std::vector<Preset>> presets = presets_.Load();
+    if (!presets) {
+        TellStoreFailure(presets.failure());
+        return;
+    }
+    if (FindPreset(*presets, name)) {
+        QMessageBox question(QMessageBox::Question, QStringLiteral("Quorvel"),
+                             tr("A preset named \"%1\" is there already. Replace it?").arg(name),
+                             QMessageBox::Yes | QMessageBox::No, window());
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() != QMessageBox::Yes) return;
+    }
+    const platform::Result<Saved> saved = presets_.Save({name, Choice()});
+    if (!saved) {
+        TellStoreFailure(saved.failure());
+        return;
+    }
+    LoadPresets();
+    cboPreset->setCurrentIndex(
+        cboPreset->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cmdPresetDelete->setEnabled(cboPreset->currentIndex() >= 0);
+}
+
+void PatternTab::cmdPresetDelete_Click() {
+    if (cboPreset->currentIndex() < 0) return;
+    const QString name = cboPreset->currentText();
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Quorvel"),
+                         tr("Delete the preset \"%1\"?").arg(name),
+                         QMessageBox::Yes | QMessageBox::No, window());
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes) return;
+    // A preset that is gone already (deleted from quorvel-cli) leaves the list all the same.
+    const platform::Result<Deleted> deleted = presets_.Delete(name);
+    if (!deleted) {
+        TellStoreFailure(deleted.failure());
+        return;
+    }
+    cboPreset->setCurrentIndex(-1);
+    LoadPresets();
 }
 
 platform::Result<BatchNamer> PatternTab::Namer() const {
@@ -139,6 +281,11 @@ void PatternTab::LoadSettings(const cRegistry& reg) {
 void PatternTab::SaveSettings(cRegistry& reg) const {
     reg.SetValue(QStringLiteral("Pattern"), txtPattern->text());
     reg.SetValue(QStringLiteral("PatternOrder"), QString::number(cboOrder->currentIndex()));
+}
+
+void PatternTab::showEvent(QShowEvent* event) {
+    OperationTab::showEvent(event);
+    LoadPresets();  // quorvel-cli may have changed them
 }
 
 void PatternTab::UpdateExample() {

@@ -1,12 +1,14 @@
-// The tab "Pa&ttern": the frame "Rename", the pattern box with a menu of its tokens, the order the
-// counter counts in, an example of the first new names shown while the pattern is typed, and the
-// button that runs the pattern through the batch run.
+// The tab "Pa&ttern": the frame "Rename", the presets (a pattern with its order kept under a name,
+// shared with quorvel-cli), the pattern box with a menu of its tokens, the order the counter
+// counts in, an example of the first new names shown while the pattern is typed, and the button
+// that runs the pattern through the batch run.
 #pragma once
 
 #include <optional>
 
 #include "app/operation_tab.h"
 #include "core/pattern/pattern_naming.h"
+#include "core/pattern/presets.h"
 
 class QComboBox;
 class QLabel;
@@ -32,17 +34,43 @@ class PatternTab : public OperationTab {
     void LoadSettings(const cRegistry& reg);
     void SaveSettings(cRegistry& reg) const;
 
+    /// The pattern, the order and the companion choice as the controls hold them.
+    PatternChoice Choice() const;
+    /// Puts `choice` into the controls.
+    void ShowChoice(const PatternChoice& choice);
+
+    /// Fills the preset box from the store again, keeping the chosen preset where it is still
+    /// there. A store that cannot be read is told once, in a message box.
+    void LoadPresets();
+
     /// Shows the problem with the pattern under the pattern box, if it has one; the first new
     /// names come with the column's answer. Renames nothing.
     void UpdateExample();
 
     QLineEdit* txtPattern = nullptr;
+    QComboBox* cboPreset = nullptr;  // the presets by name; choosing one fills the controls
+    QPushButton* cmdPresetSave = nullptr;
+    QPushButton* cmdPresetDelete = nullptr;
     QComboBox* cboOrder = nullptr;  // "Name", "Date taken", "Date modified"
     QPushButton* cmdToken = nullptr;
     QLabel* lbExample = nullptr;
     QPushButton* cmdPattern = nullptr;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     PatternOrder Order() const;
     void cmdPattern_Click();
+    void cboPreset_Activated(int index);
+    void cmdPresetSave_Click();
+    void cmdPresetDelete_Click();
+    /// Tells a failure of the store in a message box.
+    void TellStoreFailure(const platform::Failure& failure);
+
+    PresetStore presets_;
+    /// The companion choice of the preset chosen last: kept when it is saved again, until the
+    /// Rename frame's check box for companion files gives it.
+    Companions companions_ = Companions::Off;
+    bool toldUnreadable_ = false;
 };

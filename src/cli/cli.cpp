@@ -57,8 +57,8 @@ const char kUsageTail[] =
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (auto family : {RenameCommands, TransformCommands, ManualCommands, Mp3Commands,
-                        PatternCommands, FilePropsCommands, LogCommands}) {
+    for (auto family : {RenameCommands, TransformCommands, ManualCommands, CsvCommands, Mp3Commands,
+                        PatternCommands, PresetCommands, FilePropsCommands, LogCommands}) {
         for (auto& c : family()) all.push_back(std::move(c));
     }
     return all;

@@ -20,6 +20,7 @@
 
 #include "cli/terminal_progress.h"
 #include "core/browse/targets.h"
+#include "core/pattern/presets.h"
 #include "core/run/batch_run.h"
 #include "core/run/per_file_run.h"
 #include "platform/failure.h"
@@ -176,6 +177,11 @@ CommandStatus RunRename(const Context& context, const NameTransform& transform);
 /// The same for an operation that names the targets as a whole, once they are collected.
 CommandStatus RunNaming(const Context& context, const BatchNamer& namer);
 
+/// Renames the targets of the context by `choice`, as the command "pattern" does (a preset runs
+/// the same way); a pattern that does not parse is a usage error told as "WHO: PROBLEM".
+CommandStatus RunPatternChoice(const Context& context, const PatternChoice& choice,
+                               const QString& who);
+
 /// The front end of the runs: preview to standard output, confirmation on the terminal.
 /// The progress line and Ctrl+C of a long batch: see TerminalProgress.
 class TerminalFrontEnd : public RunFrontEnd {
@@ -222,6 +228,8 @@ std::vector<Command> TransformCommands();  // transform_commands.cpp: replace, i
 std::vector<Command> ManualCommands();     // manual_commands.cpp: edit
 std::vector<Command> Mp3Commands();        // mp3_commands.cpp: tag-rename, tag-write, tag-show
 std::vector<Command> PatternCommands();    // pattern_commands.cpp: pattern
+std::vector<Command> PresetCommands();     // preset_commands.cpp: preset
+std::vector<Command> CsvCommands();        // csv_commands.cpp: from-csv
 std::vector<Command> FilePropsCommands();  // fileprops_commands.cpp: attributes, set-time, prompt
 std::vector<Command> LogCommands();        // log_commands.cpp: undo, log
 

@@ -4,6 +4,7 @@
 #include "cli/cli.h"
 #include "core/pattern/pattern_naming.h"
 #include "core/pattern/pattern_tokens.h"
+#include "core/pattern/presets.h"
 
 namespace cli {
 namespace {
@@ -12,18 +13,13 @@ CommandStatus Pattern(const Context& context, const CommandArgs& args) {
     if (args.words.size() != 1)
         return UsageError(QStringLiteral("pattern takes one PATTERN (quote it)"));
     const QString orderText = args.value(QStringLiteral("order"), QStringLiteral("name"));
-    PatternOrder order = PatternOrder::Name;
-    if (orderText == QLatin1String("taken")) {
-        order = PatternOrder::Taken;
-    } else if (orderText == QLatin1String("modified")) {
-        order = PatternOrder::Modified;
-    } else if (orderText != QLatin1String("name")) {
+    const std::optional<PatternOrder> order = OrderOfWord(orderText);
+    if (!order) {
         return UsageError(QStringLiteral("pattern: --order takes name, taken or modified, got '%1'")
                               .arg(orderText));
     }
-    const platform::Result<NamePattern> pattern = ParsePattern(args.words[0]);
-    if (!pattern) return UsageError(QStringLiteral("pattern: %1").arg(pattern.failure().Text()));
-    return RunNaming(context, PatternNamer(context.dirPath, *pattern, order));
+    return RunPatternChoice(context, {args.words[0], *order, Companions::Off},
+                            QStringLiteral("pattern"));
 }
 
 // One line of a list: `term` in a column of its own, `help` beside it, wrapped to the width of
@@ -78,6 +74,13 @@ QString PatternSummary() {
 }
 
 }  // namespace
+
+CommandStatus RunPatternChoice(const Context& context, const PatternChoice& choice,
+                               const QString& who) {
+    const platform::Result<NamePattern> pattern = ParsePattern(choice.pattern);
+    if (!pattern) return UsageError(QStringLiteral("%1: %2").arg(who, pattern.failure().Text()));
+    return RunNaming(context, PatternNamer(context.dirPath, *pattern, choice.order));
+}
 
 std::vector<Command> PatternCommands() {
     return {

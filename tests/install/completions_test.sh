@@ -65,6 +65,18 @@ expect bash "quorvel-cli --dr" "--dry-run" "$(bash_complete quorvel-cli --dr)"
 expect bash "quorvel-cli log " "$(printf '%s\n' clear path show)" "$(bash_complete quorvel-cli log '')"
 expect bash "quorvel-cli -m '*.mp3' attributes --h" "$(printf '%s\n' --help --hidden)" \
     "$(bash_complete quorvel-cli -m '*.mp3' attributes --h)"
+expect bash "quorvel-cli preset " "$(printf '%s\n' delete list run save)" \
+    "$(bash_complete quorvel-cli preset '')"
+expect bash "quorvel-cli preset save x y --order " "$(printf '%s\n' modified name taken)" \
+    "$(bash_complete quorvel-cli preset save x y --order '')"
+expect bash "quorvel-cli from-csv " "file" "$(bash_complete quorvel-cli from-csv f)"
+# The names of the presets, from the program itself (the first word), a space escaped.
+export XDG_CONFIG_HOME=$tmp/config
+"$QUORVEL_CLI" preset save "by month" '{n}' 2>/dev/null || fail "preset save failed"
+"$QUORVEL_CLI" preset save plain '{n}' 2>/dev/null || fail "preset save failed"
+expect bash "quorvel-cli preset run " "$(printf '%s\n' 'by\ month' plain)" \
+    "$(bash_complete "$QUORVEL_CLI" preset run '')"
+expect bash "quorvel-cli preset delete p" "plain" "$(bash_complete "$QUORVEL_CLI" preset delete p)"
 
 if command -v fish >/dev/null; then
     expect fish "quorvel-cli " "$commands" "$(fish_complete 'quorvel-cli ')"
@@ -75,6 +87,10 @@ if command -v fish >/dev/null; then
         "$(fish_complete 'quorvel-cli pattern --order ')"
     expect fish "quorvel-cli insert x --at " "$(printf '%s\n' begin end)" \
         "$(fish_complete 'quorvel-cli insert x --at ')"
+    expect fish "quorvel-cli preset " "$(printf '%s\n' delete list run save)" \
+        "$(fish_complete 'quorvel-cli preset ')"
+    expect fish "quorvel-cli preset save x y --order " "$(printf '%s\n' modified name taken)" \
+        "$(fish_complete 'quorvel-cli preset save x y --order ')"
 else
     fail "fish is not installed (scripts/setup.sh installs it)"
 fi
@@ -83,6 +99,7 @@ if command -v zsh >/dev/null; then
     grep -q "(title-artist artist-title)" "$zsh_file" || fail "zsh: no values for --order"
     grep -q "(begin end)" "$zsh_file" || fail "zsh: no values for --at"
     grep -q "(name taken modified)" "$zsh_file" || fail "zsh: no values for pattern --order"
+    grep -q "(save list run delete)" "$zsh_file" || fail "zsh: no words for preset"
     grep -q -- "--dir=}'\[[^]]*\]:directory:_files -/'" "$zsh_file" || fail "zsh: -C offers no directories"
 else
     fail "zsh is not installed (scripts/setup.sh installs it)"
