@@ -147,6 +147,8 @@ class LiveColumnTest : public QObject, private testing::WindowFixture {
         SetUp(op);
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(column->isVisible());
+        // The answer comes from the worker.
+        QTRY_VERIFY(w->liveColumn->model->Answer() && !w->liveColumn->Busy());
         QCOMPARE(Column(), newNames);
         QCOMPARE(Column(LiveNameModel::RefusalRole), refusals);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(column);
