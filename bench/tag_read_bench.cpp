@@ -91,7 +91,9 @@ int main(int argc, char* argv[]) {
         QElapsedTimer timer;
         timer.start();
         const QStringList targets =
-            CollectTargets(path, {"*.mp3", TargetKind::Files, SubdirWalk::CurrentOnly});
+            CollectTargets(path, {"*.mp3", TargetKind::Files, SubdirWalk::CurrentOnly},
+                           Listing::Drop)
+                .targets;
         const TargetNamer namer =
             TagRenameNamer(path, TagOrder::TitleArtist, QStringLiteral(" - "));
         named = 0;

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,26 +67,28 @@ QHBoxLayout* FieldRow(std::initializer_list<QLineEdit*> boxes, const QString& se
 }  // namespace
 
 Adv2Tab::Adv2Tab(TabHost& host, QWidget* parent) : OperationTab(1, host, parent) {
-    BuildAttributes();
     BuildCaseSection();
+    BuildAttributes();
     BuildDateTimeSection();
     ConnectControls();
 }
 
 void Adv2Tab::BuildAttributes() {
-    // Below the frame "Rename".
-    auto* attributes = new QGroupBox(QStringLiteral("File Attributes"), this);
-    attributes->setObjectName(QStringLiteral("fraAttributes"));
-    auto* attributeRows = new QVBoxLayout(attributes);
+    // The four boxes two by two, the button beside them.
+    QBoxLayout* frame =
+        AddSection(QStringLiteral("File Attributes"), QStringLiteral("fraAttributes"));
+    QWidget* attributes = frame->parentWidget();
+    auto* boxes = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         chkAttr[i] = new QCheckBox(QString::fromLatin1(kAttributeBoxes[i].caption), attributes);
         chkAttr[i]->setObjectName(QStringLiteral("chkAttr(%1)").arg(i));
-        attributeRows->addWidget(chkAttr[i]);
+        boxes->addWidget(chkAttr[i], i / 2, i % 2);
     }
     cmdAttribute = NamedButton(QStringLiteral("&Apply Attribute(s)"),
                                QStringLiteral("cmdAttribute"), attributes);
-    attributeRows->addWidget(cmdAttribute);
-    leftColumn->addWidget(attributes);
+    boxes->addWidget(cmdAttribute, 0, 2, 2, 1, Qt::AlignVCenter);
+    boxes->setColumnStretch(2, 1);
+    frame->addLayout(boxes);
 }
 
 void Adv2Tab::BuildCaseSection() {
@@ -99,10 +100,9 @@ void Adv2Tab::BuildCaseSection() {
         NamedButton(QStringLiteral("&Make UPPER CASE"), QStringLiteral("cmdCaseConvert(0)"), this);
     cmdCaseConvert[1] =
         NamedButton(QStringLiteral("&Make lower case"), QStringLiteral("cmdCaseConvert(1)"), this);
-    auto* caseColumn = new QVBoxLayout;
+    // Beside the frame "Rename".
     for (QPushButton* button : {cmdCapFirst, cmdCapEachFirst, cmdCaseConvert[0], cmdCaseConvert[1]})
-        caseColumn->addWidget(button);
-    AddSection(QString(), QStringLiteral("sectionCase"))->addLayout(caseColumn);
+        besideFrame->addWidget(button);
 }
 
 void Adv2Tab::BuildDateTimeSection() {
@@ -153,11 +153,13 @@ void Adv2Tab::BuildDateTimeSection() {
     fields->addWidget(timeCaption);
     fields->addLayout(timeRow);
     frame->addLayout(fields);
-    auto* buttons = new QVBoxLayout;
-    buttons->addSpacing(4);
+    // The buttons in a row below the boxes, so that the frame stays narrow.
+    auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdCurrent);
     buttons->addWidget(cmdSetTime[0]);
     buttons->addWidget(cmdSetTime[1]);
+    buttons->addStretch();
+    frame->addSpacing(4);
     frame->addLayout(buttons);
 }
 

@@ -80,16 +80,18 @@ Advanced1Tab::Advanced1Tab(TabHost& host, QWidget* parent) : OperationTab(0, hos
 }
 
 void Advanced1Tab::BuildSideButtons() {
-    chkDirRename = new QCheckBox(QStringLiteral("&Directory Rename"), this);
-    chkDirRename->setObjectName(QStringLiteral("chkDirRename"));
     cmdPromptRn =
         NamedButton(QStringLiteral("&Prompt Rename"), QStringLiteral("cmdPromptRn"), this);
     cmdRemSpace =
         NamedButton(QStringLiteral("&Remove Spaces"), QStringLiteral("cmdRemSpace"), this);
-    leftColumn->addWidget(chkDirRename);
-    leftColumn->addSpacing(12);
-    leftColumn->addWidget(cmdPromptRn);
-    leftColumn->addWidget(cmdRemSpace);
+    chkDirRename = new QCheckBox(QStringLiteral("&Directory Rename"), this);
+    chkDirRename->setObjectName(QStringLiteral("chkDirRename"));
+    besideFrame->addWidget(cmdPromptRn);
+    besideFrame->addWidget(cmdRemSpace);
+    // Directory mode chooses the targets, as the frame "Rename" does: right below it.
+    QBoxLayout* dirRename = AddSection(QString(), QStringLiteral("sectionDirRename"));
+    dirRename->addWidget(chkDirRename);
+    dirRename->setContentsMargins(0, 0, 0, 10);
 }
 
 QGridLayout* Advanced1Tab::BuildCommonNameSection() {
@@ -137,9 +139,9 @@ QGridLayout* Advanced1Tab::BuildReplaceSection() {
     replace->addWidget(txtReplace[0], 0, 1, 1, 2);
     replace->addWidget(BuddyLabel(QStringLiteral("With"), txtReplace[1], this), 1, 0);
     replace->addWidget(txtReplace[1], 1, 1, 1, 2);
-    // The options take a row of their own, so that the tab stays narrow enough for a small
-    // screen with their captions whole.
-    replace->addLayout(options, 2, 1, 1, 2);
+    // The options take a row of their own, from the panel's left edge, so that the panel stays
+    // narrow enough for a small screen with their captions whole.
+    replace->addLayout(options, 2, 0, 1, 3);
     replace->addWidget(cmdReplace, 3, 2, Qt::AlignRight);
     replace->setColumnStretch(1, 1);
     AddSection(QString(), QStringLiteral("sectionReplace"))->addLayout(replace);

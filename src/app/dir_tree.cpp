@@ -90,9 +90,9 @@ QTreeWidgetItem* DirTree::ItemFor(const QString& dir) {
     return item;
 }
 
-int DirTree::setPath(const QString& dir) {
+platform::Failure DirTree::setPath(const QString& dir) {
     const QString wanted = NormalDirPath(dir);
-    if (const int err = platform::OpenDirectoryError(wanted)) return err;
+    if (platform::Failure failure = platform::OpenDirectoryError(wanted)) return failure;
     QTreeWidgetItem* item = ItemFor(wanted);
     LoadChildren(item);
     item->setExpanded(true);
@@ -102,7 +102,7 @@ int DirTree::setPath(const QString& dir) {
         path_ = wanted;
         emit pathChanged(path_);
     }
-    return 0;
+    return {};
 }
 
 void DirTree::Refresh() {
@@ -115,7 +115,7 @@ void DirTree::Refresh() {
 
 void DirTree::onItemActivated(QTreeWidgetItem* item) {
     const QString dir = item->data(0, kPathRole).toString();
-    if (setPath(dir) == 0) return;
+    if (!setPath(dir)) return;
     // Gone or closed to us: read its parent again, once the view is done with the item.
     QTreeWidgetItem* parentItem = item->parent();
     const QString parentPath = parentItem ? parentItem->data(0, kPathRole).toString() : QString();

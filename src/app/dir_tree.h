@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTreeWidget>
 
+#include "platform/failure.h"
+
 class DirTree : public QTreeWidget {
     Q_OBJECT
   public:
@@ -14,9 +16,9 @@ class DirTree : public QTreeWidget {
     /// The current directory: an absolute path without a trailing "/" (except "/" itself).
     QString path() const { return path_; }
 
-    /// Makes `dir` the current directory. Returns 0, or the error number when it cannot be opened
-    /// (the current directory then stays). Emits pathChanged when the path changes.
-    int setPath(const QString& dir);
+    /// Makes `dir` the current directory; the failure when it cannot be opened (the current
+    /// directory then stays). Emits pathChanged when the path changes.
+    platform::Failure setPath(const QString& dir);
 
     /// Reads the current directory's subdirectories again.
     void Refresh();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/buddy_label.h"
+#include "app/list_split.h"
 #include "app/tab_host.h"
 #include "app/window_front_end.h"
 #include "core/run/rename_log.h"
@@ -47,7 +48,9 @@ LogTab::LogTab(TabHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     buttons->addWidget(cmdClearFile);
     buttons->addStretch();
 
-    auto* grid = new QGridLayout(this);
+    auto* panel = new QWidget(this);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(operations, 0, 0);
     grid->addWidget(lstUndo, 1, 0);
     grid->addLayout(buttons, 1, 1);
@@ -57,6 +60,7 @@ LogTab::LogTab(TabHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
     grid->setRowStretch(4, 1);
+    listSplit = AddListSplit(this, panel);
 
     connect(cmdUndo, &QPushButton::clicked, this, &LogTab::cmdUndo_Click);
     connect(cmdViewLog, &QPushButton::clicked, this, &LogTab::cmdViewLog_Click);
@@ -88,6 +92,8 @@ void LogTab::cmdUndo_Click() {
     request.logging = LoggingChoice();
     request.log = host_.Log();
     RunUndo(request, *host_.MakeFrontEnd());
+    // The file list shows the names given back at once, as after any other batch.
+    host_.RefreshLists();
 }
 
 void LogTab::cmdViewLog_Click() {

@@ -1,5 +1,6 @@
 // The tab "&Log/Undo": the logged operations with their undo, the log file's buttons, the logging
-// switch, and the Errors box that collects the failed renames of the whole session.
+// switch, and the Errors box that collects the failed renames of the whole session; the window's
+// file list stands in front of them.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +11,7 @@ class QCheckBox;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class TabHost;
 
 class LogTab : public QWidget {
@@ -29,6 +31,7 @@ class LogTab : public QWidget {
     QPushButton* cmdClearFile = nullptr;
     QCheckBox* chkLogging = nullptr;
     QPlainTextEdit* txtErrors = nullptr;  // the Errors box
+    QSplitter* listSplit = nullptr;       // the file list in front of the tab's own controls
 
   private:
     void cmdUndo_Click();

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,11 +13,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QSplitter>
 #include <QStorageInfo>
 #include <QStringListModel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "app/adv2_tab.h"
 #include "app/advanced1_tab.h"
@@ -75,19 +79,19 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
-    QLayout* browser = BuildBrowser(central);
-    QWidget* files = BuildFileLists(central);
+    QWidget* browser = BuildBrowser(central);
+    BuildFileLists(central);
     BuildTabs(central);
     BuildHintLine(central);
 
     grid_ = new QGridLayout(central);
-    grid_->addLayout(browser, 0, 0);
-    grid_->addWidget(files, 0, 1);
-    grid_->addWidget(SSTab, 0, 2);
-    grid_->addWidget(lbMessage, 1, 0, 1, 3);
-    grid_->setColumnStretch(2, 3);
+    grid_->addWidget(browser, 0, 0);
+    grid_->addWidget(SSTab, 0, 1);
+    grid_->addWidget(lbMessage, 1, 0, 1, 2);
+    grid_->setColumnStretch(1, 1);
     grid_->setRowStretch(0, 1);
     ShowFilesPane();
+    browserPane_->setFixedWidth(BrowserWidth());
     // The first size fits the screen: a 1024x600 one holds the window whole.
     QSize first(1060, 560);
     if (const QScreen* shownOn = screen())
@@ -99,7 +103,7 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
     InstallHints();
 }
 
-QLayout* Main::BuildBrowser(QWidget* central) {
+QWidget* Main::BuildBrowser(QWidget* central) {
     Drive1 = new QComboBox(central);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     // A long mount point must not widen the window; the open list shows it whole.
@@ -114,7 +118,9 @@ QLayout* Main::BuildBrowser(QWidget* central) {
     cbFileMask->addItems(MaskItems());
     cbFileMask->setCurrentText(QStringLiteral("*.*"));
 
-    auto* left = new QGridLayout;
+    browserPane_ = new QWidget(central);
+    auto* left = new QGridLayout(browserPane_);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(BuddyLabel(QStringLiteral("Drive"), Drive1, central), 0, 0);
     left->addWidget(Drive1, 1, 0);
     left->addWidget(BuddyLabel(QStringLiteral("Directory"), Dir1, central), 2, 0);
@@ -122,13 +128,24 @@ QLayout* Main::BuildBrowser(QWidget* central) {
     left->addWidget(BuddyLabel(QStringLiteral("File Mask"), cbFileMask, central), 4, 0);
     left->addWidget(cbFileMask, 5, 0);
     left->setRowStretch(3, 1);
-    return left;
+    return browserPane_;
 }
 
-QWidget* Main::BuildFileLists(QWidget* central) {
-    // lstFile(0) stands on "&Simple" beside the new names; lstFile(1) here, beside the tabs of
-    // operations, with the live column.
+int Main::BrowserWidth() const {
+    // A seventh of the window, between room for the drive box and 40 characters.
+    const int chars = fontMetrics().averageCharWidth();
+    const int least = std::max(browserPane_->minimumSizeHint().width(), 20 * chars);
+    return std::clamp(width() / 7, least, std::max(least, 40 * chars));
+}
+
+void Main::BuildFileLists(QWidget* central) {
+    // lstFile(0) stands on "&Simple" beside the new names; lstFile(1) here, with the live column,
+    // in front of the controls of the other tabs (PlaceFilesPane).
     filesPane_ = new QWidget(central);
+    // The names take what the window gains in width.
+    QSizePolicy policy = filesPane_->sizePolicy();
+    policy.setHorizontalStretch(1);
+    filesPane_->setSizePolicy(policy);
     lbMask = new QLabel(QStringLiteral("(*.txt)"), filesPane_);
     lbMask->setObjectName(QStringLiteral("lbMask"));
     oldNameLabel_ = new QLabel(QStringLiteral("Old Name"), filesPane_);
@@ -150,19 +167,30 @@ QWidget* Main::BuildFileLists(QWidget* central) {
             tab->ColumnAnswered(answer);
     };
 
-    filesGrid_ = new QGridLayout(filesPane_);
-    filesGrid_->setContentsMargins(0, 0, 0, 0);
-    filesGrid_->addWidget(oldNameLabel_, 0, 0);
-    filesGrid_->addWidget(lbMask, 0, 1, Qt::AlignRight);
-    filesGrid_->addWidget(liveColumn->caption, 0, 2);
-    filesGrid_->addWidget(lstFile[1], 1, 0, 1, 2);
-    filesGrid_->addWidget(liveColumn->list, 1, 2);
-    filesGrid_->addWidget(cmdDeselectAll, 2, 0, 1, 2);
-    filesGrid_->addWidget(liveColumn->status, 2, 2);
-    filesGrid_->setRowStretch(1, 1);
-    filesGrid_->setColumnStretch(0, 1);
-    filesGrid_->setColumnStretch(2, 1);
-    return filesPane_;
+    // The old and the new names share the width alike (two lists of one size hint); while the
+    // new names are hidden, the old ones take it all (a hidden column without a stretch factor
+    // takes no room). The two captions are as high, so that the rows stand level.
+    oldCaptionRow_ = new QHBoxLayout;
+    oldCaptionRow_->addWidget(oldNameLabel_);
+    oldCaptionRow_->addStretch();
+    oldCaptionRow_->addWidget(lbMask);
+    auto* oldColumn = new QVBoxLayout;
+    oldColumn->addLayout(oldCaptionRow_);
+    oldColumn->addWidget(lstFile[1]);
+    auto* newColumn = new QVBoxLayout;
+    newColumn->addWidget(liveColumn->caption);
+    newColumn->addWidget(liveColumn->list);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(oldColumn);
+    columns->addLayout(newColumn);
+    auto* pane = new QVBoxLayout(filesPane_);
+    pane->setContentsMargins(0, 0, 0, 0);
+    pane->addLayout(columns, 1);
+    // The progress of a long naming of the new names stands beside the button while it runs.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(cmdDeselectAll, 1);
+    bottom->addWidget(liveColumn->status, 1);
+    pane->addLayout(bottom);
 }
 
 void Main::BuildTabs(QWidget* central) {
@@ -190,6 +218,20 @@ void Main::BuildTabs(QWidget* central) {
             if (SSTab->currentWidget() == tab) liveColumn->Changed();
         });
     }
+    for (int i = 0; i < SSTab->count(); ++i) {
+        if (auto* tab = qobject_cast<OperationTab*>(SSTab->widget(i)))
+            listSplit_[i] = tab->listSplit;
+    }
+    listSplit_[kLogTab] = logTab->listSplit;
+    for (int i = 0; i < SSTab->count(); ++i) {
+        QSplitter* split = listSplit_[i];
+        if (!split) continue;
+        split->setObjectName(QStringLiteral("splitFiles(%1)").arg(i));
+        // The width the user gives the controls holds on every tab.
+        connect(split, &QSplitter::splitterMoved, this,
+                [this, split] { panelWidth_ = split->sizes().constLast(); });
+    }
+    PlaceFilesPane(1);
     const RenameFrame* frames[kFrameCopies] = {advanced1Tab->renameFrame, adv2Tab->renameFrame,
                                                mp3Tab->renameFrame, patternTab->renameFrame};
     for (int k = 0; k < kFrameCopies; ++k) {
@@ -226,6 +268,7 @@ void Main::ConnectControls() {
     for (int i = 0; i < 2 * kFrameCopies; ++i)
         connect(optRename[i], &QRadioButton::toggled, this, [this, i] { optRename_Click(i); });
     connect(cmdDeselectAll, &QPushButton::clicked, this, &Main::cmdDeselectAll_Click);
+    connect(SSTab, &QTabWidget::currentChanged, this, &Main::PlaceFilesPane);
     connect(SSTab, &QTabWidget::currentChanged, this, &Main::SSTab_Click);
     connect(SSTab, &QTabWidget::currentChanged, this, &Main::FollowLiveTab);
     // Which entries are targets, and in which order they run, shape the live column.
@@ -243,7 +286,12 @@ void Main::InstallHints() {
         if (!hint.isEmpty()) SetHint(control, hint);
     }
     QList<QWidget*> surfaces{SSTab, SSTab->tabBar()};
-    for (int i = 0; i < SSTab->count(); ++i) surfaces.append(SSTab->widget(i));
+    for (int i = 0; i < SSTab->count(); ++i) {
+        surfaces.append(SSTab->widget(i));
+        // The splitter and the panel of controls beside the file list are the tab's surface too.
+        if (QSplitter* split = listSplit_[i])
+            surfaces.append({split, split->widget(split->count() - 1)});
+    }
     for (QWidget* surface : surfaces) {
         surface->setMouseTracking(true);
         surface->setProperty("quorvelTabSurface", true);
@@ -300,10 +348,11 @@ bool Main::Load(const QString& commandLine) {
         start = reg.GetValue(QStringLiteral("LastDir"));
         if (start.isEmpty() || !platform::EntryExists(NormalDirPath(start))) start = programDir;
     }
-    int err = Dir1->setPath(start);
+    platform::Failure failure = Dir1->setPath(start);
     // A stored directory that has become a file or unreadable must not stop every later start.
-    if (err != 0 && !fromCommandLine && start != programDir) err = Dir1->setPath(programDir);
-    if (err != 0) {
+    if (failure && !fromCommandLine && start != programDir) failure = Dir1->setPath(programDir);
+    if (failure) {
+        const int err = failure.error();
         loading_ = false;
         ShowQuorvelMessage(
             this, MessageIcon::Critical,
@@ -328,19 +377,21 @@ bool Main::Load(const QString& commandLine) {
     const bool selectedOnly = !choice.isEmpty() && choice != QLatin1String("1");
     optRename[selectedOnly ? 1 : 0]->setChecked(true);
     bool isNumber = false;
+    const int panelWidth = reg.GetValue(QStringLiteral("PanelWidth")).toInt(&isNumber);
+    panelWidth_ = isNumber && panelWidth > 0 ? panelWidth : 0;
     int tab = reg.GetValue(QStringLiteral("SSTab")).toInt(&isNumber);
     if (!isNumber || tab < 0 || tab >= SSTab->count()) tab = 0;
     tab = StoredTab(tab);
     SSTab->setCurrentIndex(tab);
+    PlaceFilesPane(tab);
     patternTab->LoadSettings(reg);
     reg.CloseKey();
 
     UpdateDesktopEntry(QCoreApplication::applicationFilePath());
 
     loading_ = false;
-    // The file list of the current tab; on "&Log/Undo" the list of "&Simple".
-    const int listTab = tab == kLogTab ? 0 : tab;
-    SSTab_Click(listTab);
+    // The file list of the current tab.
+    SSTab_Click(tab);
     logTab->LoadUndoList();
     return true;
 }
@@ -362,12 +413,18 @@ void Main::Unload() {
                  optRename[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     reg.SetValue(QStringLiteral("Subdirs"),
                  chkSubdirs[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (panelWidth_ > 0) reg.SetValue(QStringLiteral("PanelWidth"), QString::number(panelWidth_));
     reg.CloseKey();
 }
 
 void Main::closeEvent(QCloseEvent* event) {
     Unload();
     event->accept();
+}
+
+void Main::resizeEvent(QResizeEvent* event) {
+    browserPane_->setFixedWidth(BrowserWidth());
+    QMainWindow::resizeEvent(event);
 }
 
 QString Main::CurrentDirPath() const {
@@ -392,7 +449,7 @@ void Main::RefreshLists() {
 
 void Main::Drive1_Change(int index) {
     if (index < 0) return;
-    if (Dir1->setPath(Drive1->itemData(index).toString()) != 0) {
+    if (Dir1->setPath(Drive1->itemData(index).toString())) {
         // No medium, gone or closed: back to the drive of the current directory, silently.
         SelectDriveOf(Dir1->path());
     }
@@ -451,7 +508,8 @@ void Main::cmdDeselectAll_Click() {
 }
 
 void Main::SSTab_Click(int index) {
-    if (loading_ || index == kLogTab) return;
+    // "&Log/Undo" shows lstFile(1) as an operation tab left it; after "&Simple" it loads it.
+    if (loading_ || (index == kLogTab && listIdx_ == 1)) return;
     listIdx_ = index == 0 ? 0 : 1;
     ShowFilesPane();
     fileModel_[listIdx_]->setStringList({});
@@ -472,16 +530,32 @@ void Main::ShowFilesPane() {
     lstFile[listIdx_]->show();
     lstFile[1 - listIdx_]->hide();
     filesPane_->setVisible(listIdx_ == 1);
-    grid_->setColumnStretch(0, listIdx_ == 1 ? 2 : 1);
-    grid_->setColumnStretch(1, listIdx_ == 1 ? 4 : 0);
     simpleTab->oldNameRow->removeWidget(lbMask);
-    filesGrid_->removeWidget(lbMask);
+    oldCaptionRow_->removeWidget(lbMask);
     if (listIdx_ == 0)
         simpleTab->oldNameRow->addWidget(lbMask);
     else
-        filesGrid_->addWidget(lbMask, 0, 1, Qt::AlignRight);
+        oldCaptionRow_->addWidget(lbMask);
     // The echo of the applied mask stands beside the caption of the list in use.
     lbMask->show();
+}
+
+void Main::PlaceFilesPane(int index) {
+    QSplitter* split = index >= 0 && index < SSTab->count() ? listSplit_[index] : nullptr;
+    if (!split) return;
+    if (split->indexOf(filesPane_) != 0) split->insertWidget(0, filesPane_);
+    // The list takes what the controls leave.
+    split->setSizes({1, PanelWidth()});
+}
+
+int Main::PanelWidth() const {
+    if (panelWidth_ > 0) return panelWidth_;
+    int widest = 0;
+    for (const QSplitter* split : listSplit_) {
+        if (split)
+            widest = std::max(widest, split->widget(split->count() - 1)->minimumSizeHint().width());
+    }
+    return widest;
 }
 
 bool Main::AnySelected() {
@@ -548,7 +622,8 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
             if (watched->property("quorvelTabSurface").toBool()) {
                 auto* surface = static_cast<QWidget*>(watched);
                 const auto* move = static_cast<QMouseEvent*>(event);
-                if (!surface->childAt(move->position().toPoint())) lbMessage->clear();
+                const QWidget* under = surface->childAt(move->position().toPoint());
+                if (!under || under->property("quorvelTabSurface").toBool()) lbMessage->clear();
             }
             break;
         case QEvent::FocusOut:

@@ -1,6 +1,8 @@
-// The main window `Main`, caption "Quorvel 3.2": the directory browser and the file list on the
-// left, the six tabs of operations, and the hint line. It starts up from the saved settings and
-// saves them when it closes. The tabs own their buttons and run their operations through the
+// The main window `Main`, caption "Quorvel 3.2": the directory browser on the left, the six tabs
+// of operations beside it, and the hint line. The browser keeps its width whichever tab is
+// chosen, so the tab strip never moves; every tab but "&Simple" shows the file list in front of
+// its own controls, with a handle between them. It starts up from the saved settings and saves
+// them when it closes. The tabs own their buttons and run their operations through the
 // window's TabHost side (targets, logging choice, front end); every rename goes through the one
 // engine of core/run, never through the window itself.
 #pragma once
@@ -23,11 +25,13 @@ class PatternTab;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QListView;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QStringListModel;
 class QTabWidget;
 class SimpleTab;
@@ -54,7 +58,8 @@ class Main : public QMainWindow, public TabHost {
     void RefreshLists() override;
     QWidget* HostWindow() override { return this; }
 
-    /// 0 while "&Simple" is showing, 1 on the operation tabs; "&Log/Undo" leaves it as it was.
+    /// 0 while "&Simple" is showing, 1 on the other tabs. "&Log/Undo" shows lstFile(1) as the
+    /// operation tab before it left it; after "&Simple" it loads it anew.
     int ListIdx() const { return listIdx_; }
 
     QComboBox* Drive1 = nullptr;
@@ -79,12 +84,13 @@ class Main : public QMainWindow, public TabHost {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The parts of the window, built in this order by the constructor.
-    QLayout* BuildBrowser(QWidget* central);
-    QWidget* BuildFileLists(QWidget* central);
+    QWidget* BuildBrowser(QWidget* central);
+    void BuildFileLists(QWidget* central);
     void BuildTabs(QWidget* central);
     void BuildHintLine(QWidget* central);
     void ConnectControls();
@@ -113,16 +119,27 @@ class Main : public QMainWindow, public TabHost {
     /// Shows lstFile(1) with its captions on the operation tabs, and the echo of the applied mask
     /// beside the caption of the list in use.
     void ShowFilesPane();
+    /// Puts lstFile(1) with its captions in front of the controls of tab `index`, if it shows
+    /// them, at the width the user gave the controls.
+    void PlaceFilesPane(int index);
+    /// The width of the controls beside the file list: the user's, else the widest of the tabs'
+    /// least widths, so that the list is as wide on every tab.
+    int PanelWidth() const;
+    /// The browser's width for the window's width: the same on every tab.
+    int BrowserWidth() const;
 
     QStringListModel* fileModel_[2] = {};
     QLabel* oldNameLabel_ = nullptr;
-    QWidget* filesPane_ = nullptr;  // lstFile(1) with its captions and "&Clear Selection"
-    QGridLayout* filesGrid_ = nullptr;
-    QGridLayout* grid_ = nullptr;  // browser, file lists, tabs; the hint line below
+    QWidget* filesPane_ = nullptr;          // lstFile(1) with its captions and "&Clear Selection"
+    QHBoxLayout* oldCaptionRow_ = nullptr;  // "Old Name" and, on these tabs, the mask's echo
+    QWidget* browserPane_ = nullptr;
+    QSplitter* listSplit_[6] = {};  // per tab: the file list beside its controls; none on Simple
+    int panelWidth_ = 0;            // the width the user gave the controls beside the list; 0: none
+    QGridLayout* grid_ = nullptr;   // browser and tabs; the hint line below
     int listIdx_ = 0;
     QString appliedMask_;
     RenameLog log_;          // the per-user rename log
     bool loading_ = false;   // start-up sets the controls; the lists load once at its end
-    bool coupling_ = false;  // the three copies of the frame "Rename" are being set
+    bool coupling_ = false;  // the copies of the frame "Rename" are being set in step
     bool unloaded_ = false;
 };

@@ -35,9 +35,9 @@ Mp3Tab::Mp3Tab(TabHost& host, QWidget* parent) : OperationTab(2, host, parent) {
 }
 
 void Mp3Tab::BuildSidesSection() {
-    QBoxLayout* sides = AddSection(QString(), QStringLiteral("sectionSides"));
+    // Beside the frame "Rename".
     auto* sidesGrid = new QGridLayout;
-    sides->addLayout(sidesGrid);
+    besideFrame->addLayout(sidesGrid);
     txtSeparator = new QLineEdit(QStringLiteral(" - "), this);
     txtSeparator->setObjectName(QStringLiteral("txtSeparator"));
     txtSeparator->setMaxLength(kSeparatorMaxLength);

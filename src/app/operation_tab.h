@@ -1,7 +1,8 @@
-// The common shape of the tabs "&Advanced 1", "&Adv 2" and "&Mp3": the frame "Rename" with the
-// target choice in the left column, the operations in sections down the right column. An
-// operation's controls go into a section of their own (AddSection), so a tab grows by adding
-// sections.
+// The common shape of the tabs "&Advanced 1", "&Adv 2", "&Mp3" and "Pa&ttern": the window's file
+// list (which the window puts there while the tab is showing) beside the operation's panel. The
+// panel holds the frame "Rename" with the target choice at the top left, a column of small
+// controls beside it, and the operations in sections below, each as wide as the panel; a tab
+// grows by adding sections (AddSection), and the panel grows taller rather than wider.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +12,7 @@
 
 class QBoxLayout;
 class QGridLayout;
+class QSplitter;
 class QVBoxLayout;
 class RenameFrame;
 class TabHost;
@@ -23,6 +25,10 @@ class OperationTab : public QWidget {
     OperationTab(int copy, TabHost& host, QWidget* parent = nullptr);
 
     RenameFrame* renameFrame = nullptr;
+    /// The file list in front of `panel` while the tab is showing.
+    QSplitter* listSplit = nullptr;
+    /// The operation's controls.
+    QWidget* panel = nullptr;
 
     /// The namer of the operation whose inputs the user set up last (the one its button runs),
     /// for the column beside the file list; nothing while none of its operations has inputs to
@@ -36,13 +42,14 @@ class OperationTab : public QWidget {
     void liveRenamingChanged();
 
   protected:
-    /// A new section at the bottom of the right column: a frame with `title`, or a bare row
-    /// when the title is empty. Returns the section's layout, to which its controls are added.
+    /// A new section at the bottom of the panel, as wide as the panel: a frame with `title`, or
+    /// a bare row when the title is empty. Returns the section's layout, to which its controls
+    /// are added.
     QBoxLayout* AddSection(const QString& title, const QString& objectName = QString());
-    /// The left column, below the frame "Rename".
-    QVBoxLayout* leftColumn = nullptr;
+    /// The column beside the frame "Rename", top to bottom.
+    QVBoxLayout* besideFrame = nullptr;
     TabHost& host_;
 
   private:
-    QVBoxLayout* rightColumn_ = nullptr;
+    QVBoxLayout* sections_ = nullptr;
 };

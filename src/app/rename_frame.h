@@ -1,6 +1,6 @@
-// The frame "Rename" that stands on each of the tabs "&Advanced 1", "&Adv 2" and "&Mp3": the
-// target choice "All Files" / "Selected Files Only" and "Include Files Within Subdirs". The main
-// window keeps the three copies in step; operations read the first one.
+// The frame "Rename" that stands on each of the tabs "&Advanced 1", "&Adv 2", "&Mp3" and
+// "Pa&ttern": the target choice "All Files" / "Selected Files Only" and "Include Files Within
+// Subdirs". The main window keeps the copies in step; operations read the first one.
 #pragma once
 
 #include <QGroupBox>

@@ -20,7 +20,10 @@ const char kUsageHead[] =
     "Renames the files (or directories) of a directory in one batch. Every batch shows its\n"
     "preview first (OLD >> NEW, one pair a line), renames nothing that exists already, and is\n"
     "written to the rename log, from which it can be undone ('quorvel-cli undo list').\n"
-    "\n"
+    "\n";
+
+// The run options, which every command takes.
+const char kRunOptions[] =
     "Which entries:\n"
     "  -C, --dir DIR       work in DIR (default: the current directory)\n"
     "  -m, --mask MASK     only files matching MASK; * is any run of characters, ? one\n"
@@ -39,16 +42,14 @@ const char kUsageHead[] =
     "\n"
     "Without --yes or --dry-run the preview is printed and \"Continue? [y/N]\" is asked on a\n"
     "terminal; without a terminal nothing is renamed. So it is for tag-write, attributes and\n"
-    "set-time, which print each entry's change as \"ENTRY: CHANGE\" (and cannot be undone).\n"
-    "\n"
-    "Commands:\n";
+    "set-time, which print each entry's change as \"ENTRY: CHANGE\" (and cannot be undone).\n";
 
-const char kUsageTail[] =
-    "\n"
+const char kExitStatus[] =
     "Exit status: 0 done (also when nothing needed doing), 1 done but some entries failed or\n"
     "a directory could not be read, 2 a usage or input error (nothing changed), 3 not confirmed\n"
-    "(nothing changed).\n"
-    "\n"
+    "(nothing changed).\n";
+
+const char kExamples[] =
     "Examples:\n"
     "  quorvel-cli -C ~/Music -m '*.mp3' --dry-run remove-spaces\n"
     "  quorvel-cli -C ~/Music -m '*.mp3' --yes remove-spaces\n"
@@ -64,14 +65,27 @@ std::vector<Command> AllCommands() {
     return all;
 }
 
+// The help of the whole program: what it does, the run options, every command, the exit status.
 void PrintHelp(const std::vector<Command>& commands) {
-    QString text = QString::fromLatin1(kUsageHead);
+    QString text = QString::fromLatin1(kUsageHead) + QString::fromLatin1(kRunOptions) +
+                   QLatin1String("\nCommands:\n");
     for (const Command& c : commands) {
         text += QLatin1String("  ") + c.synopsis + QLatin1Char('\n');
         text += QLatin1String("      ") + c.summary + QLatin1Char('\n');
     }
-    text += QString::fromLatin1(kUsageTail);
-    OutputLines().Text(text).ToOut();
+    text += QLatin1Char('\n') + QString::fromLatin1(kExitStatus) + QLatin1Char('\n') +
+            QString::fromLatin1(kExamples);
+    OutputLines().Text(text, TextForm::Own).ToOut();
+}
+
+// The help of one command ("quorvel-cli pattern --help"): its line and summary as the program's
+// help gives them, the run options it takes, the exit status.
+void PrintCommandHelp(const Command& command) {
+    const QString text = QLatin1String("Usage: quorvel-cli [OPTIONS] ") + command.synopsis +
+                         QLatin1String("\n      ") + command.summary + QLatin1String("\n\n") +
+                         QString::fromLatin1(kRunOptions) + QLatin1Char('\n') +
+                         QString::fromLatin1(kExitStatus);
+    OutputLines().Text(text, TextForm::Own).ToOut();
 }
 
 void WriteBytes(FILE* stream, const QByteArray& bytes) {
@@ -79,15 +93,22 @@ void WriteBytes(FILE* stream, const QByteArray& bytes) {
     std::fflush(stream);
 }
 
+// C0 controls and DEL: one byte each, escaped as that byte.
 bool IsControl(char16_t c) {
     return c < 0x20 || c == 0x7F;
+}
+
+// C1 controls (U+0080 to U+009F; U+009B starts a terminal's escape sequence as ESC "[" does):
+// escaped as their two bytes in UTF-8, 0xC2 and the character's own code.
+bool IsC1Control(char16_t c) {
+    return c >= 0x80 && c <= 0x9F;
 }
 
 bool IsHexDigit(char16_t c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-// "%" and the two hexadecimal digits of the control character `c`.
+// "%" and the two hexadecimal digits of the byte `c` (a control character's code below 0x100).
 template <typename Text, typename Char>
 void AppendEscaped(Text& out, char16_t c) {
     static const char kDigits[] = "0123456789ABCDEF";
@@ -102,7 +123,7 @@ QString ShownText(const QString& text, TextForm form) {
     const bool plain = form == TextForm::Plain;
     const auto needsEscape = [&text, plain](qsizetype i) {
         const char16_t c = text.at(i).unicode();
-        return IsControl(c) ||
+        return IsControl(c) || IsC1Control(c) ||
                (plain && c == '%' && i + 2 < text.size() && IsHexDigit(text.at(i + 1).unicode()) &&
                 IsHexDigit(text.at(i + 2).unicode()));
     };
@@ -112,10 +133,15 @@ QString ShownText(const QString& text, TextForm form) {
     QString out = text.left(first);
     out.reserve(text.size() + 8);
     for (qsizetype i = first; i < text.size(); ++i) {
-        if (needsEscape(i))
-            AppendEscaped<QString, QLatin1Char>(out, text.at(i).unicode());
-        else
+        const char16_t c = text.at(i).unicode();
+        if (IsC1Control(c)) {
+            AppendEscaped<QString, QLatin1Char>(out, 0xC2);
+            AppendEscaped<QString, QLatin1Char>(out, c);
+        } else if (needsEscape(i)) {
+            AppendEscaped<QString, QLatin1Char>(out, c);
+        } else {
             out += text.at(i);
+        }
     }
     return out;
 }
@@ -150,10 +176,13 @@ OutputLines& OutputLines::Row(const QStringList& columns, TextForm form) {
     return *this;
 }
 
-OutputLines& OutputLines::Text(const QString& text) {
+OutputLines& OutputLines::Text(const QString& text, TextForm form) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     const qsizetype count = text.endsWith(QLatin1Char('\n')) ? lines.size() - 1 : lines.size();
-    for (qsizetype i = 0; i < count; ++i) Line(lines[i]);
+    for (qsizetype i = 0; i < count; ++i) {
+        platform::AppendEncodedName(bytes_, ShownText(lines[i], form));
+        bytes_ += '\n';
+    }
     return *this;
 }
 
@@ -184,10 +213,16 @@ void PrintLogBytes(const QByteArray& bytes) {
         const char16_t c = uchar(bytes[i]);
         const bool lineEnd =
             c == '\n' || (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n');
-        if (IsControl(c) && !lineEnd)
+        const bool c1 =
+            c == 0xC2 && i + 1 < bytes.size() && IsC1Control(char16_t(uchar(bytes[i + 1])));
+        if (c1) {
             AppendEscaped<QByteArray, char>(out, c);
-        else
+            AppendEscaped<QByteArray, char>(out, uchar(bytes[++i]));
+        } else if (IsControl(c) && !lineEnd) {
+            AppendEscaped<QByteArray, char>(out, c);
+        } else {
             out += char(c);
+        }
     }
     WriteBytes(stdout, out);
 }
@@ -391,7 +426,10 @@ CommandStatus RunCommandLine(const std::vector<Command>& commands, const QString
     const CommandLine& line = *parsed;
     switch (line.shortcut) {
         case Shortcut::Help:
-            PrintHelp(commands);
+            if (line.command)
+                PrintCommandHelp(*line.command);
+            else
+                PrintHelp(commands);
             return kDone;
         case Shortcut::Version:
             OutputLines().Line(QStringLiteral("Quorvel " QUORVEL_VERSION)).ToOut();

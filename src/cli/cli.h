@@ -108,14 +108,16 @@ int Main(const QStringList& args);
 /// The usage error of `command`, which takes no arguments, given `word`.
 CommandError NoArguments(const QString& command, const QString& word);
 
-/// What a text is: a name, a tag or a message as it stands (Plain), or a text of the rename log,
-/// in which a name's "%" is written "%25" already (Log).
-enum class TextForm { Plain, Log };
+/// What a text is: a name, a tag or a message as it stands (Plain), a text of the rename log, in
+/// which a name's "%" is written "%25" already (Log), or the program's own words holding no name
+/// (Own: the help, whose "%09" means the escape it describes).
+enum class TextForm { Plain, Log, Own };
 
 /// A line as it is written to standard output or standard error: each control character
 /// (U+0000 to U+001F, tab and line break included) and DEL becomes "%" and its two hexadecimal
-/// digits ("%1B" for ESC, "%0A" for a line break), and in a Plain text a "%" followed by two
-/// hexadecimal digits becomes "%25", so that the line stays one line and reads back exactly.
+/// digits ("%1B" for ESC, "%0A" for a line break), each of U+0080 to U+009F its two bytes in
+/// UTF-8, so written ("%C2%9B" for the one-character CSI), and in a Plain text a "%" followed by
+/// two hexadecimal digits becomes "%25", so that the line stays one line and reads back exactly.
 /// Everything else is left as it is (a name's bytes that are not UTF-8 go out as they are).
 QString ShownText(const QString& text, TextForm form = TextForm::Plain);
 
@@ -133,7 +135,7 @@ class OutputLines {
     OutputLines& Row(const QStringList& columns, TextForm form = TextForm::Plain);
     /// A text made of lines, "\n" between them (a message, the help); a line end at its very end
     /// ends the last line.
-    OutputLines& Text(const QString& text);
+    OutputLines& Text(const QString& text, TextForm form = TextForm::Plain);
     /// The start of a line that the user's answer ends (a question).
     OutputLines& Unended(const QString& text);
     void ToOut() const;
@@ -150,7 +152,7 @@ void PrintMessage(const QString& text);
 
 /// The rename log as it is written to standard output: its line ends as they are, every other
 /// control character and DEL as "%" and two hexadecimal digits, the form the log gives the
-/// characters it reserves.
+/// characters it reserves (U+0080 to U+009F as their two bytes, "%C2%9B").
 void PrintLogBytes(const QByteArray& bytes);
 
 enum class Answer { Yes, No, NoTerminal };

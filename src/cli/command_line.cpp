@@ -137,7 +137,11 @@ platform::Result<CommandLine, CommandError> ParseCommandLine(const QStringList& 
     const TextWords words(args, RunOptionList(), command->arguments == Arguments::Allowed);
     if (!parser.parse(QStringList{kProgram} + words.args()))
         return ParseError(parser, args, &*command);
-    if (parser.isSet(QStringLiteral("help"))) return ShortcutLine(Shortcut::Help);
+    if (parser.isSet(QStringLiteral("help"))) {
+        CommandLine line = ShortcutLine(Shortcut::Help);
+        line.command = &*command;
+        return line;
+    }
     if (parser.isSet(QStringLiteral("version"))) return ShortcutLine(Shortcut::Version);
 
     CommandLine line;

@@ -17,7 +17,9 @@ struct CommandLine {
     QString dir;      // -C as given, else the current directory
     const Command* command = nullptr;
     CommandArgs args;
-    Shortcut shortcut = Shortcut::None;  // --help or --version: nothing else is filled in
+    // --help or --version: nothing else is filled in, but for the command whose help is asked
+    // ("pattern --help"; none for the program's help).
+    Shortcut shortcut = Shortcut::None;
 };
 
 /// Parses `args` (without the program name) for one of `commands`; a usage error otherwise.

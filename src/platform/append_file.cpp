@@ -78,15 +78,15 @@ AppendFile::~AppendFile() {
     Close();
 }
 
-int AppendFile::Open(const QString& path, const std::function<bool()>& waiting) {
+Failure AppendFile::Open(const QString& path, const std::function<bool()>& waiting) {
     Close();
     // Read and write: Tail() reads the end of the file to mend a line cut short by a kill.
-    return OpenLocked(path, O_RDWR | O_APPEND | O_CREAT, waiting, &fd_);
+    return Failure::OfErrno(OpenLocked(path, O_RDWR | O_APPEND | O_CREAT, waiting, &fd_));
 }
 
-int AppendFile::Write(const QByteArray& bytes) {
-    if (fd_ < 0) return EBADF;
-    return WriteAll(fd_, bytes);
+Failure AppendFile::Write(const QByteArray& bytes) {
+    if (fd_ < 0) return Failure::OfErrno(EBADF);
+    return Failure::OfErrno(WriteAll(fd_, bytes));
 }
 
 QByteArray AppendFile::Tail(int n) const {
@@ -99,38 +99,39 @@ QByteArray AppendFile::Tail(int n) const {
     return bytes;
 }
 
-int AppendFile::Close() {
-    if (fd_ < 0) return 0;
+Failure AppendFile::Close() {
+    if (fd_ < 0) return {};
     int err = 0;
     if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) err = errno;
     ::flock(fd_, LOCK_UN);
     if (::close(fd_) != 0 && err == 0) err = errno;
     fd_ = -1;
-    return err;
+    return Failure::OfErrno(err);
 }
 
-int RewriteLocked(const QString& path, const QByteArray& bytes,
-                  const std::function<bool()>& waiting) {
+Failure RewriteLocked(const QString& path, const QByteArray& bytes,
+                      const std::function<bool()>& waiting) {
     // Truncate only once the lock is held, so a writer in the middle of a block is not cut.
     int fd = -1;
-    if (const int err = OpenLocked(path, O_WRONLY | O_CREAT, waiting, &fd)) return err;
+    if (const int err = OpenLocked(path, O_WRONLY | O_CREAT, waiting, &fd))
+        return Failure::OfErrno(err);
     int err = ::ftruncate(fd, 0) == 0 ? 0 : errno;
     if (err == 0) err = WriteAll(fd, bytes);
     if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
     ::flock(fd, LOCK_UN);
     ::close(fd);
-    return err;
+    return Failure::OfErrno(err);
 }
 
-int CreateIfMissing(const QString& path) {
+Failure CreateIfMissing(const QString& path) {
     struct stat st;
-    if (::stat(EncodeName(path).constData(), &st) == 0) return 0;
-    if (const int injected = faults::Next(faults::Call::LogOpen)) return injected;
+    if (::stat(EncodeName(path).constData(), &st) == 0) return {};
+    if (const int injected = faults::Next(faults::Call::LogOpen)) return Failure::OfErrno(injected);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const int fd = ::open(EncodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return errno;
+    if (fd < 0) return Failure::OfErrno(errno);
     ::close(fd);
-    return 0;
+    return {};
 }
 
 }  // namespace platform

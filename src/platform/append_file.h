@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/failure.h"
+
 namespace platform {
 
 class AppendFile {
@@ -20,29 +22,28 @@ class AppendFile {
 
     /// Opens (creating it and its directory when missing) and locks the file. While another
     /// program holds the lock, `keepWaiting` is called about ten times a second; when it returns
-    /// false the open gives up with ECANCELED. Without it the lock is simply waited for. Returns 0
-    /// or the error number.
-    int Open(const QString& path, const std::function<bool()>& keepWaiting = {});
+    /// false the open gives up with ECANCELED. Without it the lock is simply waited for.
+    Failure Open(const QString& path, const std::function<bool()>& keepWaiting = {});
 
-    /// Appends all of `bytes`; returns 0 or the error number.
-    int Write(const QByteArray& bytes);
+    /// Appends all of `bytes`.
+    Failure Write(const QByteArray& bytes);
 
     /// The last `n` bytes of the file (fewer when it is shorter).
     QByteArray Tail(int n) const;
 
-    /// Flushes to the disk, unlocks and closes; returns 0 or the first error number.
-    int Close();
+    /// Flushes to the disk, unlocks and closes; the first failure.
+    Failure Close();
 
   private:
     int fd_ = -1;
 };
 
-/// Replaces the content of the file with `bytes` under the same lock. Returns 0 or the error.
-int RewriteLocked(const QString& path, const QByteArray& bytes,
-                  const std::function<bool()>& keepWaiting = {});
+/// Replaces the content of the file with `bytes` under the same lock.
+Failure RewriteLocked(const QString& path, const QByteArray& bytes,
+                      const std::function<bool()>& keepWaiting = {});
 
 /// Creates the file, empty, and its directory when the file does not exist; an existing file is
-/// left as it is. Fails as AppendFile::Open does. Returns 0 or the error number.
-int CreateIfMissing(const QString& path);
+/// left as it is. Fails as AppendFile::Open does.
+Failure CreateIfMissing(const QString& path);
 
 }  // namespace platform

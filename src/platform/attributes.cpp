@@ -35,9 +35,7 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-}  // namespace
-
-int SetAttributes(const QString& path, unsigned bits) {
+int SetAttributesErrno(const QString& path, unsigned bits) {
     if (const int injected = faults::Next(faults::Call::Attributes)) return injected;
     const QByteArray name = EncodeName(path);
     struct stat st;
@@ -65,6 +63,12 @@ int SetAttributes(const QString& path, unsigned bits) {
     }
     if (now != wanted && ::chmod(name.constData(), wanted) != 0) return errno;
     return 0;
+}
+
+}  // namespace
+
+Failure SetAttributes(const QString& path, unsigned bits) {
+    return Failure::OfErrno(SetAttributesErrno(path, bits));
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/failure.h"
+
 namespace platform {
 
 enum AttributeBit : unsigned {
@@ -18,9 +20,9 @@ enum AttributeBit : unsigned {
 /// clears every write permission; its absence gives write as `chmod +w` does, to the owner and to
 /// every class that may read, but not where the process's umask takes it away (444 becomes 664
 /// under umask 002), and always to the owner. user.DOSATTRIB receives the hidden, system and
-/// archive bits. Returns 0 or the error number. When
-/// the extended attribute cannot be written the permissions are left as they were, except that a
-/// file system without extended attributes holds "none of hidden, system and archive" already.
-int SetAttributes(const QString& path, unsigned bits);
+/// archive bits. When the extended attribute cannot be written the permissions are left as they
+/// were, except that a file system without extended attributes holds "none of hidden, system and
+/// archive" already.
+Failure SetAttributes(const QString& path, unsigned bits);
 
 }  // namespace platform

@@ -62,7 +62,7 @@ Result<std::vector<DirEntry>> ListOpenDirectory(int fd, QByteArray* names) {
     return entries;
 }
 
-// VisitNames on the directory open for reading as `fd`, which it takes over.
+// Directory::VisitNames on the directory open for reading as `fd`, which it takes over.
 int VisitOpenDirectory(int fd, const std::function<void(QByteArrayView name)>& visit) {
     if (const int injected = faults::Next(faults::Call::ListDirectory)) {
         ::close(fd);
@@ -150,9 +150,8 @@ int OpenPathBelow(int dirFd, const char* path, bool walk, int* out) {
     return 0;
 }
 
-}  // namespace
-
-int OpenDirectoryBelow(int dirFd, QByteArrayView rel, int* out) {
+// OpenDirectoryBelow into `*out`: 0 or the error number.
+int OpenDirectoryBelowErrno(int dirFd, QByteArrayView rel, int* out) {
     bool walk = noOpenat2;
     if (const int injected = faults::Next(faults::Call::OpenBelow)) {
         if (injected != ENOSYS) return injected;
@@ -184,13 +183,21 @@ int OpenDirectoryBelow(int dirFd, QByteArrayView rel, int* out) {
     return 0;
 }
 
+}  // namespace
+
+Result<int> OpenDirectoryBelow(int dirFd, QByteArrayView rel) {
+    int fd = -1;
+    if (const int err = OpenDirectoryBelowErrno(dirFd, rel, &fd)) return Failure::OfErrno(err);
+    return fd;
+}
+
 Directory::Directory(const QString& path)
     : fd_(::open(EncodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
       err_(fd_ < 0 ? errno : 0) {}
 
 Directory::Directory(const Directory& base, QStringView rel) {
     if (!base.isOpen()) {
-        err_ = base.error();
+        err_ = base.err_;
         return;
     }
     if (rel.endsWith(QLatin1Char('/'))) rel.chop(1);
@@ -200,7 +207,7 @@ Directory::Directory(const Directory& base, QStringView rel) {
         err_ = EINVAL;
         return;
     }
-    err_ = OpenDirectoryBelow(base.fd_, bytes, &fd_);
+    err_ = OpenDirectoryBelowErrno(base.fd_, bytes, &fd_);
 }
 
 Directory::Directory(Directory&& other) noexcept : fd_(other.fd_), err_(other.err_) {
@@ -229,10 +236,10 @@ Result<std::vector<DirEntry>> Directory::List(QByteArray* names) const {
     return ListOpenDirectory(fd, names);
 }
 
-int Directory::VisitNames(const std::function<void(QByteArrayView name)>& visit) const {
-    if (fd_ < 0) return err_;
+Failure Directory::VisitNames(const std::function<void(QByteArrayView name)>& visit) const {
+    if (fd_ < 0) return Failure::OfErrno(err_);
     const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return fd < 0 ? errno : VisitOpenDirectory(fd, visit);
+    return Failure::OfErrno(fd < 0 ? errno : VisitOpenDirectory(fd, visit));
 }
 
 long Directory::NameMax() const {
@@ -255,11 +262,6 @@ Result<std::vector<DirEntry>> ListDirectory(const QString& path, QByteArray* nam
     const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Failure::OfErrno(errno);
     return ListOpenDirectory(fd, names);
-}
-
-int VisitNames(const QString& path, const std::function<void(QByteArrayView name)>& visit) {
-    const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return fd < 0 ? errno : VisitOpenDirectory(fd, visit);
 }
 
 void VisitListedNames(const QByteArray& names,
@@ -291,11 +293,11 @@ bool EntryExists(const QString& path) {
     return ::lstat(EncodeName(path).constData(), &st) == 0;
 }
 
-int OpenDirectoryError(const QString& path) {
+Failure OpenDirectoryError(const QString& path) {
     const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
+    if (fd < 0) return Failure::OfErrno(errno);
     ::close(fd);
-    return 0;
+    return {};
 }
 
 }  // namespace platform

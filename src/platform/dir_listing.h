@@ -43,15 +43,16 @@ class Directory {
     ~Directory();
 
     bool isOpen() const { return fd_ >= 0; }
-    /// 0 when open, else why it could not be opened.
-    int error() const { return err_; }
+    /// No failure when open, else why it could not be opened.
+    Failure failure() const { return Failure::OfErrno(err_); }
     /// The descriptor (-1 when not open), for the platform layer's own calls.
     int fd() const { return fd_; }
 
     /// Lists the directory as ListDirectory does; a directory that is not open fails with error().
     Result<std::vector<DirEntry>> List(QByteArray* names = nullptr) const;
-    /// VisitNames on this directory.
-    int VisitNames(const std::function<void(QByteArrayView name)>& visit) const;
+    /// Calls `visit` with the exact bytes of every entry name but "." and "..", in the order the
+    /// system lists them: cheaper than List() where only the names are looked at.
+    Failure VisitNames(const std::function<void(QByteArrayView name)>& visit) const;
     /// NameMax of this directory.
     long NameMax() const;
     /// True when the directory holds an entry `name` (a single name; a dangling link counts).
@@ -63,8 +64,8 @@ class Directory {
 };
 
 /// Opens the directory `rel` (bytes, relative, no trailing "/") below the directory `dirFd` as
-/// Directory(base, rel) does, with `O_PATH`, into `*fd`. Returns 0 or the error number.
-int OpenDirectoryBelow(int dirFd, QByteArrayView rel, int* fd);
+/// Directory(base, rel) does, with `O_PATH`: the new descriptor, which the caller closes.
+Result<int> OpenDirectoryBelow(int dirFd, QByteArrayView rel);
 
 /// True when the entry `rel` exists below `root`, reached without a symbolic link in a directory
 /// part (the entry itself may be a link, also a dangling one).
@@ -79,11 +80,6 @@ Result<std::vector<DirEntry>> ListDirectory(const QString& path, QByteArray* nam
 void VisitListedNames(const QByteArray& names,
                       const std::function<void(QByteArrayView name)>& visit);
 
-/// Calls `visit` with the exact bytes of every entry name of the directory at `path` but "." and
-/// "..", in the order the system lists them: cheaper than ListDirectory where only the names are
-/// looked at. Returns 0 or the error number.
-int VisitNames(const QString& path, const std::function<void(QByteArrayView name)>& visit);
-
 /// The longest name in bytes the file system of the directory at `path` takes (255 on the usual
 /// ones, also when the system cannot tell).
 long NameMax(const QString& path);
@@ -97,8 +93,8 @@ bool IsRegularFile(const QString& path);
 /// True when an entry of that name exists (a dangling symbolic link counts).
 bool EntryExists(const QString& path);
 
-/// 0 when `path` is a directory this process can open, else the error number (ENOTDIR for a
+/// No failure when `path` is a directory this process can open, else why not (ENOTDIR for a
 /// file, EACCES for a closed one).
-int OpenDirectoryError(const QString& path);
+Failure OpenDirectoryError(const QString& path);
 
 }  // namespace platform

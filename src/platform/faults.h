@@ -15,7 +15,7 @@ enum class Call {
     FileReplace,    // the rename that commits a ReplacementFile
     Attributes,     // SetAttributes
     FileTimes,      // SetModifiedTime
-    ListDirectory,  // reading a directory's entries (ListDirectory, Directory::List, VisitNames)
+    ListDirectory,  // reading a directory's entries (ListDirectory, Directory::List and VisitNames)
     OpenBelow,      // resolving a directory below another (ENOSYS: without openat2)
     kCount
 };

@@ -29,60 +29,63 @@ OpenFile::~OpenFile() {
     Close();
 }
 
-int OpenFile::Open(const QString& path, Access access) {
+Failure OpenFile::Open(const QString& path, Access access) {
     Close();
-    if (const int injected = faults::Next(faults::Call::FileOpen)) return injected;
+    if (const int injected = faults::Next(faults::Call::FileOpen))
+        return Failure::OfErrno(injected);
     const int flags =
         (access == Access::ReadWrite ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     const int fd = ::open(EncodeName(path).constData(), flags);
-    if (fd < 0) return errno;
+    if (fd < 0) return Failure::OfErrno(errno);
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
-        return err;
+        return Failure::OfErrno(err);
     }
     fd_ = fd;
     regular_ = S_ISREG(st.st_mode);
     size_ = st.st_size;
-    return 0;
+    return {};
 }
 
-int OpenFile::ReadAt(qint64 offset, char* data, qsizetype size) const {
-    if (fd_ < 0) return EBADF;
-    if (const int injected = faults::Next(faults::Call::FileRead)) return injected;
+Failure OpenFile::ReadAt(qint64 offset, char* data, qsizetype size) const {
+    if (fd_ < 0) return Failure::OfErrno(EBADF);
+    if (const int injected = faults::Next(faults::Call::FileRead))
+        return Failure::OfErrno(injected);
     qsizetype done = 0;
     while (done < size) {
         const ssize_t n = ::pread(fd_, data + done, size_t(size - done), off_t(offset + done));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;  // the file shrank under us
+        if (n < 0) return Failure::OfErrno(errno);
+        if (n == 0) return Failure::OfErrno(EIO);  // the file shrank under us
         done += n;
     }
-    return 0;
+    return {};
 }
 
-int OpenFile::WriteAt(qint64 offset, const QByteArray& bytes) {
-    if (fd_ < 0) return EBADF;
-    if (const int injected = faults::Next(faults::Call::FileWrite)) return injected;
+Failure OpenFile::WriteAt(qint64 offset, const QByteArray& bytes) {
+    if (fd_ < 0) return Failure::OfErrno(EBADF);
+    if (const int injected = faults::Next(faults::Call::FileWrite))
+        return Failure::OfErrno(injected);
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::pwrite(fd_, bytes.constData() + done, size_t(bytes.size() - done),
                                    off_t(offset + done));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
+        if (n < 0) return Failure::OfErrno(errno);
+        if (n == 0) return Failure::OfErrno(EIO);
         done += n;
     }
     if (offset + bytes.size() > size_) size_ = offset + bytes.size();
-    return 0;
+    return {};
 }
 
-int OpenFile::Truncate(qint64 length) {
-    if (fd_ < 0) return EBADF;
-    if (::ftruncate(fd_, off_t(length)) != 0) return errno;
+Failure OpenFile::Truncate(qint64 length) {
+    if (fd_ < 0) return Failure::OfErrno(EBADF);
+    if (::ftruncate(fd_, off_t(length)) != 0) return Failure::OfErrno(errno);
     size_ = length;
-    return 0;
+    return {};
 }
 
 void OpenFile::Close() {

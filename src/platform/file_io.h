@@ -1,6 +1,6 @@
 // Reading and writing files in place, for the code that works inside a file (the ID3v1 block at
-// its end, a list of names given in a file). Every call returns 0 or the error number (a whole
-// file comes as a Result); the caller words it with ErrorText, or Failure::Text.
+// its end, a list of names given in a file). Every call returns its Failure (a whole file comes as
+// a Result), worded where it is shown by Failure::Text.
 #pragma once
 
 #include <QByteArray>
@@ -24,18 +24,18 @@ class OpenFile {
 
     /// Opens the entry at `path` (symbolic links followed) and reads its status. A FIFO does not
     /// block the call and a terminal is never taken as the controlling one; nothing is created.
-    int Open(const QString& path, Access access);
+    Failure Open(const QString& path, Access access);
 
     /// From the status read by Open.
     bool isRegular() const { return regular_; }
     qint64 size() const { return size_; }
 
     /// Reads exactly `size` bytes at `offset`; EIO when the file ends first.
-    int ReadAt(qint64 offset, char* data, qsizetype size) const;
+    Failure ReadAt(qint64 offset, char* data, qsizetype size) const;
     /// Writes all of `bytes` at `offset`.
-    int WriteAt(qint64 offset, const QByteArray& bytes);
+    Failure WriteAt(qint64 offset, const QByteArray& bytes);
     /// Cuts the file to `length` bytes.
-    int Truncate(qint64 length);
+    Failure Truncate(qint64 length);
 
     void Close();
 

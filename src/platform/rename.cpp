@@ -120,7 +120,7 @@ RenameDirectory::~RenameDirectory() {
 }
 
 int RenameDirectory::ParentOf(const QByteArray& path, int* fd) const {
-    if (!root_.isOpen()) return root_.error();
+    if (!root_.isOpen()) return root_.failure().error();
     const qsizetype slash = path.lastIndexOf('/');
     if (slash < 0) {
         *fd = root_.fd();
@@ -128,10 +128,10 @@ int RenameDirectory::ParentOf(const QByteArray& path, int* fd) const {
     }
     const QByteArrayView part(path.constData(), slash + 1);
     if (keptFd_ < 0 || part != keptPart_) {
-        int opened = -1;
-        if (const int err = OpenDirectoryBelow(root_.fd(), part.chopped(1), &opened)) return err;
+        const Result<int> opened = OpenDirectoryBelow(root_.fd(), part.chopped(1));
+        if (!opened) return opened.failure().error();
         if (keptFd_ >= 0) ::close(keptFd_);
-        keptFd_ = opened;
+        keptFd_ = *opened;
         keptPart_ = part.toByteArray();
     }
     *fd = keptFd_;
@@ -145,29 +145,29 @@ void RenameDirectory::Renamed(QByteArrayView dirPart) const {
     }
 }
 
-int RenameDirectory::Rename(const QString& fromRel, const QString& toRel) const {
+Failure RenameDirectory::Rename(const QString& fromRel, const QString& toRel) const {
     const qsizetype slash = toRel.lastIndexOf(QLatin1Char('/'));
     if (QStringView(fromRel).left(fromRel.lastIndexOf(QLatin1Char('/')) + 1) !=
         QStringView(toRel).left(slash + 1)) {
-        return EXDEV;
+        return Failure::OfErrno(EXDEV);
     }
     return RenameTo(fromRel, QStringView(toRel).mid(slash + 1));
 }
 
-int RenameDirectory::RenameTo(const QString& fromRel, QStringView newName) const {
+Failure RenameDirectory::RenameTo(const QString& fromRel, QStringView newName) const {
     // A batch renames thousands of entries: the two byte paths reuse their buffers.
     from_.resize(0);
     const bool okFrom = AppendEncodedName(from_, fromRel);
     to_.resize(0);
     const bool okTo = AppendEncodedName(to_, newName);
-    if (!okFrom || !okTo) return EINVAL;
+    if (!okFrom || !okTo) return Failure::OfErrno(EINVAL);
     int dfd = -1;
-    if (const int err = ParentOf(from_, &dfd)) return err;
+    if (const int err = ParentOf(from_, &dfd)) return Failure::OfErrno(err);
     // "/" is one byte that no other character's bytes hold.
     const qsizetype slash = from_.lastIndexOf('/');
     const int err = RenameBytesAt(dfd, from_.mid(slash + 1), to_);
     if (err == 0) Renamed(QByteArrayView(from_.constData(), slash + 1));
-    return err;
+    return Failure::OfErrno(err);
 }
 
 bool RenameDirectory::EntryExists(const QString& rel) const {

@@ -12,9 +12,9 @@ namespace platform {
 /// Renames entries below one directory, which is resolved once: paths are relative to it, and the
 /// directory part of each is resolved below it without following a symbolic link (see Directory),
 /// so a rename never lands outside it. A directory that cannot be opened makes every rename fail
-/// with its reason. Each rename returns 0 or the error number: EEXIST when an entry of the new
-/// name exists, unless it is the entry itself under another letter case; EINVAL for a name that
-/// holds a character no byte stands for (see file_names.h).
+/// with its reason. A rename fails with EEXIST when an entry of the new name exists, unless it is
+/// the entry itself under another letter case, and with EINVAL for a name that holds a character
+/// no byte stands for (see file_names.h).
 class RenameDirectory {
   public:
     explicit RenameDirectory(const QString& dirPath);  // a full path ending in "/"
@@ -23,9 +23,9 @@ class RenameDirectory {
     RenameDirectory& operator=(const RenameDirectory&) = delete;
 
     /// Renames `fromRel` to `toRel`, which is in the same directory (else EXDEV).
-    int Rename(const QString& fromRel, const QString& toRel) const;
+    Failure Rename(const QString& fromRel, const QString& toRel) const;
     /// Renames `fromRel` to `newName` in the same directory.
-    int RenameTo(const QString& fromRel, QStringView newName) const;
+    Failure RenameTo(const QString& fromRel, QStringView newName) const;
     /// True when the entry `rel` exists (a dangling link counts), reached as a rename reaches it.
     bool EntryExists(const QString& rel) const;
 

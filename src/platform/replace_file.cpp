@@ -101,20 +101,20 @@ void ReplacementFile::Discard() {
     copyPath_.clear();
 }
 
-int ReplacementFile::Create(const QString& path) {
+Failure ReplacementFile::Create(const QString& path) {
     Discard();
     char resolved[PATH_MAX];
-    if (!::realpath(EncodeName(path).constData(), resolved)) return errno;
+    if (!::realpath(EncodeName(path).constData(), resolved)) return Failure::OfErrno(errno);
     const QByteArray target(resolved);
 
     const int original = ::open(target.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (original < 0) return errno;
+    if (original < 0) return Failure::OfErrno(errno);
     QByteArray copy = DirectoryOf(target) + '/' + kCopyPrefix + QByteArray(kCopyRandomLength, 'X');
     const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         ::close(original);
-        return err;
+        return Failure::OfErrno(err);
     }
     // Held until the copy is renamed or removed, so that a change running in parallel does not
     // take it for a leftover.
@@ -125,11 +125,11 @@ int ReplacementFile::Create(const QString& path) {
     const int err = CopyContent(original, fd);
     ::close(original);
     if (err) Discard();
-    return err;
+    return Failure::OfErrno(err);
 }
 
-int ReplacementFile::Commit() {
-    if (copyFd_ < 0) return EBADF;
+Failure ReplacementFile::Commit() {
+    if (copyFd_ < 0) return Failure::OfErrno(EBADF);
     const QByteArray target = EncodeName(targetPath_);
     const QByteArray copy = EncodeName(copyPath_);
     int err = 0;
@@ -150,7 +150,7 @@ int ReplacementFile::Commit() {
     if (!err && ::rename(copy.constData(), target.constData()) != 0) err = errno;
     if (err) {
         Discard();
-        return err;
+        return Failure::OfErrno(err);
     }
     // The rename itself reaches the disk with the directory.
     const int dir = ::open(DirectoryOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -161,7 +161,7 @@ int ReplacementFile::Commit() {
     ::close(copyFd_);
     copyFd_ = -1;
     copyPath_.clear();
-    return 0;
+    return {};
 }
 
 bool IsReplacementName(const QString& name) {

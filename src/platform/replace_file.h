@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/failure.h"
+
 namespace platform {
 
 class ReplacementFile {
@@ -18,7 +20,7 @@ class ReplacementFile {
     /// Copies the regular file at `path` (a symbolic link is followed: its target is changed) to a
     /// new file in the same directory named ".quorvel-tag-" and six letters or digits. The copy
     /// is locked for as long as this object holds it.
-    int Create(const QString& path);
+    Failure Create(const QString& path);
 
     /// The copy, for the code that changes it.
     QString path() const { return copyPath_; }
@@ -26,7 +28,7 @@ class ReplacementFile {
     /// Flushes the copy to the disk, gives it the owner, permissions and extended attributes of
     /// the original, and renames it over the original. On failure the original is untouched and
     /// the copy is removed.
-    int Commit();
+    Failure Commit();
 
   private:
     void Discard();

@@ -435,7 +435,7 @@ class MainWindowTest : public QObject, private testing::WindowFixture {
         tree.Create({"top.txt", "sub/inner.txt"});
         Main* w = Start(tree.path());
         QVERIFY(w);
-        QCOMPARE(w->Dir1->setPath(tree.path() + "sub"), 0);
+        QVERIFY(!w->Dir1->setPath(tree.path() + "sub"));
         QCOMPARE(w->CurrentDirPath(), tree.path() + "sub/");
         QCOMPARE(Listed(0), QStringList{"inner.txt"});
         QCOMPARE(w->Dir1->currentItem()->text(0), QStringLiteral("sub"));
@@ -499,6 +499,16 @@ class MainWindowTest : public QObject, private testing::WindowFixture {
         QApplication::sendEvent(page, &move);
         QCOMPARE(w->lbMessage->text(), QString());
         QVERIFY(w->lbMessage->accessibleName().isEmpty());
+
+        // So does the bare surface beside the controls of the operation, below the last one.
+        QApplication::sendEvent(remSpace, &enter);
+        QWidget* panel = w->advanced1Tab->panel;
+        const QPoint belowAll(2, panel->height() - 2);
+        QVERIFY(!panel->childAt(belowAll));
+        QMouseEvent overPanel(QEvent::MouseMove, belowAll, panel->mapToGlobal(belowAll),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &overPanel);
+        QCOMPARE(w->lbMessage->text(), QString());
     }
 
     void accessibleNames() {

@@ -294,6 +294,7 @@ class RemoveSpacesWindowTest : public QObject, private testing::WindowFixture {
         AnswerPreview(w, &run, Answer::Continue);
         Button("cmdRemSpace")->click();
         QCOMPARE(tree.Entries(), (QStringList{"ab.txt", "sub/", "sub/cd.txt"}));
+        QCOMPARE(Listed(), (QStringList{"ab.txt"}));
         QCOMPARE(UndoEntries(), 1);
 
         w->SSTab->setCurrentWidget(w->logTab);
@@ -305,6 +306,7 @@ class RemoveSpacesWindowTest : public QObject, private testing::WindowFixture {
         QCOMPARE(undo.oldNames, (QStringList{"ab.txt", "sub/cd.txt"}));
         QCOMPARE(undo.newText, QStringLiteral("a b.txt\nc d.txt"));
         QCOMPARE(tree.Entries(), (QStringList{"a b.txt", "sub/", "sub/c d.txt"}));
+        QCOMPARE(Listed(), (QStringList{"a b.txt"}));
         // The undo's own block is a new entry, which can be undone in turn.
         QCOMPARE(UndoEntries(), 2);
         QVERIFY(testing::ReadFile(LogFilePath())

@@ -1,13 +1,19 @@
 // The window on a small screen: its minimum size, every control of every tab whole at that size,
-// and on "&Simple" the old names row for row with the lines of "New Name", scrolling with them.
+// the tab strip in one place on every tab, room for the old and the new names beside the
+// operation's controls, and on "&Simple" the old names row for row with the lines of "New Name",
+// scrolling with them.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -48,6 +54,34 @@ QString CutShort(QWidget* control) {
             .arg(needed.width())
             .arg(needed.height());
     return {};
+}
+
+// Where the tab strip starts, in the window.
+int TabStripX(Main* w) {
+    return w->SSTab->tabBar()->mapTo(w, QPoint(0, 0)).x();
+}
+
+// Drags the handle of `split` by `dx` pixels, as the user does with the mouse.
+void DragHandle(QSplitter* split, int dx) {
+    QSplitterHandle* handle = split->handle(1);
+    const QPoint from = handle->rect().center();
+    const auto send = [handle](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                               Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, handle->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + QPoint(dx, 0), Qt::LeftButton, Qt::NoButton);
+}
+
+// Types `text` into the box that sets up the operation of the current tab, so that the column of
+// new names shows.
+void ShowNewNames(Main* w, const char* text) {
+    const bool pattern = w->SSTab->currentIndex() == 4;
+    auto* box = w->findChild<QLineEdit*>(pattern ? "txtPattern" : "txtReplace(0)");
+    box->clear();
+    QTest::keyClicks(box, text);
 }
 
 }  // namespace
@@ -119,6 +153,139 @@ class WindowLayoutTest : public QObject, private testing::WindowFixture {
             ++checked;
         }
         QVERIFY(checked > 10);
+    }
+
+    void tabStripStaysPutOnEveryTab_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1000x560") << QSize(kSmallWidth, kSmallHeight);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void tabStripStaysPutOnEveryTab() {
+        QFETCH(QSize, size);
+        TempTree tree;
+        tree.Create({"20240501_120000-2.JPG", "b.txt"});
+        Main* w = testing::StartShownWindow(&window_, tree.path(), 0, size);
+        QVERIFY(w);
+        QApplication::processEvents();
+        const int x = TabStripX(w);
+        // Every tab in turn, the new names shown where a tab has them, and back to the first.
+        for (int tab : {1, 2, 3, 4, 5, 0, 5, 1}) {
+            w->SSTab->setCurrentIndex(tab);
+            if (tab == 1 || tab == 4) {
+                ShowNewNames(w, "2024");
+                QTRY_VERIFY(w->liveColumn->list->isVisible());
+            }
+            QApplication::processEvents();
+            QVERIFY2(TabStripX(w) == x,
+                     qPrintable(
+                         QStringLiteral("tab %1: x %2, not %3").arg(tab).arg(TabStripX(w)).arg(x)));
+        }
+    }
+
+    void oldAndNewNamesGetTheirRoom_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("newNames");
+        QTest::newRow("Advanced 1, a replace") << 1 << true;
+        QTest::newRow("Adv 2") << 2 << false;
+        QTest::newRow("Mp3") << 3 << false;
+        QTest::newRow("Pattern, a pattern") << 4 << true;
+        QTest::newRow("Log/Undo") << 5 << false;
+    }
+    void oldAndNewNamesGetTheirRoom() {
+        QFETCH(int, tab);
+        QFETCH(bool, newNames);
+        TempTree tree;
+        tree.Create({"20240501_120000-2.JPG", "20240501_120000-3.JPG"});
+        Main* w =
+            testing::StartShownWindow(&window_, tree.path(), tab, QSize(kSmallWidth, kSmallHeight));
+        QVERIFY(w);
+        if (newNames) ShowNewNames(w, "x");
+        QTRY_COMPARE(w->liveColumn->list->isVisible(), newNames);
+        QApplication::processEvents();
+        QListView* oldNames = w->lstFile[1];
+        QVERIFY(oldNames->isVisible());
+        QVERIFY2(oldNames->width() >= 220, qPrintable(QString::number(oldNames->width())));
+        if (newNames) {
+            QListView* column = w->liveColumn->list;
+            QVERIFY2(column->width() >= 220, qPrintable(QString::number(column->width())));
+            // Side by side, row for row.
+            QCOMPARE(column->mapTo(w, QPoint(0, 0)).y(), oldNames->mapTo(w, QPoint(0, 0)).y());
+            QCOMPARE(column->height(), oldNames->height());
+        } else {
+            // Without new names the old ones take the whole width of the files' side.
+            QCOMPARE(oldNames->width(), w->cmdDeselectAll->width());
+        }
+    }
+
+    void splitterGivesTheNamesMoreAndIsKept() {
+        TempTree tree;
+        tree.Create({"a.txt"});
+        const QSize size(1400, 700);
+        Main* w = testing::StartShownWindow(&window_, tree.path(), 4, size);
+        QVERIFY(w);
+        QApplication::processEvents();
+        auto* split = w->findChild<QSplitter*>("splitFiles(4)");
+        QVERIFY(split);
+        QVERIFY(split->isVisible());
+        // The names' side: the button below them is as wide.
+        const int names = w->cmdDeselectAll->width();
+        const int panel = split->sizes().constLast();
+
+        // The controls given 150 pixels more, then the names 50 of them back.
+        DragHandle(split, -150);
+        QApplication::processEvents();
+        QCOMPARE(w->cmdDeselectAll->width(), names - 150);
+        DragHandle(split, 50);
+        QApplication::processEvents();
+        QCOMPARE(w->cmdDeselectAll->width(), names - 100);
+        QCOMPARE(split->sizes().constLast(), panel + 100);
+
+        // The same on the other tabs, and at the next start.
+        for (int tab : {1, 5}) {
+            w->SSTab->setCurrentIndex(tab);
+            QApplication::processEvents();
+            QCOMPARE(w->cmdDeselectAll->width(), names - 100);
+        }
+        CloseWindow();
+        window_ = std::make_unique<Main>();
+        QVERIFY(window_->Load(tree.path()));
+        window_->resize(size);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QApplication::processEvents();
+        QCOMPARE(window_->SSTab->currentIndex(), 5);
+        QCOMPARE(window_->cmdDeselectAll->width(), names - 100);
+    }
+
+    void logTabShowsTheFileListAfterEveryTab_data() {
+        QTest::addColumn<int>("before");
+        QTest::newRow("Simple") << 0;
+        QTest::newRow("Advanced 1") << 1;
+        QTest::newRow("Adv 2") << 2;
+        QTest::newRow("Mp3") << 3;
+        QTest::newRow("Pattern") << 4;
+    }
+    void logTabShowsTheFileListAfterEveryTab() {
+        QFETCH(int, before);
+        TempTree tree;
+        tree.Create({"one.txt"});
+        Main* w = testing::StartShownWindow(&window_, tree.path(), 0);
+        QVERIFY(w);
+        w->SSTab->setCurrentIndex(before);
+        // An entry made since the list was loaded on "&Simple" is listed too: the list shown is
+        // the list in use.
+        tree.Create({"two.txt"});
+        w->SSTab->setCurrentWidget(w->logTab);
+        QApplication::processEvents();
+        QVERIFY(w->lstFile[1]->isVisible());
+        QVERIFY(w->cmdDeselectAll->isVisible());
+        QCOMPARE(w->ListIdx(), 1);
+        QStringList listed;
+        for (int row = 0; row < w->lstFile[1]->model()->rowCount(); ++row)
+            listed.append(w->lstFile[1]->model()->index(row, 0).data().toString());
+        const QStringList expected =
+            before == 0 ? QStringList{"one.txt", "two.txt"} : QStringList{"one.txt"};
+        QCOMPARE(listed, expected);
     }
 
     void simpleTabOldNamesRowForRowWithTheNewNames_data() {

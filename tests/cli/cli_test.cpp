@@ -1,3 +1,5 @@
+#include "cli/cli.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -369,6 +371,12 @@ class CliTest : public QObject {
             << QList<QByteArray>{"t\tc\rd\x7f x"} << QStringList{"-y", "remove-spaces"} << 0
             << QByteArray("t%09c%0Dd%7F x >> t%09c%0Dd%7Fx\n") << QByteArray()
             << QStringList{"t\tc\rd\x7fx"};
+        QTest::newRow("C1 controls: CSI and NEL")
+            << QList<QByteArray>{"c\xc2\x9b"
+                                 "2Jsi\xc2\x85 x"} << QStringList{"-y", "remove-spaces"}
+            << 0 << QByteArray("c%C2%9B2Jsi%C2%85 x >> c%C2%9B2Jsi%C2%85x\n") << QByteArray()
+            << QStringList{"c\xc2\x9b"
+                           "2Jsi\xc2\x85x"};
         QTest::newRow("percent signs")
             << QList<QByteArray>{"50% off %41.txt"} << QStringList{"-y", "remove-spaces"} << 0
             << QByteArray("50% off %2541.txt >> 50%off%2541.txt\n") << QByteArray()
@@ -394,6 +402,7 @@ class CliTest : public QObject {
         const Outcome r = Cli(QStringList{"-C", tree.path()} + args);
         testing::CompareOutcome(r, tree);
         QVERIFY(!r.err.contains('\x1b'));
+        QVERIFY(!r.out.contains("\xc2\x9b") && !r.err.contains("\xc2\x9b"));
     }
 
     // The log, the undo list and the undo's pairs show them the same way; the log keeps its
@@ -402,24 +411,30 @@ class CliTest : public QObject {
         testing::TempTree tree;
         tree.Create({"d\x1b%/"});
         const QString dir = tree.path() + "d\x1b%/";
-        tree.CreateRaw({"d\x1b%/a\x1b b\n.txt"});
+        tree.CreateRaw({"d\x1b%/a\x1b b\n.txt", "d\x1b%/c\xc2\x9b d"});
         QCOMPARE(Cli({"-C", dir, "-y", "remove-spaces"}).status, 0);
         QCOMPARE(tree.Entries(), (QStringList{"d\x1b%/",
                                               "d\x1b%/a\x1b"
-                                              "b\n.txt"}));
+                                              "b\n.txt",
+                                              "d\x1b%/c\xc2\x9b"
+                                              "d"}));
 
         const Outcome list = Cli({"undo", "list"});
         QVERIFY2(list.out.startsWith("1\t<" + tree.bytesPath() + "d%1B%25/> "), list.out);
-        QVERIFY(list.out.endsWith("\t1\n"));
+        QVERIFY(list.out.endsWith("\t2\n"));
         const Outcome show = Cli({"log", "show"});
         QVERIFY2(show.out.contains("/d%1B%25/> "), show.out);
-        QVERIFY2(show.out.contains("\r\na%1B b%0A.txt >> a%1Bb%0A.txt\r\n|\r\n"), show.out);
-        QVERIFY(!show.out.contains('\x1b'));
+        QVERIFY2(show.out.contains("\r\na%1B b%0A.txt >> a%1Bb%0A.txt\r\n"
+                                   "c%C2%9B d >> c%C2%9Bd\r\n|\r\n"),
+                 show.out);
+        QVERIFY(!show.out.contains('\x1b') && !show.out.contains("\xc2\x9b"));
 
         const Outcome undo = Cli({"-y", "undo", "1"});
         QCOMPARE(undo.status, 0);
-        QCOMPARE(undo.out, QByteArray("a%1Bb%0A.txt >> a%1B b%0A.txt\n"));
-        QCOMPARE(tree.Entries(), (QStringList{"d\x1b%/", "d\x1b%/a\x1b b\n.txt"}));
+        QCOMPARE(undo.out, QByteArray("a%1Bb%0A.txt >> a%1B b%0A.txt\n"
+                                      "c%C2%9Bd >> c%C2%9B d\n"));
+        QCOMPARE(tree.Entries(),
+                 (QStringList{"d\x1b%/", "d\x1b%/a\x1b b\n.txt", "d\x1b%/c\xc2\x9b d"}));
     }
 
     void noLogLeavesNoTrace() {
@@ -443,6 +458,36 @@ class CliTest : public QObject {
         QVERIFY(help.out.startsWith("Usage: quorvel-cli [OPTIONS] COMMAND [ARGUMENTS]\n"));
         for (const char* word : {"remove-spaces", "undo list", "log path", "--dry-run", "--select"})
             QVERIFY2(help.out.contains(word), word);
+        // The help's own "%" stand as written: it names the escapes, it is not escaped.
+        QVERIFY(help.out.contains("two hexadecimal digits (%09, %0A)\n"));
+    }
+
+    // A command's name followed by --help shows that command's help (with the run options it
+    // takes) and does nothing else, whatever stands around it.
+    void commandHelp() {
+        std::vector<cli::Command> commands;
+        for (auto family :
+             {cli::RenameCommands, cli::TransformCommands, cli::ManualCommands, cli::Mp3Commands,
+              cli::PatternCommands, cli::FilePropsCommands, cli::LogCommands}) {
+            for (cli::Command& c : family()) commands.push_back(std::move(c));
+        }
+        QVERIFY(commands.size() > 10);
+        testing::TempTree tree;
+        tree.Create({"a b.txt"});
+        for (const cli::Command& command : commands) {
+            const Outcome help = Cli({"-C", tree.path(), "-y", command.name, "--help"});
+            QCOMPARE(help.status, 0);
+            QCOMPARE(help.err, QByteArray());
+            const QByteArray head = "Usage: quorvel-cli [OPTIONS] " + command.synopsis.toUtf8() +
+                                    "\n      " + command.summary.toUtf8() + "\n\nWhich entries:\n";
+            QVERIFY2(help.out.startsWith(head), help.out.constData());
+            QVERIFY2(help.out.contains("  -n, --dry-run ") && help.out.contains("\nExit status: "),
+                     qPrintable(command.name));
+            QVERIFY2(!help.out.contains("\nCommands:\n"), qPrintable(command.name));
+        }
+        QCOMPARE(Cli({"-y", "-C", tree.path(), "replace", " ", "_", "--help"}).status, 0);
+        QCOMPARE(tree.Entries(), QStringList{"a b.txt"});
+        QVERIFY(!QFile::exists(LogFilePath()));
     }
 };
 

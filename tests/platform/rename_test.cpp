@@ -21,7 +21,7 @@ class RenameTest : public QObject {
 
     // Renames `from` to `to` in the root of `tree`, as the engine renames.
     static int Rename(const testing::TempTree& tree, const QString& from, const QString& to) {
-        return platform::RenameDirectory(tree.path()).Rename(from, to);
+        return platform::RenameDirectory(tree.path()).Rename(from, to).error();
     }
 
     // The next lookup below a directory goes one name at a time, as on a system without openat2.
@@ -69,7 +69,7 @@ class RenameTest : public QObject {
 
         const platform::RenameDirectory directory(tree.path() + "work/");
         Arm(lookup);
-        const int r = directory.RenameTo(from, u"ab.txt");
+        const int r = directory.RenameTo(from, u"ab.txt").error();
         QCOMPARE(r, result);
         QCOMPARE(outside.Entries(), QStringList{"a b.txt"});
         QCOMPARE(tree.Entries().contains("outside/a b.txt"), true);
@@ -98,7 +98,7 @@ class RenameTest : public QObject {
         const platform::Directory root(tree.path());
         Arm(lookup);
         const platform::Directory dir(root, deep);
-        QCOMPARE(dir.error(), 0);
+        QCOMPARE(dir.failure(), platform::Failure());
         const auto entries = dir.List();
         QVERIFY(entries);
         QCOMPARE(entries->size(), size_t(1));
@@ -106,7 +106,7 @@ class RenameTest : public QObject {
 
         const platform::RenameDirectory directory(tree.path());
         Arm(lookup);
-        QCOMPARE(directory.RenameTo(deep + "a b.txt", u"ab.txt"), 0);
+        QCOMPARE(directory.RenameTo(deep + "a b.txt", u"ab.txt"), platform::Failure());
         QCOMPARE(tree.DeepNames(deep), QStringList{"ab.txt"});
     }
 
@@ -177,8 +177,8 @@ class RenameTest : public QObject {
         song.write("x");
         song.close();
 
-        const auto r = platform::RenameDirectory(mount).Rename("Song.MP3", "song.mp3");
-        QVERIFY2(r == 0, qPrintable(platform::ErrorText(r)));
+        const platform::Failure r = platform::RenameDirectory(mount).Rename("Song.MP3", "song.mp3");
+        QVERIFY2(!r, qPrintable(r.Text()));
         const auto entries = platform::ListDirectory(mount);
         QVERIFY(entries);
         QStringList names;
@@ -188,7 +188,7 @@ class RenameTest : public QObject {
         QFile other(mount + "other.txt");
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
-        QCOMPARE(platform::RenameDirectory(mount).Rename("song.mp3", "OTHER.TXT"), EEXIST);
+        QCOMPARE(platform::RenameDirectory(mount).Rename("song.mp3", "OTHER.TXT").error(), EEXIST);
     }
 };
 

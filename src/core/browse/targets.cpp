@@ -154,11 +154,6 @@ QStringList Walk(const QString& dirPath, const TargetQuery& query, platform::Lis
 
 }  // namespace
 
-QStringList CollectTargets(const QString& dirPath, const TargetQuery& query,
-                           std::vector<UnreadDirectory>* unread) {
-    return Walk(dirPath, query, nullptr, unread);
-}
-
 CollectedTargets CollectTargets(const QString& dirPath, const TargetQuery& query, Listing listing,
                                 std::vector<UnreadDirectory>* unread) {
     CollectedTargets collected;

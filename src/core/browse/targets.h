@@ -38,15 +38,6 @@ struct UnreadDirectory {
 /// cannot be read.
 platform::Result<QStringList> ListEntries(const QString& dirPath, const TargetQuery& query);
 
-/// The targets below `dirPath` (a full path ending in "/"): the matches of the directory itself,
-/// sorted, then those of each subdirectory in turn when the walk includes them. Subdirectories are
-/// taken in SortNames' order of their names with a trailing "/"; symbolic links are never walked,
-/// and each directory is reached from the one above it by descriptor, so no path is too long.
-/// A directory that cannot be listed yields nothing, goes into `unread` (when given), and the
-/// walk goes on.
-QStringList CollectTargets(const QString& dirPath, const TargetQuery& query,
-                           std::vector<UnreadDirectory>* unread = nullptr);
-
 /// Targets together with the listing they were collected with.
 struct CollectedTargets {
     QStringList targets;
@@ -58,7 +49,12 @@ struct CollectedTargets {
 /// Whether collecting keeps the names of the directories it lists (a rename) or drops them.
 enum class Listing { Drop, Keep };
 
-/// CollectTargets, keeping the listing when `listing` says so.
+/// The targets below `dirPath` (a full path ending in "/"): the matches of the directory itself,
+/// sorted, then those of each subdirectory in turn when the walk includes them. Subdirectories are
+/// taken in SortNames' order of their names with a trailing "/"; symbolic links are never walked,
+/// and each directory is reached from the one above it by descriptor, so no path is too long.
+/// A directory that cannot be listed yields nothing, goes into `unread` (when given), and the
+/// walk goes on. The names of the directories listed are kept when `listing` says so.
 CollectedTargets CollectTargets(const QString& dirPath, const TargetQuery& query, Listing listing,
                                 std::vector<UnreadDirectory>* unread = nullptr);
 

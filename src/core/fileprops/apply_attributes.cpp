@@ -30,8 +30,7 @@ AttributesResult ApplyAttributes(const AttributesRequest& request, RunFrontEnd& 
     run.changes.reserve(size_t(request.targets.size()));
     for (const QString& target : request.targets) run.changes.push_back({target, change});
     run.apply = [&request](const QString& target) {
-        const int err = platform::SetAttributes(request.dirPath + target, request.bits);
-        return platform::Failure::OfErrno(err);
+        return platform::SetAttributes(request.dirPath + target, request.bits);
     };
     const PerFileResult outcome = RunPerFile(run, frontEnd);
     result.set = outcome.changed;

@@ -124,8 +124,7 @@ std::optional<QDateTime> FromUtc(const MediaInfoLib::String& text) {
 // name reaches it (its own opening takes a name in the locale's encoding).
 std::optional<QDateTime> VideoCreated(const QString& path) {
     platform::OpenFile file;
-    if (file.Open(path, platform::OpenFile::Access::Read) != 0 || !file.isRegular())
-        return std::nullopt;
+    if (file.Open(path, platform::OpenFile::Access::Read) || !file.isRegular()) return std::nullopt;
     MediaInfoLib::MediaInfo info;
     info.Option(__T("ParseSpeed"), __T("0"));
     const auto size = ZenLib::int64u(file.size());
@@ -136,7 +135,7 @@ std::optional<QDateTime> VideoCreated(const QString& path) {
     qint64 offset = 0;
     for (int piece = 0; piece < kMaxPieces && offset < file.size(); ++piece) {
         const qint64 length = std::min(kPiece, file.size() - offset);
-        if (file.ReadAt(offset, buffer.data(), qsizetype(length)) != 0) break;
+        if (file.ReadAt(offset, buffer.data(), qsizetype(length))) break;
         const size_t status = info.Open_Buffer_Continue(
             reinterpret_cast<const ZenLib::int8u*>(buffer.data()), size_t(length));
         offset += length;

@@ -201,7 +201,7 @@ Snapshots TakeSnapshots(const QString& dirPath, const std::vector<RenamePair>& p
         // Reached as the renames reach it: below the working directory, through no link.
         const platform::Directory at(root, dir.physical);
         if (!at.isOpen()) {
-            dir.unreachable = platform::Failure::OfErrno(at.error());
+            dir.unreachable = at.failure();
             continue;
         }
         dir.nameMax = at.NameMax();
@@ -212,11 +212,11 @@ Snapshots TakeSnapshots(const QString& dirPath, const std::vector<RenamePair>& p
         }
         if (names.isNull()) {
             names = QByteArray("");  // not null: listed, maybe empty
-            const int err = at.VisitNames([&names](QByteArrayView name) {
+            const platform::Failure failure = at.VisitNames([&names](QByteArrayView name) {
                 names += name;
                 names += '\0';
             });
-            if (err != 0) {
+            if (failure) {
                 unlisted.push_back(std::int32_t(d));
                 continue;
             }

@@ -72,8 +72,7 @@ class Executor {
     // One rename inside the working directory, logged before it is attempted and after.
     Moved Move(const QString& fromPath, const QString& toName, QString* failure) {
         if (log_ && !log_->BeginPair(fromPath, toName)) return Moved::LogFailed;
-        const platform::Failure renamed =
-            platform::Failure::OfErrno(directory_.RenameTo(fromPath, toName));
+        const platform::Failure renamed = directory_.RenameTo(fromPath, toName);
         *failure = renamed.Text();
         if (log_) log_->EndPair(renamed);
         return renamed ? Moved::No : Moved::Yes;

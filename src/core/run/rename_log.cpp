@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <cerrno>
+#include <utility>
 
 #include "platform/file_io.h"
 #include "platform/file_names.h"
@@ -238,19 +239,18 @@ QString RenameLog::UnreadableText(const platform::Failure& failure) const {
 }
 
 platform::Failure RenameLog::Create() const {
-    const int err = platform::CreateIfMissing(path_);
-    return err == 0 ? platform::Failure()
-                    : platform::Failure::OfText(platform::SystemErrorText(err));
+    const platform::Failure failure = platform::CreateIfMissing(path_);
+    return failure ? platform::Failure::OfText(platform::SystemErrorText(failure.error()))
+                   : platform::Failure();
 }
 
 platform::Failure RenameLog::Clear(const std::function<bool()>& keepWaiting) const {
-    return platform::Failure::OfErrno(platform::RewriteLocked(path_, "\r\n", keepWaiting));
+    return platform::RewriteLocked(path_, "\r\n", keepWaiting);
 }
 
 platform::Result<LogWriter> RenameLog::OpenWriter(const std::function<bool()>& keepWaiting) const {
     LogWriter writer;
-    if (const int err = writer.file_.Open(path_, keepWaiting))
-        return platform::Failure::OfErrno(err);
+    if (platform::Failure failure = writer.file_.Open(path_, keepWaiting)) return failure;
     return writer;
 }
 
@@ -264,8 +264,8 @@ platform::Failure LogWriter::Write(const QByteArray& bytes) {
 
 platform::Failure LogWriter::Send(const QByteArray& bytes) {
     if (error_) return error_;
-    if (const int err = file_.Write(bytes)) {
-        error_ = platform::Failure::OfErrno(err);
+    if (platform::Failure failure = file_.Write(bytes)) {
+        error_ = std::move(failure);
         return error_;
     }
     pendingLineEnd_ = false;
@@ -322,7 +322,7 @@ platform::Failure LogWriter::EndPair(const platform::Failure& failure) {
 
 platform::Failure LogWriter::EndBlock() {
     Write("|\r\n");
-    const int closeErr = file_.Close();
-    if (!error_ && closeErr != 0) error_ = platform::Failure::OfErrno(closeErr);
+    platform::Failure closed = file_.Close();
+    if (!error_ && closed) error_ = std::move(closed);
     return error_;
 }

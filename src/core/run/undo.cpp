@@ -8,6 +8,7 @@
 #include "core/run/name_key.h"
 #include "core/run/rename_log.h"
 #include "platform/dir_listing.h"
+#include "platform/rename.h"
 
 namespace {
 
@@ -153,8 +154,10 @@ namespace {
 // Every entry of the block has the name it had before the block again: its old path is there,
 // and its path after the block is not, or is the old path of another entry that has its old name
 // again (a chain). The entries of a cycle cannot show it by their names, so a block that only
-// turned names round is never taken as undone.
+// turned names round is never taken as undone. Entries are reached as the renames reach them:
+// below the block's directory, through no symbolic link, however long the path.
 bool AlreadyUndone(const UndoBlock& block) {
+    const platform::RenameDirectory directory(block.dirPath);
     const qsizetype n = qsizetype(block.pairs.size());
     const auto oldPath = [&block](qsizetype i) {
         const RenamePair& pair = block.pairs[size_t(i)];
@@ -163,8 +166,8 @@ bool AlreadyUndone(const UndoBlock& block) {
     std::vector<char> back(size_t(n), 0);
     std::vector<qsizetype> newlyBack;
     for (qsizetype i = 0; i < n; ++i) {
-        if (!platform::EntryExists(block.dirPath + oldPath(i))) return false;
-        if (!platform::EntryExists(block.dirPath + block.pairs[size_t(i)].oldPath)) {
+        if (!directory.EntryExists(oldPath(i))) return false;
+        if (!directory.EntryExists(block.pairs[size_t(i)].oldPath)) {
             back[size_t(i)] = 1;
             newlyBack.push_back(i);
         }

@@ -11,6 +11,7 @@
 #include <taglib/mpegfile.h>
 #include <taglib/opusfile.h>
 #include <taglib/tfilestream.h>
+#include <taglib/tpropertymap.h>
 #include <taglib/vorbisfile.h>
 #include <taglib/xiphcomment.h>
 
@@ -18,8 +19,8 @@
 #include <string>
 
 #include "core/names/name_parts.h"
+#include "core/names/separator.h"
 #include "core/names/value_for_name.h"
-#include "core/tags/separator.h"
 #include "platform/file_io.h"
 #include "platform/file_names.h"
 #include "platform/replace_file.h"
@@ -77,16 +78,33 @@ TagKind Id3v2Kind(TagLib::ID3v2::Tag* tag) {
     }
 }
 
+// The track number a tag holds as text ("7", "1/12"): its leading digits, or 0 (none) when it has
+// none or they do not fit in 32 bits. The tag library's own number wraps such a value around
+// ("4294967297" would be track 1, "-1" track 4294967295). The properties are those of the tag's
+// own kind (the base class makes them from that wrapped number).
+template <typename TagType>
+unsigned TrackNumber(const TagType* tag) {
+    const TagLib::StringList values = tag->properties().value("TRACKNUMBER");
+    if (values.isEmpty()) return 0;
+    const QString text = FromTagText(values.front()).trimmed();
+    qsizetype digits = 0;
+    while (digits < text.size() && text[digits] >= u'0' && text[digits] <= u'9') ++digits;
+    bool fits = false;
+    const unsigned number = text.left(digits).toUInt(&fits);
+    return fits ? number : 0;
+}
+
 // Tags in the order they are read from; the first holding a title or an artist gives both.
 class TagChoice {
   public:
-    void Offer(const TagLib::Tag* tag, TagKind kind) {
+    template <typename TagType>
+    void Offer(const TagType* tag, TagKind kind) {
         if (!tag || chosen_) return;
         if (result_.kind == TagKind::None) result_.kind = kind;
         const QString title = FromTagText(tag->title());
         const QString artist = FromTagText(tag->artist());
         if (title.isEmpty() && artist.isEmpty()) return;
-        result_ = {title, artist, kind, FromTagText(tag->album()), tag->year(), tag->track()};
+        result_ = {title, artist, kind, FromTagText(tag->album()), tag->year(), TrackNumber(tag)};
         chosen_ = true;
     }
     void Offer(const ID3Tag& tag) {
@@ -109,7 +127,7 @@ class TagChoice {
 // The ID3v2 header at the start of an MP3 file: the bytes the tag takes, or 0 without one.
 qint64 Id3v2Length(const platform::OpenFile& file) {
     char header[10];
-    if (file.size() < 10 || file.ReadAt(0, header, 10) != 0) return 0;
+    if (file.size() < 10 || file.ReadAt(0, header, 10)) return 0;
     if (QByteArray(header, 3) != "ID3") return 0;
     qint64 size = 0;
     for (int i = 6; i < 10; ++i) size = (size << 7) | (header[i] & 0x7F);
@@ -347,8 +365,7 @@ Failure CheckWritable(const Container& container, const QString& path) {
     platform::OpenFile file;
     // Opened for writing, so that a file the user may not change is refused as it always was,
     // though its copy could take its place.
-    if (const int err = file.Open(path, platform::OpenFile::Access::ReadWrite))
-        return Failure::OfErrno(err);
+    if (Failure failure = file.Open(path, platform::OpenFile::Access::ReadWrite)) return failure;
     if (!file.isRegular()) return Failure::OfErrno(platform::kNotRegularFile);
     return container.check(container, file, path);
 }
@@ -381,8 +398,7 @@ Result<AudioTags> ReadAudioTags(const QString& path) {
     const Container& container = ContainerOf(path);
     if (container.regularOnly) {
         platform::OpenFile file;
-        if (const int err = file.Open(path, platform::OpenFile::Access::Read))
-            return Failure::OfErrno(err);
+        if (Failure failure = file.Open(path, platform::OpenFile::Access::Read)) return failure;
         if (!file.isRegular()) return Failure::OfErrno(platform::kNotRegularFile);
     }
     return container.read(container, path);
@@ -409,11 +425,11 @@ TagWriteResult WriteAudioTags(const QString& path, const QString& title, const Q
     if (Failure failure = CheckWritable(container, path)) return {TagWriteStatus::Failed, failure};
 
     platform::ReplacementFile copy;
-    if (const int err = copy.Create(path)) return {TagWriteStatus::Failed, Failure::OfErrno(err)};
+    if (Failure failure = copy.Create(path)) return {TagWriteStatus::Failed, failure};
     bool appended = false;
     if (Failure failure = container.write(container, copy.path(), title, artist, &appended))
         return {TagWriteStatus::Failed, failure};
-    if (const int err = copy.Commit()) return {TagWriteStatus::Failed, Failure::OfErrno(err)};
+    if (Failure failure = copy.Commit()) return {TagWriteStatus::Failed, failure};
     return {appended ? TagWriteStatus::Appended : TagWriteStatus::Updated, {}};
 }
 

@@ -23,7 +23,7 @@ Failure NoTag() {
 // Opens the file and checks that it is a regular file of 128 bytes or more; the failure otherwise.
 // A FIFO among the targets does not hang the run: it is refused as not a regular file.
 Failure OpenTagFile(const QString& path, OpenFile::Access access, OpenFile* file) {
-    if (const int err = file->Open(path, access)) return Failure::OfErrno(err);
+    if (Failure failure = file->Open(path, access)) return failure;
     if (!file->isRegular()) return Failure::OfErrno(platform::kNotRegularFile);
     if (file->size() < kId3BlockSize) return ShortFile();
     return {};
@@ -48,8 +48,8 @@ platform::Result<std::optional<ID3Tag>> ReadID3Tag(const QString& path) {
     OpenFile file;
     if (Failure failure = OpenTagFile(path, OpenFile::Access::Read, &file)) return failure;
     char run[kId3BlockSize];
-    if (const int err = file.ReadAt(file.size() - kId3BlockSize, run, kId3BlockSize))
-        return Failure::OfErrno(err);
+    if (Failure failure = file.ReadAt(file.size() - kId3BlockSize, run, kId3BlockSize))
+        return failure;
     if (QByteArray(run, 3) != "TAG") return std::optional<ID3Tag>();
     return std::optional<ID3Tag>(
         ID3Tag{Id3FieldText(QString::fromLatin1(run + 3, kId3FieldWidth)),
@@ -89,11 +89,11 @@ TagWriteResult WriteID3v1(const QString& path, const QString& title, const QStri
     const qint64 length = file.size();
 
     char identifier[3];
-    if (const int err = file.ReadAt(length - kId3BlockSize, identifier, 3))
-        return {TagWriteStatus::Failed, Failure::OfErrno(err)};
+    if (Failure failure = file.ReadAt(length - kId3BlockSize, identifier, 3))
+        return {TagWriteStatus::Failed, failure};
     if (QByteArray(identifier, 3) == "TAG") {
-        if (const int err = file.WriteAt(length - kId3BlockSize, run))
-            return {TagWriteStatus::Failed, Failure::OfErrno(err)};
+        if (Failure failure = file.WriteAt(length - kId3BlockSize, run))
+            return {TagWriteStatus::Failed, failure};
         return {TagWriteStatus::Updated, {}};
     }
 
@@ -103,10 +103,10 @@ TagWriteResult WriteID3v1(const QString& path, const QString& title, const QStri
     QByteArray block = run;
     block.append(kId3BlockSize - kTagRun - 1, '\0');
     block.append('\xFF');
-    if (const int err = file.WriteAt(length, block)) {
+    if (Failure failure = file.WriteAt(length, block)) {
         // A part of the block may have been written; the file goes back to its old length.
         file.Truncate(length);
-        return {TagWriteStatus::Failed, Failure::OfErrno(err)};
+        return {TagWriteStatus::Failed, failure};
     }
     return {TagWriteStatus::Appended, {}};
 }

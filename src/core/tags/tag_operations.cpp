@@ -3,7 +3,7 @@
 #include <QSet>
 
 #include "core/names/name_parts.h"
-#include "core/tags/separator.h"
+#include "core/names/separator.h"
 #include "platform/replace_file.h"
 
 TargetNamer TagRenameNamer(const QString& dirPath, TagOrder order, const QString& separator) {

@@ -1,7 +1,7 @@
 #include "core/transform/swap_bracket.h"
 
 #include "core/names/name_parts.h"
-#include "core/tags/separator.h"
+#include "core/names/separator.h"
 #include "core/transform/changed_name.h"
 
 QString SwapSides(const QString& name, const QString& separator) {

@@ -70,7 +70,7 @@ class TargetsTest : public QObject {
         QFETCH(TargetKind, kind);
         QFETCH(SubdirWalk, walk);
         QFETCH(QStringList, expected);
-        QCOMPARE(CollectTargets(tree_.path(), {mask, kind, walk}), expected);
+        QCOMPARE(CollectTargets(tree_.path(), {mask, kind, walk}, Listing::Drop).targets, expected);
     }
 
     void listEntriesIsTheFileList() {
@@ -156,7 +156,9 @@ class TargetsTest : public QObject {
         }
         QVERIFY(made > 1000);
         const QStringList targets =
-            CollectTargets(deep.path(), {"*", TargetKind::Directories, SubdirWalk::IncludeSubdirs});
+            CollectTargets(deep.path(), {"*", TargetKind::Directories, SubdirWalk::IncludeSubdirs},
+                           Listing::Drop)
+                .targets;
         QVERIFY(targets.size() > 1000);
         QCOMPARE(targets.first(), QStringLiteral("d"));
     }
@@ -167,8 +169,10 @@ class TargetsTest : public QObject {
         t.Create({"a/x.txt", "b/y.txt", "c/z.txt"});
         QFile::setPermissions(t.path() + "b", QFileDevice::Permissions());
         std::vector<UnreadDirectory> unread;
-        const QStringList targets = CollectTargets(
-            t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs}, &unread);
+        const QStringList targets =
+            CollectTargets(t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs},
+                           Listing::Drop, &unread)
+                .targets;
         QFile::setPermissions(t.path() + "b", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner);
         QCOMPARE(targets, (QStringList{"a/x.txt", "c/z.txt"}));
@@ -201,7 +205,8 @@ class TargetsTest : public QObject {
         platform::faults::Arm(platform::faults::Call::ListDirectory, failingListing, EACCES);
         std::vector<UnreadDirectory> unread;
         const QStringList targets =
-            CollectTargets(t.path(), {"*.txt", TargetKind::Files, walk}, &unread);
+            CollectTargets(t.path(), {"*.txt", TargetKind::Files, walk}, Listing::Drop, &unread)
+                .targets;
         platform::faults::Clear();
         QCOMPARE(targets, expected);
         QStringList lines;
@@ -229,8 +234,10 @@ class TargetsTest : public QObject {
         const QString deep = t.CreateDeep(25, {"a b.txt"});
         QVERIFY(platform::EncodeName(t.path() + deep).size() > PATH_MAX);
         std::vector<UnreadDirectory> unread;
-        const QStringList targets = CollectTargets(
-            t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs}, &unread);
+        const QStringList targets =
+            CollectTargets(t.path(), {"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs},
+                           Listing::Drop, &unread)
+                .targets;
         QCOMPARE(targets, QStringList{deep + "a b.txt"});
         QCOMPARE(unread.size(), size_t(0));
     }

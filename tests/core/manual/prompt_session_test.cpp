@@ -153,7 +153,9 @@ class PromptSessionTest : public QObject {
         tree.Create({"A/B/C/", "D/"});
         PromptRequest request = Request(
             tree, CollectTargets(tree.path(),
-                                 {"*.*", TargetKind::Directories, SubdirWalk::IncludeSubdirs}));
+                                 {"*.*", TargetKind::Directories, SubdirWalk::IncludeSubdirs},
+                                 Listing::Drop)
+                      .targets);
         request.order = RenameOrder::Reverse;
         testing::FakeFrontEnd ui;
         auto session = PromptSession::Start(request, ui);

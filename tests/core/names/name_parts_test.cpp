@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "core/names/separator.h"
 #include "core/names/value_for_name.h"
 
 class NamePartsTest : public QObject {
@@ -98,6 +99,44 @@ class NamePartsTest : public QObject {
         QFETCH(QString, value);
         QFETCH(QString, text);
         QCOMPARE(ValueForName(value), text);
+    }
+
+    void separatorSides_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("first occurrence") << "Artist - Title - Live"
+                                          << " - " << true << "Artist"
+                                          << "Title - Live";
+        QTest::newRow("hyphen alone keeps spaces") << "Artist - Title"
+                                                   << "-" << true << "Artist "
+                                                   << " Title";
+        QTest::newRow("case counts") << "xab-yAB-z"
+                                     << "AB" << true << "xab-y"
+                                     << "-z";
+        QTest::newRow("absent") << "artist-title"
+                                << " - " << false << ""
+                                << "";
+        QTest::newRow("empty separator at the start") << "abc"
+                                                      << "" << true << ""
+                                                      << "abc";
+        QTest::newRow("empty right side") << "x - "
+                                          << " - " << true << "x"
+                                          << "";
+    }
+    void separatorSides() {
+        QFETCH(QString, base);
+        QFETCH(QString, separator);
+        QFETCH(bool, found);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        const std::optional<SeparatorSplit> split = SplitAtSeparator(base, separator);
+        QCOMPARE(split.has_value(), found);
+        if (!split) return;
+        QCOMPARE(split->left, left);
+        QCOMPARE(split->right, right);
     }
 };
 

@@ -28,7 +28,7 @@ std::optional<QString> RemoveSpacesOfTarget(const QString& target) {
 RenameJob RemoveSpacesRequest(const testing::TempTree& tree, TargetQuery query = {}) {
     RenameJob request;
     request.dirPath = tree.path();
-    request.targets = CollectTargets(tree.path(), query);
+    request.targets = CollectTargets(tree.path(), query, Listing::Drop).targets;
     request.namer = NamerOf(RemoveSpacesOfTarget);
     request.order = RenameOrderFor(query);
     return request;
@@ -422,11 +422,12 @@ class BatchRunTest : public QObject {
         QCOMPARE(::symlink(".", (tree.bytesPath() + "loop").constData()), 0);
         QCOMPARE(::symlink("../a", (tree.bytesPath() + "a/up").constData()), 0);
         const TargetQuery deep{"*.txt", TargetKind::Files, SubdirWalk::IncludeSubdirs};
-        QCOMPARE(CollectTargets(tree.path(), deep), QStringList{"a/x y.txt"});
+        QCOMPARE(CollectTargets(tree.path(), deep, Listing::Drop).targets,
+                 QStringList{"a/x y.txt"});
         testing::FakeFrontEnd ui;
         RenameJob request = RemoveSpacesRequest(tree);
         request.dirPath = tree.path() + "gone/";
-        request.targets = CollectTargets(request.dirPath, deep);
+        request.targets = CollectTargets(request.dirPath, deep, Listing::Drop).targets;
         RunBatch(request, ui);
         QCOMPARE(ui.messages, QStringList{"information: No file to rename."});
     }
@@ -486,6 +487,30 @@ class BatchRunTest : public QObject {
         QCOMPARE(elsewhere.Entries(), far);
     }
 
+    // Seen through a link that took the place of its directory, the entry would have its old
+    // name again; the undo does not look through the link, so it is not "already undone".
+    void undoDoesNotLookThroughALinkForWhatIsUndone() {
+        testing::TempTree tree;
+        testing::TempTree elsewhere;
+        tree.Create({"sub/a b.txt"});
+        elsewhere.Create({"a b.txt"});
+        testing::FakeFrontEnd ui;
+        RunBatch(RemoveSpacesRequest(tree, {"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs}),
+                 ui);
+        QCOMPARE(ui.errors, QStringList{});
+        QVERIFY(QDir(tree.path() + "sub").removeRecursively());
+        QCOMPARE(
+            ::symlink(elsewhere.bytesPath().constData(), (tree.bytesPath() + "sub").constData()),
+            0);
+
+        testing::FakeFrontEnd undoUi;
+        RunUndo({0, Headers()[0], Logging::On, {}}, undoUi);
+        QCOMPARE(undoUi.messages, QStringList{});
+        QCOMPARE(undoUi.errors,
+                 QStringList{"sub/ab.txt >> a b.txt *a directory of its path is a symbolic link"});
+        QCOMPARE(elsewhere.Entries(), QStringList{"a b.txt"});
+    }
+
     void pathsLongerThanTheSystemTakesRoundTrip() {
         testing::TempTree tree;
         const QString deep = tree.CreateDeep(25, {"a b.txt", "c d.txt"});
@@ -503,6 +528,13 @@ class BatchRunTest : public QObject {
         QCOMPARE(undoUi.errors, QStringList{});
         QCOMPARE(tree.DeepNames(deep), (QStringList{"a b.txt", "c d.txt"}));
         QCOMPARE(tree.DeepNames(""), (QStringList{QString(199, 'd') + "0", "e f.txt"}));
+
+        // The deep entries are found under their old names again: nothing is left to undo.
+        testing::FakeFrontEnd again;
+        RunUndo({0, Headers()[0], Logging::On, {}}, again);
+        QCOMPARE(again.messages, QStringList{"information: This operation is already undone: "
+                                             "its entries have their old names."});
+        QCOMPARE(again.previews, 0);
     }
 
     void hostileNamesRoundTrip() {

@@ -27,7 +27,7 @@ namespace {
 RenameJob RemoveSpacesRequest(const testing::TempTree& tree) {
     RenameJob request;
     request.dirPath = tree.path();
-    request.targets = CollectTargets(tree.path(), {});
+    request.targets = CollectTargets(tree.path(), {}, Listing::Drop).targets;
     request.namer = NamerOf([](const QString& t) { return RemoveSpaces(GetNamePart(t)); });
     return request;
 }

@@ -275,7 +275,8 @@ class RenamePlanTest : public QObject {
         query.kind = TargetKind::Directories;
         query.walk = SubdirWalk::IncludeSubdirs;
         RenameJob request =
-            TableBatch(tree.path(), CollectTargets(tree.path(), query), {"p>>q", "p/x>>x2"});
+            TableBatch(tree.path(), CollectTargets(tree.path(), query, Listing::Drop).targets,
+                       {"p>>q", "p/x>>x2"});
         request.order = RenameOrderFor(query);
         testing::FakeFrontEnd ui;
         RunBatch(request, ui);

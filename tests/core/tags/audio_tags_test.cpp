@@ -67,8 +67,9 @@ QByteArray Encode(const QString& text, Encoding encoding) {
 }
 
 // An ID3v2 tag of the given version with title and artist frames (and an album frame, which is
-// no title) in one text encoding.
-QByteArray Id3v2(int version, Encoding encoding, const QString& title, const QString& artist) {
+// no title, and a track frame when `track` is given) in one text encoding.
+QByteArray Id3v2(int version, Encoding encoding, const QString& title, const QString& artist,
+                 const QString& track = QString()) {
     QByteArray body;
     const auto frame = [&](const char* id22, const char* id, const QString& text) {
         if (text.isEmpty()) return;
@@ -82,6 +83,7 @@ QByteArray Id3v2(int version, Encoding encoding, const QString& title, const QSt
     frame("TT2", "TIT2", title);
     frame("TP1", "TPE1", artist);
     frame("TAL", "TALB", QStringLiteral("An album"));
+    frame("TRK", "TRCK", track);
     return "ID3" + QByteArray(1, char(version)) + QByteArray(2, '\0') + SyncSafe(body.size()) +
            body;
 }
@@ -306,6 +308,32 @@ class AudioTagsTest : public QObject {
         QCOMPARE(read.title, title);
         QCOMPARE(read.artist, artist);
         QCOMPARE(read.kind, kind);
+    }
+
+    // The track number is the text's leading digits; one that does not fit in 32 bits, or is
+    // negative, is no track rather than a number wrapped around.
+    void trackNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<unsigned>("track");
+        QTest::newRow("plain") << "7" << 7u;
+        QTest::newRow("of a total") << "1/12" << 1u;
+        QTest::newRow("largest 32-bit number") << "4294967295" << 4294967295u;
+        QTest::newRow("one past 32 bits") << "4294967297" << 0u;
+        QTest::newRow("far beyond 32 bits") << "99999999999" << 0u;
+        QTest::newRow("negative") << "-1" << 0u;
+        QTest::newRow("not a number") << "A1" << 0u;
+    }
+    void trackNumber() {
+        QFETCH(QString, text);
+        QFETCH(unsigned, track);
+        testing::TempTree tree;
+        for (const int version : {2, 4}) {
+            WriteFile(tree.path() + "track.mp3",
+                      Id3v2(version, Latin1, "Song", "Band", text) + MpegFrames());
+            const platform::Result<AudioTags> tags = ReadAudioTags(tree.path() + "track.mp3");
+            QVERIFY(tags);
+            QCOMPARE(tags->track, track);
+        }
     }
 
     // A rename from the tag takes the richest tag's values, Unicode kept.

@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "core/tags/audio_tags.h"
-#include "core/tags/separator.h"
 #include "platform/faults.h"
 #include "platform/file_names.h"
 #include "support/mpeg_audio.h"
@@ -78,44 +77,6 @@ class Id3TagTest : public QObject {
         QFETCH(QString, text);
         QFETCH(QString, cut);
         QCOMPARE(CutAtNull(text), cut);
-    }
-
-    void separatorSides_data() {
-        QTest::addColumn<QString>("base");
-        QTest::addColumn<QString>("separator");
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<QString>("left");
-        QTest::addColumn<QString>("right");
-        QTest::newRow("first occurrence") << "Artist - Title - Live"
-                                          << " - " << true << "Artist"
-                                          << "Title - Live";
-        QTest::newRow("hyphen alone keeps spaces") << "Artist - Title"
-                                                   << "-" << true << "Artist "
-                                                   << " Title";
-        QTest::newRow("case counts") << "xab-yAB-z"
-                                     << "AB" << true << "xab-y"
-                                     << "-z";
-        QTest::newRow("absent") << "artist-title"
-                                << " - " << false << ""
-                                << "";
-        QTest::newRow("empty separator at the start") << "abc"
-                                                      << "" << true << ""
-                                                      << "abc";
-        QTest::newRow("empty right side") << "x - "
-                                          << " - " << true << "x"
-                                          << "";
-    }
-    void separatorSides() {
-        QFETCH(QString, base);
-        QFETCH(QString, separator);
-        QFETCH(bool, found);
-        QFETCH(QString, left);
-        QFETCH(QString, right);
-        const std::optional<SeparatorSplit> split = SplitAtSeparator(base, separator);
-        QCOMPARE(split.has_value(), found);
-        if (!split) return;
-        QCOMPARE(split->left, left);
-        QCOMPARE(split->right, right);
     }
 
     void nameFromTag_data() {

@@ -28,7 +28,9 @@ RenameJob TagRenameRequest(const testing::TempTree& tree, TagOrder order, const 
     RenameJob request;
     request.dirPath = tree.path();
     request.targets =
-        CollectTargets(tree.path(), {"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs});
+        CollectTargets(tree.path(), {"*.*", TargetKind::Files, SubdirWalk::IncludeSubdirs},
+                       Listing::Drop)
+            .targets;
     request.namer = NamerOfEach(TagRenameNamer(tree.path(), order, sep));
     return request;
 }

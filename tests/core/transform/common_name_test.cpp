@@ -120,7 +120,7 @@ class CommonNameTest : public QObject {
         tree.Create({"a.jpg", "b.txt", "x001.jpg", "x002.jpg"});
         RenameJob request;
         request.dirPath = tree.path();
-        request.targets = CollectTargets(tree.path(), {});
+        request.targets = CollectTargets(tree.path(), {}, Listing::Drop).targets;
         request.namer = NamerOf(CommonNameTransform("x", *ParseStartingNumber("001")));
         request.logging = Logging::Off;
         testing::FakeFrontEnd ui;

@@ -1,4 +1,4 @@
-#include "core/tags/separator.h"
+#include "core/names/separator.h"
 
 std::optional<SeparatorSplit> SplitAtSeparator(const QString& base, const QString& separator) {
     const qsizetype at = base.indexOf(separator, 0, Qt::CaseSensitive);
