@@ -87,10 +87,11 @@ PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, p
     cmdPresetSave = NamedButton(tr("Sa&ve..."), QStringLiteral("cmdPresetSave"), this);
     cmdPresetDelete = NamedButton(tr("&Delete"), QStringLiteral("cmdPresetDelete"), this);
     cmdPresetDelete->setEnabled(false);
-    auto* presetRow = new QHBoxLayout;
-    presetRow->addWidget(cboPreset, 1);
-    presetRow->addWidget(cmdPresetSave);
-    presetRow->addWidget(cmdPresetDelete);
+    // The buttons stand under the box, so that the row does not widen the panel.
+    auto* presetButtons = new QHBoxLayout;
+    presetButtons->addStretch(1);
+    presetButtons->addWidget(cmdPresetSave);
+    presetButtons->addWidget(cmdPresetDelete);
 
     cboOrder = new QComboBox(this);
     cboOrder->setObjectName(QStringLiteral("cboOrder"));
@@ -106,14 +107,15 @@ PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, p
     cmdPattern = NamedButton(QStringLiteral("&Apply Pattern"), QStringLiteral("cmdPattern"), this);
 
     grid->addWidget(BuddyLabel(tr("Pr&eset"), cboPreset, this), 0, 0);
-    grid->addLayout(presetRow, 0, 1, 1, 2);
-    grid->addWidget(BuddyLabel(QStringLiteral("Pattern"), txtPattern, this), 1, 0);
-    grid->addWidget(txtPattern, 1, 1);
-    grid->addWidget(cmdToken, 1, 2);
-    grid->addWidget(BuddyLabel(QStringLiteral("Count in order of"), cboOrder, this), 2, 0);
-    grid->addWidget(cboOrder, 2, 1, 1, 2, Qt::AlignLeft);
-    grid->addWidget(lbExample, 3, 0, 1, 3);
-    grid->addWidget(cmdPattern, 4, 0, 1, 3);
+    grid->addWidget(cboPreset, 0, 1, 1, 2);
+    grid->addLayout(presetButtons, 1, 1, 1, 2);
+    grid->addWidget(BuddyLabel(QStringLiteral("Pattern"), txtPattern, this), 2, 0);
+    grid->addWidget(txtPattern, 2, 1);
+    grid->addWidget(cmdToken, 2, 2);
+    grid->addWidget(BuddyLabel(QStringLiteral("Count in order of"), cboOrder, this), 3, 0);
+    grid->addWidget(cboOrder, 3, 1, 1, 2, Qt::AlignLeft);
+    grid->addWidget(lbExample, 4, 0, 1, 3);
+    grid->addWidget(cmdPattern, 5, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
     // The example comes with the column's answer; a problem with the pattern is told at once.
