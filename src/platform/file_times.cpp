@@ -51,10 +51,15 @@ int SetModifiedTime(const QString& path, std::time_t when) {
     return err;
 }
 
-Result<std::time_t> ModifiedTime(const QString& path) {
+Result<FileTime> ModifiedTimeAt(const Directory& dir, QStringView name) {
+    if (!dir.isOpen()) return Failure::OfErrno(dir.error());
+    bool encoded = true;
+    const QByteArray bytes = EncodeName(name.toString(), &encoded);
+    if (!encoded) return Failure::OfErrno(EINVAL);
     struct stat st;
-    if (::stat(EncodeName(path).constData(), &st) != 0) return Failure::OfErrno(errno);
-    return st.st_mtime;
+    if (::fstatat(dir.fd(), bytes.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return Failure::OfErrno(errno);
+    return FileTime{st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
 int SetCreatedTime(const QString& path, std::time_t when) {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <ctime>
 #include <optional>
 
+#include "platform/dir_listing.h"
 #include "platform/failure.h"
 
 namespace platform {
@@ -31,9 +33,15 @@ std::optional<std::time_t> LocalTimeToEpoch(const LocalTime& when);
 /// number (see sys_error.h).
 int SetModifiedTime(const QString& path, std::time_t when);
 
-/// The last-modified time of the entry at `path` (followed when it is a symbolic link), or the
-/// error number.
-Result<std::time_t> ModifiedTime(const QString& path);
+/// A moment as the file system keeps it, to the nanosecond.
+struct FileTime {
+    std::time_t seconds = 0;  // since the epoch
+    long nanoseconds = 0;     // 0-999999999
+};
+
+/// The last-modified time of the entry `name` of the directory `dir` (a symbolic link is taken as
+/// itself, not followed), or why it cannot be had.
+Result<FileTime> ModifiedTimeAt(const Directory& dir, QStringView name);
 
 /// Always fails with kNoCreationTime: no Linux call sets a creation time. Nothing is changed.
 int SetCreatedTime(const QString& path, std::time_t when);

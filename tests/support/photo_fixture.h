@@ -15,6 +15,7 @@ namespace testing {
 
 /// Copies tiny.jpg to `path` and writes each "KEY=VALUE" of `values` into it
 /// ("Exif.Photo.DateTimeOriginal=2024:05:01 12:00:00", "Xmp.xmp.CreateDate=2024-05-01T12:00:00").
+/// The value's bytes are UTF-8; "KEY:latin1=VALUE" writes them in ISO-8859-1, as many cameras do.
 inline void MakePhoto(const QString& path, const QStringList& values) {
     QFile::remove(path);
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA_DIR "tiny.jpg"), path));
@@ -24,12 +25,15 @@ inline void MakePhoto(const QString& path, const QStringList& values) {
     image->readMetadata();
     for (const QString& value : values) {
         const qsizetype eq = value.indexOf(QLatin1Char('='));
-        const std::string key = value.left(eq).toStdString();
-        const std::string text = value.mid(eq + 1).toStdString();
+        QString key = value.left(eq);
+        const bool latin1 = key.endsWith(QLatin1String(":latin1"));
+        if (latin1) key.chop(7);
+        const QString text = value.mid(eq + 1);
+        const std::string bytes = latin1 ? text.toLatin1().toStdString() : text.toStdString();
         if (value.startsWith(QLatin1String("Exif.")))
-            image->exifData()[key] = text;
+            image->exifData()[key.toStdString()] = bytes;
         else
-            image->xmpData()[key] = text;
+            image->xmpData()[key.toStdString()] = bytes;
     }
     image->writeMetadata();
 }

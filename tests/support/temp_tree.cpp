@@ -104,7 +104,8 @@ QStringList TempTree::Entries() const {
     return out;
 }
 
-QString TempTree::CreateDeep(int levels, const QStringList& files) const {
+QString TempTree::CreateDeep(int levels, const QStringList& files,
+                             const QByteArray& content) const {
     int fd = ::open(bytesPath().constData(), O_RDONLY | O_DIRECTORY);
     QByteArray rel;
     for (int level = 0; level < levels && fd >= 0; ++level) {
@@ -118,7 +119,10 @@ QString TempTree::CreateDeep(int levels, const QStringList& files) const {
     for (const QString& file : files) {
         const int f =
             ::openat(fd, platform::EncodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (f >= 0) ::close(f);
+        if (f < 0) continue;
+        if (::write(f, content.constData(), size_t(content.size())) != content.size())
+            QTest::qFail("a deep file could not be written", __FILE__, __LINE__);
+        ::close(f);
     }
     if (fd >= 0) ::close(fd);
     deepLevels_ = levels;

@@ -29,9 +29,9 @@ class TempTree {
 
     /// Makes `levels` nested directories of 200-character names below the root, each made
     /// relative to the one above it, so that the whole path may be longer than the system takes
-    /// in one call; the empty files `files` go into the deepest. Returns its relative path,
-    /// ending in "/". Removed with the tree.
-    QString CreateDeep(int levels, const QStringList& files) const;
+    /// in one call; the files `files` go into the deepest, each holding `content`. Returns its
+    /// relative path, ending in "/". Removed with the tree.
+    QString CreateDeep(int levels, const QStringList& files, const QByteArray& content = {}) const;
     /// The names in the directory `rel` (as CreateDeep gives it), reached one name at a time,
     /// sorted; nothing when it cannot be reached.
     QStringList DeepNames(const QString& rel) const;

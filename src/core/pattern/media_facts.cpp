@@ -2,6 +2,7 @@
 
 #include <MediaInfo/MediaInfo.h>
 
+#include <QStringDecoder>
 #include <QTimeZone>
 #include <algorithm>
 #include <exiv2/exiv2.hpp>
@@ -9,9 +10,6 @@
 #include <vector>
 
 #include "core/names/name_parts.h"
-#include "platform/dir_listing.h"
-#include "platform/file_io.h"
-#include "platform/file_names.h"
 
 namespace {
 
@@ -49,25 +47,18 @@ int Digits(const QString& text, qsizetype pos, int width) {
 }
 
 // An EXIF text as its bytes, up to the first NUL (the value's own text form goes through a
-// stream, which costs more than reading the photo).
+// stream, which costs more than reading the photo). EXIF calls the field ASCII, but cameras and
+// programs write ISO-8859-1 as often as UTF-8 into it: bytes that are not valid UTF-8 are taken as
+// ISO-8859-1, which keeps every letter ("Cam\xe9ra" is "Caméra").
 QString ExifAscii(const Exiv2::Exifdatum& datum) {
     QByteArray bytes(qsizetype(datum.size()), '\0');
     datum.copy(reinterpret_cast<Exiv2::byte*>(bytes.data()), Exiv2::littleEndian);
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0) bytes.truncate(nul);
-    return QString::fromUtf8(bytes);
-}
-
-std::optional<QDateTime> ExifDate(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key) {
-    const auto it = exif.findKey(key);
-    if (it == exif.end()) return std::nullopt;
-    return ParseWallClock(ExifAscii(*it));
-}
-
-std::optional<QDateTime> XmpDate(const Exiv2::XmpData& xmp, const char* key) {
-    const auto it = xmp.findKey(Exiv2::XmpKey(key));
-    if (it == xmp.end()) return std::nullopt;
-    return ParseWallClock(QString::fromStdString(it->toString()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) return QString::fromLatin1(bytes);
+    return text;
 }
 
 QString ExifText(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key) {
@@ -75,38 +66,76 @@ QString ExifText(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key) {
     return it == exif.end() ? QString() : ExifAscii(*it);
 }
 
+// The date of `key` with the fraction of its second from `subSeconds`.
+bool ExifDate(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key,
+              const Exiv2::ExifKey& subSeconds, MediaFacts* facts) {
+    const auto it = exif.findKey(key);
+    if (it == exif.end()) return false;
+    facts->taken = ParseWallClock(ExifAscii(*it));
+    if (!facts->taken) return false;
+    facts->takenNanoseconds = SecondFraction(ExifText(exif, subSeconds).trimmed());
+    return true;
+}
+
+// An XMP date: ISO 8601, its fraction of a second after the seconds ("…T12:34:56.789+02:00").
+bool XmpDate(const Exiv2::XmpData& xmp, const char* key, MediaFacts* facts) {
+    const auto it = xmp.findKey(Exiv2::XmpKey(key));
+    if (it == xmp.end()) return false;
+    const QString text = QString::fromStdString(it->toString());
+    facts->taken = ParseWallClock(text);
+    if (!facts->taken) return false;
+    if (text.size() > 20 && (text[19] == QLatin1Char('.') || text[19] == QLatin1Char(',')))
+        facts->takenNanoseconds = SecondFraction(QStringView(text).mid(20));
+    return true;
+}
+
 // The keys, made once: making one looks its tag up by name.
 struct ExifKeys {
     Exiv2::ExifKey original{"Exif.Photo.DateTimeOriginal"};
+    Exiv2::ExifKey originalSubSeconds{"Exif.Photo.SubSecTimeOriginal"};
     Exiv2::ExifKey digitized{"Exif.Photo.DateTimeDigitized"};
+    Exiv2::ExifKey digitizedSubSeconds{"Exif.Photo.SubSecTimeDigitized"};
     Exiv2::ExifKey make{"Exif.Image.Make"};
     Exiv2::ExifKey model{"Exif.Image.Model"};
 };
 
-void ReadPhoto(const QByteArray& name, unsigned wanted, MediaFacts* facts) {
+// The photo's facts; a photo exiv2 does not know, or a damaged one, gives none. The file is
+// opened by exiv2 itself through the name of the open file, which reads it as exiv2 reads any
+// file.
+platform::Result<MediaFacts> ReadPhoto(const platform::ReadOnlyFile& file, unsigned wanted) {
     static const ExifKeys keys;
+    MediaFacts facts;
     try {
-        auto image = Exiv2::ImageFactory::open(name.toStdString());
-        if (!image.get()) return;
+        auto image = Exiv2::ImageFactory::open(file.LibraryName().toStdString());
+        if (!image.get()) return facts;
         image->readMetadata();
         const Exiv2::ExifData& exif = image->exifData();
         if (wanted & unsigned(MediaFact::Taken)) {
-            facts->taken = ExifDate(exif, keys.original);
-            if (!facts->taken) facts->taken = ExifDate(exif, keys.digitized);
-            const Exiv2::XmpData& xmp = image->xmpData();
-            for (const char* key :
-                 {"Xmp.exif.DateTimeOriginal", "Xmp.xmp.CreateDate", "Xmp.photoshop.DateCreated"}) {
-                if (facts->taken || xmp.empty()) break;
-                facts->taken = XmpDate(xmp, key);
+            if (!ExifDate(exif, keys.original, keys.originalSubSeconds, &facts) &&
+                !ExifDate(exif, keys.digitized, keys.digitizedSubSeconds, &facts)) {
+                const Exiv2::XmpData& xmp = image->xmpData();
+                for (const char* key : {"Xmp.exif.DateTimeOriginal", "Xmp.xmp.CreateDate",
+                                        "Xmp.photoshop.DateCreated"}) {
+                    if (xmp.empty() || XmpDate(xmp, key, &facts)) break;
+                }
             }
+            if (!facts.taken) facts.takenNanoseconds = 0;
         }
         if (wanted & unsigned(MediaFact::Camera)) {
-            facts->make = ExifText(exif, keys.make);
-            facts->model = ExifText(exif, keys.model);
+            facts.make = ExifText(exif, keys.make);
+            facts.model = ExifText(exif, keys.model);
         }
+    } catch (const Exiv2::Error& error) {
+        // The name of the open file could not be opened (no /proc): the photo was not read,
+        // which is not the same as a photo without a date.
+        if (error.code() == Exiv2::kerDataSourceOpenFailed) {
+            if (platform::Failure failure = file.LibraryNameFailure()) return failure;
+        }
+        // Else: not an image exiv2 knows, or damaged: no facts.
     } catch (const std::exception&) {
-        // Not an image exiv2 knows, or damaged: no facts.
+        // As above.
     }
+    return facts;
 }
 
 // A creation time as MediaInfo gives it, in UTC: "2024-05-01 10:00:00 UTC" (older versions put
@@ -119,12 +148,10 @@ std::optional<QDateTime> FromUtc(const MediaInfoLib::String& text) {
     return QDateTime(when->date(), when->time(), QTimeZone::utc()).toLocalTime();
 }
 
-// The creation time of the video's container, else of its first video stream. The file is fed
-// to MediaInfo piece by piece from where it asks to read, so that it skips the frames and any
-// name reaches it (its own opening takes a name in the locale's encoding).
-std::optional<QDateTime> VideoCreated(const QString& path) {
-    platform::OpenFile file;
-    if (file.Open(path, platform::OpenFile::Access::Read) || !file.isRegular()) return std::nullopt;
+// The creation time of the video's container, else of its first video stream, or why the file
+// could not be read. The file is fed to MediaInfo piece by piece from where it asks to read, so
+// that it skips the frames.
+platform::Result<std::optional<QDateTime>> VideoCreated(const platform::ReadOnlyFile& file) {
     MediaInfoLib::MediaInfo info;
     info.Option(__T("ParseSpeed"), __T("0"));
     const auto size = ZenLib::int64u(file.size());
@@ -135,7 +162,8 @@ std::optional<QDateTime> VideoCreated(const QString& path) {
     qint64 offset = 0;
     for (int piece = 0; piece < kMaxPieces && offset < file.size(); ++piece) {
         const qint64 length = std::min(kPiece, file.size() - offset);
-        if (file.ReadAt(offset, buffer.data(), qsizetype(length))) break;
+        if (platform::Failure failure = file.ReadAt(offset, buffer.data(), qsizetype(length)))
+            return failure;
         const size_t status = info.Open_Buffer_Continue(
             reinterpret_cast<const ZenLib::int8u*>(buffer.data()), size_t(length));
         offset += length;
@@ -150,7 +178,7 @@ std::optional<QDateTime> VideoCreated(const QString& path) {
     std::optional<QDateTime> when =
         FromUtc(info.Get(MediaInfoLib::Stream_General, 0, __T("Encoded_Date")));
     if (!when) when = FromUtc(info.Get(MediaInfoLib::Stream_Video, 0, __T("Encoded_Date")));
-    return when;
+    return platform::Result<std::optional<QDateTime>>(when);
 }
 
 }  // namespace
@@ -173,16 +201,27 @@ std::optional<QDateTime> ParseWallClock(const QString& text) {
     return QDateTime(date, time);
 }
 
-MediaFacts ReadMediaFacts(const QString& path, unsigned wanted) {
+int SecondFraction(QStringView digits) {
+    int nanoseconds = 0;
+    int scale = 100000000;
+    for (qsizetype i = 0; i < digits.size() && scale > 0; ++i, scale /= 10) {
+        const QChar c = digits[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        nanoseconds += (c.unicode() - '0') * scale;
+    }
+    return nanoseconds;
+}
+
+platform::Result<MediaFacts> ReadMediaFacts(const platform::ReadOnlyFile& file, const QString& name,
+                                            unsigned wanted) {
     MediaFacts facts;
     if (wanted == 0) return facts;
-    // Only a regular file is handed to the libraries: a FIFO would block them.
-    if (!platform::IsRegularFile(path)) return facts;
     SetUpLibraries();
-    if (IsVideo(path)) {
-        if (wanted & unsigned(MediaFact::Taken)) facts.taken = VideoCreated(path);
-    } else {
-        ReadPhoto(platform::EncodeName(path), wanted, &facts);
+    if (!IsVideo(name)) return ReadPhoto(file, wanted);
+    if (wanted & unsigned(MediaFact::Taken)) {
+        platform::Result<std::optional<QDateTime>> created = VideoCreated(file);
+        if (!created) return created.failure();
+        facts.taken = *created;
     }
     return facts;
 }

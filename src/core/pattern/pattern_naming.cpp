@@ -3,49 +3,22 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <ctime>
+#include <deque>
 #include <functional>
 #include <memory>
 
 #include "core/names/name_parts.h"
-#include "core/pattern/media_facts.h"
-#include "core/tags/audio_tags.h"
-#include "platform/file_times.h"
+#include "core/pattern/target_facts.h"
+#include "platform/file_names.h"
 
 namespace {
 
-struct Needs {
-    unsigned media = 0;  // MediaFact bits
-    bool modified = false;
-    bool tags = false;
-};
-
-Needs NeedsOf(const NamePattern& pattern, PatternOrder order) {
-    const unsigned reads = pattern.Reads();
-    const auto has = [reads](TokenReads what) { return (reads & unsigned(what)) != 0; };
-    Needs needs;
-    if (has(TokenReads::Taken) || order == PatternOrder::Taken)
-        needs.media |= unsigned(MediaFact::Taken);
-    if (has(TokenReads::Camera)) needs.media |= unsigned(MediaFact::Camera);
-    needs.modified = has(TokenReads::Modified) || order == PatternOrder::Modified;
-    needs.tags = has(TokenReads::Tags);
+// The facts the pattern and the order need (TokenReads bits).
+unsigned NeedsOf(const NamePattern& pattern, PatternOrder order) {
+    unsigned needs = pattern.Reads();
+    if (order == PatternOrder::Taken) needs |= unsigned(TokenReads::Taken);
+    if (order == PatternOrder::Modified) needs |= unsigned(TokenReads::Modified);
     return needs;
-}
-
-TargetFacts ReadFacts(const QString& path, const Needs& needs) {
-    TargetFacts facts;
-    if (needs.media != 0) facts.media = ReadMediaFacts(path, needs.media);
-    if (needs.modified) {
-        const platform::Result<std::time_t> when = platform::ModifiedTime(path);
-        if (when)
-            facts.modified = QDateTime::fromSecsSinceEpoch(qint64(*when));
-        else
-            facts.modifiedFailure = when.failure();
-    }
-    if (needs.tags) {
-        if (platform::Result<AudioTags> tags = ReadAudioTags(path)) facts.tags = std::move(*tags);
-    }
-    return facts;
 }
 
 // The base name for one target, or nothing with `failure` set.
@@ -143,64 +116,276 @@ std::vector<qsizetype> NaturalOrder(const QStringList& targets) {
     return order;
 }
 
+// What was read of one target, and which facts that was (TokenReads bits).
+struct PatternFactsCache::Held {
+    struct Kept {
+        TargetFacts facts;
+        unsigned read = 0;
+    };
+    // The names a directory holds, as the counting asks about them.
+    struct DirNames {
+        bool listed = false;     // `names` holds every name; else each name is asked about
+        bool reachable = false;  // the directory could be opened to ask
+        bool foldCase = false;   // the file system takes "A" and "a" for one name
+        QSet<QString> names;     // case folded where foldCase
+    };
+
+    QHash<QString, qsizetype> byTarget;  // into `kept`
+    std::deque<Kept> kept;               // an entry stays where it is as more are added
+    QHash<QString, DirNames> dirs;       // by the directory's part of a target path
+};
+
+PatternFactsCache::PatternFactsCache() : held_(std::make_unique<Held>()) {}
+PatternFactsCache::~PatternFactsCache() = default;
+
+qsizetype PatternFactsCache::size() const {
+    return qsizetype(held_->kept.size());
+}
+
+namespace {
+
+using DirNames = PatternFactsCache::Held::DirNames;
+
+QString SwapCase(const QString& name) {
+    QString swapped = name;
+    for (QChar& c : swapped) c = c.isUpper() ? c.toLower() : c.toUpper();
+    return swapped;
+}
+
+bool HasAsciiLetter(const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+}
+
+// The names of the directory `dirPart`: from `listed` when it holds them, else listed now; a
+// directory that cannot be listed is asked name by name. `own` are names it holds (its targets),
+// to ask the file system about letter case when there is no listing.
+DirNames ReadDirNames(const platform::EntriesBelow& entries, const QString& dirPart,
+                      const platform::ListedNames* listed, const QStringList& own) {
+    DirNames names;
+    const platform::Result<const platform::Directory*> dir = entries.DirectoryOf(dirPart);
+    names.reachable = dir.ok();
+    QByteArray bytes;
+    if (listed) {
+        if (const auto it = listed->constFind(dirPart); it != listed->constEnd()) bytes = *it;
+    }
+    if (bytes.isNull() && dir) {
+        bytes = QByteArray("");  // not null: listed, maybe empty
+        if ((*dir)->VisitNames([&bytes](QByteArrayView name) {
+                bytes += name;
+                bytes += '\0';
+            }) != 0)
+            bytes = QByteArray();
+    }
+    names.listed = !bytes.isNull();
+    if (names.listed) {
+        platform::VisitListedNames(bytes, [&names](QByteArrayView name) {
+            names.names.insert(platform::DecodeName(name.toByteArray()));
+        });
+    }
+    if (!dir) return names;
+    // The file system ignores case when it finds an entry under the swapped case of a name it
+    // holds, and that form is no name of its own.
+    const auto withLetter = [](const auto& list) {
+        const auto it = std::find_if(list.begin(), list.end(), HasAsciiLetter);
+        return it == list.end() ? QString() : *it;
+    };
+    const QString sample = names.listed ? withLetter(names.names) : withLetter(own);
+    if (sample.isEmpty()) return names;
+    const QString swapped = SwapCase(sample);
+    const bool held = names.listed ? names.names.contains(swapped) : own.contains(swapped);
+    names.foldCase = !held && (*dir)->EntryExists(swapped);
+    if (names.foldCase && names.listed) {
+        QSet<QString> folded;
+        folded.reserve(names.names.size());
+        for (const QString& name : std::as_const(names.names)) folded.insert(name.toCaseFolded());
+        names.names = std::move(folded);
+    }
+    return names;
+}
+
+// A point in time to order targets by; the wall clock of a photo is taken as it is written.
+struct Moment {
+    qint64 seconds = 0;
+    int nanoseconds = 0;
+    friend bool operator<(const Moment& a, const Moment& b) {
+        return a.seconds != b.seconds ? a.seconds < b.seconds : a.nanoseconds < b.nanoseconds;
+    }
+    friend bool operator!=(const Moment& a, const Moment& b) { return a < b || b < a; }
+};
+
+std::optional<Moment> MomentOf(const TargetFacts& facts, PatternOrder order) {
+    if (order == PatternOrder::Taken) {
+        if (!facts.media.taken) return std::nullopt;
+        const QDateTime& taken = *facts.media.taken;
+        return Moment{
+            taken.date().toJulianDay() * 86400 + taken.time().msecsSinceStartOfDay() / 1000,
+            facts.media.takenNanoseconds};
+    }
+    if (!facts.modified) return std::nullopt;
+    return Moment{facts.modified->toSecsSinceEpoch(), facts.modifiedNanoseconds};
+}
+
+// How often a naming tells its progress while it reads.
+constexpr qsizetype kProgressEvery = 32;
+
+}  // namespace
+
 std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList& targets,
                                        const NamePattern& pattern, PatternOrder order,
-                                       std::vector<qsizetype>* counted) {
-    std::vector<PatternName> names(size_t(targets.size()));
-    const Needs needs = NeedsOf(pattern, order);
-    std::vector<TargetFacts> facts;
-    facts.reserve(size_t(targets.size()));
-    for (const QString& target : targets) facts.push_back(ReadFacts(dirPath + target, needs));
+                                       std::vector<qsizetype>* counted,
+                                       const PatternNamingAids& aids) {
+    const qsizetype total = targets.size();
+    const auto progress = [&aids, total](qsizetype done) {
+        return !aids.control || !aids.control->progress || aids.control->progress(done, total);
+    };
+    PatternFactsCache ownCache;
+    PatternFactsCache::Held& held = (aids.cache ? *aids.cache : ownCache).held();
+    const platform::EntriesBelow entries(dirPath);
+
+    // The facts, the first asked for first.
+    static const TargetFacts kNoFacts;
+    std::vector<const TargetFacts*> facts(size_t(total), &kNoFacts);
+    const unsigned needs = NeedsOf(pattern, order);
+    if (needs != 0) {
+        std::vector<std::uint8_t> read(size_t(total), 0);
+        qsizetype done = 0;
+        const auto readOne = [&](qsizetype i) {
+            if (i < 0 || i >= total || read[size_t(i)]) return true;
+            read[size_t(i)] = 1;
+            const QString& target = targets[i];
+            auto found = held.byTarget.constFind(target);
+            if (found == held.byTarget.constEnd()) {
+                found = held.byTarget.insert(target, qsizetype(held.kept.size()));
+                held.kept.emplace_back();
+            }
+            PatternFactsCache::Held::Kept& kept = held.kept[size_t(*found)];
+            if (const unsigned missing = needs & ~kept.read) {
+                ReadTargetFacts(entries, target, missing, &kept.facts);
+                kept.read |= missing;
+            }
+            facts[size_t(i)] = &kept.facts;
+            return ++done % kProgressEvery != 0 || progress(done);
+        };
+        if (aids.control) {
+            for (const qsizetype i : aids.control->first)
+                if (!readOne(i)) return {};
+        }
+        for (qsizetype i = 0; i < total; ++i)
+            if (!readOne(i)) return {};
+    }
+    // The end is told once: a reading of a multiple of the step told it already.
+    if ((needs == 0 || total % kProgressEvery != 0) && !progress(total)) return {};
 
     // The targets by directory, each directory in the order of its first target.
     QHash<QString, qsizetype> dirIndex;
+    std::vector<QString> dirParts;
     std::vector<std::vector<qsizetype>> dirs;
-    for (qsizetype i = 0; i < targets.size(); ++i) {
+    for (qsizetype i = 0; i < total; ++i) {
         const QString dirPart = GetDirPart(targets[i]);
         auto it = dirIndex.constFind(dirPart);
         if (it == dirIndex.constEnd()) {
             it = dirIndex.insert(dirPart, qsizetype(dirs.size()));
+            dirParts.push_back(dirPart);
             dirs.emplace_back();
         }
         dirs[size_t(*it)].push_back(i);
     }
 
+    std::vector<PatternName> names(static_cast<size_t>(total));
     const NaturalLess byName(targets);
-    const auto dateOf = [&](qsizetype i) -> const std::optional<QDateTime>& {
-        return order == PatternOrder::Taken ? facts[size_t(i)].media.taken
-                                            : facts[size_t(i)].modified;
-    };
-    for (std::vector<qsizetype>& members : dirs) {
+    std::vector<std::optional<Moment>> moments;
+    if (order != PatternOrder::Name) {
+        moments.reserve(size_t(total));
+        for (qsizetype i = 0; i < total; ++i) moments.push_back(MomentOf(*facts[size_t(i)], order));
+    }
+    for (size_t d = 0; d < dirs.size(); ++d) {
+        std::vector<qsizetype>& members = dirs[d];
         if (order == PatternOrder::Name) {
             // Listed names are mostly in natural order already.
             if (!std::is_sorted(members.begin(), members.end(), std::cref(byName)))
                 std::sort(members.begin(), members.end(), std::cref(byName));
         } else {
-            // Those without a date after the others, by name.
+            // Those without a date after the others; equal times by name.
             std::sort(members.begin(), members.end(), [&](qsizetype a, qsizetype b) {
-                const std::optional<QDateTime>& dateA = dateOf(a);
-                const std::optional<QDateTime>& dateB = dateOf(b);
-                if (dateA.has_value() != dateB.has_value()) return dateA.has_value();
-                if (dateA && *dateA != *dateB) return *dateA < *dateB;
+                const std::optional<Moment>& whenA = moments[size_t(a)];
+                const std::optional<Moment>& whenB = moments[size_t(b)];
+                if (whenA.has_value() != whenB.has_value()) return whenA.has_value();
+                if (whenA && *whenA != *whenB) return *whenA < *whenB;
                 return byName(a, b);
             });
         }
         if (counted) counted->insert(counted->end(), members.begin(), members.end());
+
+        // The base names; a target that gets none takes no number.
+        std::vector<std::optional<QString>> bases(members.size());
+        qint64 position = 0;
+        for (size_t k = 0; k < members.size(); ++k) {
+            const qsizetype i = members[k];
+            bases[k] = BaseName(pattern, dirPath, targets[i], position, *facts[size_t(i)],
+                                &names[size_t(i)].failure);
+            if (bases[k]) ++position;
+        }
+
+        // The new names, each told apart from those given before it and from those held by
+        // entries that keep them: entries outside the batch, and targets that get no name.
+        const QString& dirPart = dirParts[d];
+        const DirNames* dirNames = nullptr;
+        const auto namesOfDir = [&]() -> const DirNames& {
+            if (!dirNames) {
+                auto it = held.dirs.constFind(dirPart);
+                if (it == held.dirs.constEnd()) {
+                    QStringList own;
+                    for (const qsizetype i : members) own.append(GetNamePart(targets[i]));
+                    it =
+                        held.dirs.insert(dirPart, ReadDirNames(entries, dirPart, aids.listed, own));
+                }
+                dirNames = &*it;
+            }
+            return *dirNames;
+        };
+        std::optional<QSet<QString>> named;  // the names of the targets that get one
         QSet<QString> given;
         given.reserve(qsizetype(members.size()));
-        for (size_t position = 0; position < members.size(); ++position) {
-            const qsizetype i = members[position];
-            const QString& target = targets[i];
-            PatternName& name = names[size_t(i)];
-            const std::optional<QString> base = BaseName(pattern, dirPath, target, qint64(position),
-                                                         facts[size_t(i)], &name.failure);
-            if (!base) continue;
-            const QString extension = GetExtension(GetNamePart(target));
-            QString newName = *base + extension;
-            for (int copy = 2; given.contains(newName); ++copy)
-                newName = *base + QLatin1Char('-') + QString::number(copy) + extension;
-            given.insert(newName);
-            name.newName = newName;
+        const auto heldElsewhere = [&](const QString& name, const QString& key) {
+            const DirNames& dir = namesOfDir();
+            if (dir.listed) {
+                if (!dir.names.contains(key)) return false;
+            } else {
+                const platform::Result<const platform::Directory*> at =
+                    entries.DirectoryOf(dirPart);
+                if (!at || !(*at)->EntryExists(name)) return false;
+            }
+            if (!named) {
+                named.emplace();
+                for (size_t k = 0; k < members.size(); ++k) {
+                    if (!bases[k]) continue;
+                    const QString own = GetNamePart(targets[members[k]]);
+                    named->insert(dir.foldCase ? own.toCaseFolded() : own);
+                }
+            }
+            return !named->contains(key);
+        };
+        for (size_t k = 0; k < members.size(); ++k) {
+            if (!bases[k]) continue;
+            const qsizetype i = members[k];
+            const QString oldName = GetNamePart(targets[i]);
+            const QString extension = PatternExtension(oldName);
+            const bool foldCase = namesOfDir().foldCase;
+            QString newName = *bases[k] + extension;
+            for (int copy = 2;; ++copy) {
+                const QString key = foldCase ? newName.toCaseFolded() : newName;
+                // The target's own name is held by no other entry.
+                const bool own = foldCase ? key == oldName.toCaseFolded() : key == oldName;
+                if (!given.contains(key) && (own || !heldElsewhere(newName, key))) {
+                    given.insert(key);
+                    break;
+                }
+                newName = *bases[k] + QLatin1Char('-') + QString::number(copy) + extension;
+            }
+            names[size_t(i)].newName = newName;
         }
     }
     return names;
@@ -208,7 +393,10 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
 
 BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order) {
     return [dirPath, pattern, order](const NamingInput& input) {
-        std::vector<PatternName> named = NameByPattern(dirPath, input.targets, pattern, order);
+        std::vector<PatternName> named =
+            NameByPattern(dirPath, input.targets, pattern, order, nullptr,
+                          PatternNamingAids{input.listed, nullptr, input.control});
+        if (named.size() != size_t(input.targets.size())) return std::vector<TargetName>();
         std::vector<TargetName> names;
         names.reserve(named.size());
         for (qsizetype i = 0; i < input.targets.size(); ++i) {

@@ -8,6 +8,7 @@
 
 #include "core/names/name_parts.h"
 #include "core/pattern/name_pattern.h"
+#include "core/pattern/target_facts.h"
 #include "core/transform/letter_case.h"
 #include "core/transform/remove_spaces.h"
 
@@ -29,14 +30,23 @@ QString DirName(const QString& dirPath, const QString& target) {
     return GetNamePart(full.chopped(full.endsWith(QLatin1Char('/')) ? 1 : 0));
 }
 
-// A tag's text, or nothing when the file's tags cannot be read.
+// A tag's text; nothing when the file holds no tags, why when it could not be read.
 template <typename Field>
-QString TagText(const TokenInput& input, Field field) {
+Result<QString> TagText(const TokenInput& input, Field field) {
+    if (input.facts.tagsFailure) return input.facts.tagsFailure;
     return input.facts.tags ? field(*input.facts.tags) : QString();
 }
 
+// A fact inside a photo or video; why it is missing when the file could not be read.
+Result<QString> MediaText(const TokenInput& input, const QString& text) {
+    if (text.isEmpty() && input.facts.mediaFailure) return input.facts.mediaFailure;
+    return text;
+}
+
 Result<QString> Name(const TokenInput& input) {
-    return StripExtension(GetNamePart(input.target));
+    QString name = GetNamePart(input.target);
+    name.chop(PatternExtension(name).size());
+    return name;
 }
 Result<QString> Dir(const TokenInput& input) {
     return DirName(input.dirPath, input.target);
@@ -46,7 +56,7 @@ Result<QString> Counter(const TokenInput& input) {
 }
 Result<QString> Taken(const TokenInput& input) {
     const std::optional<QDateTime>& taken = input.facts.media.taken;
-    return taken ? FormatDateTime(*taken, input.piece.text) : QString();
+    return MediaText(input, taken ? FormatDateTime(*taken, input.piece.text) : QString());
 }
 Result<QString> Modified(const TokenInput& input) {
     if (!input.facts.modified) {
@@ -56,10 +66,10 @@ Result<QString> Modified(const TokenInput& input) {
     return FormatDateTime(*input.facts.modified, input.piece.text);
 }
 Result<QString> Make(const TokenInput& input) {
-    return input.facts.media.make;
+    return MediaText(input, input.facts.media.make);
 }
 Result<QString> Model(const TokenInput& input) {
-    return input.facts.media.model;
+    return MediaText(input, input.facts.media.model);
 }
 Result<QString> Title(const TokenInput& input) {
     return TagText(input, [](const AudioTags& t) { return t.title; });

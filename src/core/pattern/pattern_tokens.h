@@ -36,12 +36,19 @@ enum class TokenArgument {
     DateFormat,  // {taken:FORMAT}: strftime's %Y %y %m %d %H %M %S %b %B %j %%
 };
 
-/// What the pattern and the order need to know of one target, read once.
+/// What the pattern and the order need to know of one target, read once (see target_facts.h).
 struct TargetFacts {
     MediaFacts media;
-    std::optional<QDateTime> modified;
+    /// Why the photo or video could not be read ("permission denied"); a file read without the
+    /// fact has none.
+    platform::Failure mediaFailure;
+    std::optional<QDateTime> modified;  // to the second
+    int modifiedNanoseconds = 0;        // the fraction of that second
     platform::Failure modifiedFailure;
-    std::optional<AudioTags> tags;  // none when the file's tags cannot be read
+    std::optional<AudioTags> tags;  // none when the file holds no tags that could be read
+    /// Why the file could not be read for its tags, as mediaFailure; a file that was read but is
+    /// not audio of its kind has no failure and no tags.
+    platform::Failure tagsFailure;
 };
 
 /// What a token's value is made from.

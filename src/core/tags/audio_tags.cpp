@@ -404,6 +404,11 @@ Result<AudioTags> ReadAudioTags(const QString& path) {
     return container.read(container, path);
 }
 
+Result<AudioTags> ReadAudioTags(const platform::ReadOnlyFile& file, const QString& name) {
+    const Container& container = ContainerOf(name);
+    return container.read(container, platform::DecodeName(file.LibraryName()));
+}
+
 Result<QString> NameFromTag(const QString& path, TagOrder order, const QString& separator) {
     const Result<AudioTags> tags = ReadAudioTags(path);
     if (!tags) return tags.failure();

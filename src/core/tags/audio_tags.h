@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/tags/id3_tag.h"
+#include "platform/entries_below.h"
 
 enum class TagKind { None, Id3v24, Id3v23, Id3v22, Id3v1, Vorbis, Mp4, Ape };
 
@@ -30,6 +31,10 @@ struct AudioTags {
 /// is not a regular file, is not an audio file of its extension's kind, or (read through its ID3v1
 /// block) is shorter than 128 bytes.
 platform::Result<AudioTags> ReadAudioTags(const QString& path);
+
+/// ReadAudioTags of the open regular file `file`, whose name (and so its kind) is `name`. It is
+/// read through the file held, not through a path, so it is the entry that was opened.
+platform::Result<AudioTags> ReadAudioTags(const platform::ReadOnlyFile& file, const QString& name);
 
 /// The base name the tags give: title, separator, artist (or artist first), each control
 /// character of a value a space (core/names/value_for_name.h). Empty when the file has no title or

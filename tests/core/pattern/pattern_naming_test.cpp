@@ -1,5 +1,9 @@
 #include "core/pattern/pattern_naming.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QtTest>
 #include <ctime>
 
@@ -7,8 +11,10 @@
 #include "core/pattern/media_facts.h"
 #include "core/run/batch_run.h"
 #include "core/run/undo.h"
+#include "platform/faults.h"
 #include "platform/file_times.h"
 #include "support/fake_front_end.h"
+#include "support/fat_mount.h"
 #include "support/photo_fixture.h"
 #include "support/temp_tree.h"
 
@@ -17,16 +23,25 @@ namespace {
 const QString kOriginal = QStringLiteral("|Exif.Photo.DateTimeOriginal=");
 
 // Makes the entries of `files` in `tree`: "NAME" an empty file, "NAME|KEY=VALUE|..." a photo
-// with those values, "NAME|mtime=SECONDS" a file last modified then. Returns the targets.
+// with those values, "NAME|mtime=SECONDS[.FRACTION]" a file last modified then. Returns the
+// targets: every entry but those written "!NAME", which stay outside the batch.
 QStringList MakeFiles(const testing::TempTree& tree, const QStringList& files) {
     QStringList targets;
     for (const QString& file : files) {
         QStringList parts = file.split(QLatin1Char('|'));
-        const QString target = parts.takeFirst();
-        targets.append(target);
+        QString target = parts.takeFirst();
+        if (target.startsWith(QLatin1Char('!')))
+            target.remove(0, 1);
+        else
+            targets.append(target);
         tree.Create({target});
         if (!parts.isEmpty() && parts[0].startsWith(QLatin1String("mtime="))) {
-            platform::SetModifiedTime(tree.path() + target, parts[0].mid(6).toLongLong());
+            const QStringList when = parts[0].mid(6).split(QLatin1Char('.'));
+            const long nanoseconds = when.value(1).leftJustified(9, QLatin1Char('0')).toLong();
+            const struct timespec times[2] = {{0, UTIME_OMIT}, {when[0].toLongLong(), nanoseconds}};
+            if (::utimensat(AT_FDCWD, QFile::encodeName(tree.path() + target).constData(), times,
+                            0) != 0)
+                QTest::qFail("the modified time could not be set", __FILE__, __LINE__);
         } else if (!parts.isEmpty() || target.endsWith(QLatin1String(".jpg"))) {
             testing::MakePhoto(tree.path() + target, parts);
         }
@@ -123,11 +138,53 @@ class PatternNamingTest : public QObject {
             << "{taken}" << byName
             << QStringList{"notes.txt", "plain.jpg", "b.jpg" + kOriginal + "2024:05:01 12:00:00"}
             << QStringList{"*no date taken", "*no date taken", "2024-05-01 12.00.00.jpg"};
-        QTest::newRow("a missing value counts as a target")
-            << "{taken:%Y}_{n}" << byName
-            << QStringList{"a.jpg" + kOriginal + "2024:05:01 12:00:00", "b.txt",
-                           "c.jpg" + kOriginal + "2024:05:01 12:00:00"}
-            << QStringList{"2024_1.jpg", "*no date taken", "2024_3.jpg"};
+        QTest::newRow("a target without a name takes no number")
+            << "{taken:%Y}_{n:3}" << byName
+            << QStringList{"a.jpg", "b.jpg",
+                           "c.jpg", "d.jpg" + kOriginal + "2024:05:01 12:00:00",
+                           "e.txt", "f.jpg" + kOriginal + "2024:05:01 12:00:00"}
+            << QStringList{"*no date taken", "*no date taken", "*no date taken",
+                           "2024_001.jpg",   "*no date taken", "2024_002.jpg"};
+        QTest::newRow("a suffix steps over names held outside the batch")
+            << "{taken:%Y%m%d_%H%M%S}" << byName
+            << QStringList{"!20240501_120000.JPG", "IMG_5.JPG" + kOriginal + "2024:05:01 12:00:00",
+                           "IMG_6.JPG" + kOriginal + "2024:05:01 12:00:00", "!notes.txt"}
+            << QStringList{"20240501_120000-2.JPG", "20240501_120000-3.JPG"};
+        QTest::newRow("a name a target holds is free: kept by its own count")
+            << "{taken:%Y%m%d_%H%M%S}" << byName
+            << QStringList{"IMG_5.JPG" + kOriginal + "2024:05:01 12:00:00",
+                           "20240501_120000.JPG" + kOriginal + "2024:05:01 12:00:00"}
+            << QStringList{"20240501_120000-2.JPG", "20240501_120000.JPG"};
+        QTest::newRow("a name a target holds is free: it moves away")
+            << "{make}" << byName
+            << QStringList{"x.jpg|Exif.Image.Make=y", "y.jpg|Exif.Image.Make=x"}
+            << QStringList{"y.jpg", "x.jpg"};
+        QTest::newRow("a target without a name keeps the name it holds")
+            << "{make}" << byName << QStringList{"Cam.jpg", "a.jpg|Exif.Image.Make=Cam"}
+            << QStringList{"*no camera make", "Cam-2.jpg"};
+        QTest::newRow("a burst in one second: by sub-seconds, not by name")
+            << "{n}" << int(PatternOrder::Taken)
+            << QStringList{"a.jpg" + kOriginal +
+                               "2024:05:01 12:00:00|Exif.Photo.SubSecTimeOriginal=5",
+                           "b.jpg" + kOriginal +
+                               "2024:05:01 12:00:00|Exif.Photo.SubSecTimeOriginal=49",
+                           "c.jpg" + kOriginal + "2024:05:01 12:00:00",
+                           "d.jpg" + kOriginal +
+                               "2024:05:01 12:00:00|Exif.Photo.SubSecTimeOriginal=049 "}
+            << QStringList{"4.jpg", "3.jpg", "1.jpg", "2.jpg"};
+        QTest::newRow("a burst in one second: the XMP date's fraction")
+            << "{n}" << int(PatternOrder::Taken)
+            << QStringList{"a.jpg|Xmp.xmp.CreateDate=2024-05-01T12:00:00.7+02:00",
+                           "b.jpg|Xmp.xmp.CreateDate=2024-05-01T12:00:00.25+02:00"}
+            << QStringList{"2.jpg", "1.jpg"};
+        QTest::newRow("modified in one second: by nanoseconds, then by name")
+            << "{n}" << int(PatternOrder::Modified)
+            << QStringList{"a|mtime=1714557600.5", "b|mtime=1714557600.000000007",
+                           "c|mtime=1714557600.000000007", "d|mtime=1714557600"}
+            << QStringList{"4", "2", "3", "1"};
+        QTest::newRow("a name with a leading dot only has no extension")
+            << "{name}_1" << byName << QStringList{".bashrc", ".config.old", "..x"}
+            << QStringList{".bashrc_1", ".config_1.old", "._1.x"};
         QTest::newRow("fallbacks stand in, with or without an argument")
             << "{taken:%Y|undated} {make|no make}{model|}" << byName
             << QStringList{"notes.txt", "a.jpg|Exif.Image.Make=Canon"}
@@ -136,6 +193,12 @@ class PatternNamingTest : public QObject {
             << "{make}_{model}" << byName
             << QStringList{"a.jpg|Exif.Image.Make=  Canon  |Exif.Image.Model=EOS/5D\tMark II "}
             << QStringList{"Canon_EOS-5D Mark II.jpg"};
+        QTest::newRow("camera make in ISO-8859-1 keeps its letters")
+            << "{make}" << byName << QStringList{"a.jpg|Exif.Image.Make:latin1=Caméra"}
+            << QStringList{"Caméra.jpg"};
+        QTest::newRow("camera make in UTF-8")
+            << "{make}" << byName << QStringList{"a.jpg|Exif.Image.Make=Caméra Ж"}
+            << QStringList{"Caméra Ж.jpg"};
         QTest::newRow("a value of spaces alone is missing")
             << "{make}" << byName << QStringList{"a.jpg|Exif.Image.Make=   "}
             << QStringList{"*no camera make"};
@@ -341,7 +404,8 @@ class PatternNamingTest : public QObject {
     }
 
     // Through the batch run: a missing value is a failing pair of the preview, counted and logged
-    // as the others; the rest is renamed, and the undo gives the names back.
+    // as the others; a name held outside the batch is stepped over; the rest is renamed, and the
+    // undo gives the names back.
     void batchRunPreviewsFailuresAndUndoes() {
         testing::TempTree tree;
         const QStringList targets =
@@ -356,16 +420,13 @@ class PatternNamingTest : public QObject {
         testing::FakeFrontEnd ui;
         const RunResult result = RunBatch(request, ui);
         QCOMPARE(ui.caption, QStringLiteral("Preview (4 item(s) to rename)"));
-        QCOMPARE(ui.previewFailures,
-                 (QStringList{"notes.txt *no date taken",
-                              "IMG_3.jpg >> 2024-05-03 12.00.00.jpg *file exists"}));
-        QCOMPARE(result.renamed, 2);
-        QCOMPARE(result.failed, 2);
-        QCOMPARE(ui.errors, (QStringList{"notes.txt *no date taken",
-                                         "IMG_3.jpg >> 2024-05-03 12.00.00.jpg *file exists"}));
-        QCOMPARE(tree.Entries(),
-                 (QStringList{"2024-05-01 12.00.00.jpg", "2024-05-02 12.00.00.jpg",
-                              "2024-05-03 12.00.00.jpg", "IMG_3.jpg", "notes.txt"}));
+        QCOMPARE(ui.previewFailures, QStringList{"notes.txt *no date taken"});
+        QCOMPARE(result.renamed, 3);
+        QCOMPARE(result.failed, 1);
+        QCOMPARE(ui.errors, QStringList{"notes.txt *no date taken"});
+        QCOMPARE(tree.Entries(), (QStringList{"2024-05-01 12.00.00.jpg", "2024-05-02 12.00.00.jpg",
+                                              "2024-05-03 12.00.00-2.jpg",
+                                              "2024-05-03 12.00.00.jpg", "notes.txt"}));
         testing::FakeFrontEnd undoUi;
         const QStringList headers =
             RenameLog().ReadHeaders().value_or(std::nullopt).value_or(QStringList{});
@@ -374,6 +435,198 @@ class PatternNamingTest : public QObject {
         QCOMPARE(undoUi.errors, QStringList{});
         QCOMPARE(tree.Entries(), (QStringList{"2024-05-03 12.00.00.jpg", "IMG_1.jpg", "IMG_2.jpg",
                                               "IMG_3.jpg", "notes.txt"}));
+    }
+
+    // A file that cannot be read says why, for every value read from it; a readable file
+    // without the value says what it lacks (see names()).
+    void unreadableFileSaysWhy_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("target");  // "gone": not there; "fifo"; "link": to a photo
+        QTest::addColumn<int>("openFault");   // an errno for the opening of the file, or 0
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("date taken, permission denied") << "{taken}"
+                                                       << "p.jpg" << EACCES << "*permission denied";
+        QTest::newRow("camera, permission denied") << "{model}"
+                                                   << "p.jpg" << EACCES << "*permission denied";
+        QTest::newRow("title, permission denied") << "{title}"
+                                                  << "p.jpg" << EACCES << "*permission denied";
+        QTest::newRow("video, permission denied") << "{taken}"
+                                                  << "v.mp4" << EACCES << "*permission denied";
+        QTest::newRow("date taken, gone") << "{taken}"
+                                          << "gone" << 0 << "*no such file or directory";
+        QTest::newRow("title, gone") << "{title}"
+                                     << "gone" << 0 << "*no such file or directory";
+        QTest::newRow("modified, gone")
+            << "{modified}"
+            << "gone" << 0 << "*no modified time: no such file or directory";
+        QTest::newRow("date taken, a FIFO") << "{taken}"
+                                            << "fifo" << 0 << "*not a regular file";
+        QTest::newRow("date taken, a link to a photo is not read through")
+            << "{taken}"
+            << "link" << 0 << "*not a regular file";
+    }
+    void unreadableFileSaysWhy() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, target);
+        QFETCH(int, openFault);
+        QFETCH(QString, expected);
+        testing::TempTree tree;
+        testing::MakePhoto(tree.path() + "p.jpg", {kOriginal.mid(1) + "2024:05:01 12:00:00"});
+        QVERIFY(QFile::copy(QUORVEL_TEST_DATA_DIR "creation-utc.mp4", tree.path() + "v.mp4"));
+        if (target == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(tree.path() + target), 0644), 0);
+        if (target == "link") QVERIFY(QFile::link("p.jpg", tree.path() + target));
+        if (openFault) platform::faults::Arm(platform::faults::Call::FileOpen, 1, openFault);
+        const std::vector<PatternName> names =
+            NameByPattern(tree.path(), {target}, Parsed(pattern), PatternOrder::Name);
+        platform::faults::Clear();
+        QCOMPARE(Outcome(names), QStringList{expected});
+    }
+
+    // Files below their directory are reached as the renames reach them: below a path longer
+    // than the system takes in one call, and never through a symbolic link to a directory.
+    void reachedByDescriptor() {
+        testing::TempTree tree;
+        testing::MakePhoto(tree.path() + "p.jpg",
+                           {kOriginal.mid(1) + "2024:05:01 12:00:00", "Exif.Image.Make=Cam"});
+        const QByteArray photo = testing::ReadFile(tree.path() + "p.jpg");
+        const QString deep = tree.CreateDeep(25, {"p.jpg"}, photo);
+        QVERIFY(tree.path().size() + deep.size() > 4096);
+        tree.Create({"real/"});
+        QVERIFY(QFile::copy(tree.path() + "p.jpg", tree.path() + "real/p.jpg"));
+        QVERIFY(QFile::link("real", tree.path() + "link"));
+        const std::vector<PatternName> names =
+            NameByPattern(tree.path(), {deep + "p.jpg", "link/p.jpg", "real/p.jpg"},
+                          Parsed("{taken:%Y} {make}"), PatternOrder::Modified);
+        QCOMPARE(Outcome(names),
+                 (QStringList{"2024 Cam.jpg", "*a directory of its path is a symbolic link",
+                              "2024 Cam.jpg"}));
+    }
+
+    // The names of the directory come from the listing the targets were collected with when it
+    // is given; a directory that cannot be listed is asked about each name.
+    void namesHeldOutsideTheBatch_data() {
+        QTest::addColumn<bool>("giveListing");
+        QTest::addColumn<bool>("listingFails");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("listed here") << false << false << QStringList{"x-2.jpg", "y.jpg"};
+        QTest::newRow("the listing given, which names y.jpg too")
+            << true << false << QStringList{"x-2.jpg", "y-2.jpg"};
+        QTest::newRow("not listable: asked name by name")
+            << false << true << QStringList{"x-2.jpg", "y.jpg"};
+    }
+    void namesHeldOutsideTheBatch() {
+        QFETCH(bool, giveListing);
+        QFETCH(bool, listingFails);
+        QFETCH(QStringList, expected);
+        testing::TempTree tree;
+        const QStringList targets =
+            MakeFiles(tree, {"!x.jpg", "a.jpg|Exif.Image.Make=x", "b.jpg|Exif.Image.Make=y"});
+        platform::ListedNames listed;
+        listed.insert(QString(), QByteArray("x.jpg\0y.jpg\0a.jpg\0b.jpg\0", 24));
+        PatternNamingAids aids;
+        if (giveListing) aids.listed = &listed;
+        if (listingFails) platform::faults::Arm(platform::faults::Call::ListDirectory, 1, EACCES);
+        const std::vector<PatternName> names = NameByPattern(tree.path(), targets, Parsed("{make}"),
+                                                             PatternOrder::Name, nullptr, aids);
+        platform::faults::Clear();
+        QCOMPARE(Outcome(names), expected);
+    }
+
+    // On a file system that ignores case, a name held in another case is held.
+    void namesHeldInAnotherCaseOnFat() {
+        testing::FatMount fat;
+        if (const QString why = fat.Mount(); !why.isEmpty()) QSKIP(qPrintable(why));
+        QFile held(fat.path() + "20240501_120000.jpg");
+        QVERIFY(held.open(QIODevice::WriteOnly));
+        held.close();
+        testing::MakePhoto(fat.path() + "IMG_5.JPG", {kOriginal.mid(1) + "2024:05:01 12:00:00"});
+        testing::MakePhoto(fat.path() + "IMG_6.JPG", {kOriginal.mid(1) + "2024:05:01 12:00:00"});
+        const std::vector<PatternName> names =
+            NameByPattern(fat.path(), {"IMG_5.JPG", "IMG_6.JPG"}, Parsed("{taken:%Y%m%d_%H%M%S}"),
+                          PatternOrder::Name);
+        QCOMPARE(Outcome(names), (QStringList{"20240501_120000-2.JPG", "20240501_120000-3.JPG"}));
+    }
+
+    // A naming with a cache reads only the facts no naming before it read: a pattern edit that
+    // needs nothing new reads no file (the photos are gone, their dates are still known).
+    void cacheReadsOnlyWhatIsNew() {
+        testing::TempTree tree;
+        const QStringList targets =
+            MakeFiles(tree, {"b.jpg" + kOriginal + "2024:05:01 12:00:00|Exif.Image.Make=Cam",
+                             "a.jpg" + kOriginal + "2024:05:02 12:00:00|Exif.Image.Make=Cam"});
+        PatternFactsCache cache;
+        PatternNamingAids aids;
+        aids.cache = &cache;
+        const auto name = [&](const QString& pattern, PatternOrder order) {
+            return Outcome(
+                NameByPattern(tree.path(), targets, Parsed(pattern), order, nullptr, aids));
+        };
+        QCOMPARE(name("{taken:%d}", PatternOrder::Name), (QStringList{"01.jpg", "02.jpg"}));
+        QCOMPARE(cache.size(), 2);
+        QVERIFY(QFile::remove(tree.path() + "a.jpg"));
+        QVERIFY(QFile::remove(tree.path() + "b.jpg"));
+        QCOMPARE(name("{n}_{taken:%m%d}", PatternOrder::Taken),
+                 (QStringList{"1_0501.jpg", "2_0502.jpg"}));
+        QCOMPARE(name("{make}", PatternOrder::Name),
+                 (QStringList{"*no such file or directory", "*no such file or directory"}));
+        QCOMPARE(cache.size(), 2);
+    }
+
+    // The control hears of the reading every few dozen targets and at its end, stops it, and has
+    // the targets it names first read first.
+    void controlFollowsStopsAndReadsFirst() {
+        testing::TempTree tree;
+        QStringList files;
+        for (int i = 0; i < 40; ++i)
+            files.append(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')) + kOriginal +
+                         "2024:05:01 12:00:00");
+        const QStringList targets = MakeFiles(tree, files);
+        PatternFactsCache cache;
+        NamingControl control;
+        QStringList heard;
+        control.progress = [&heard](qsizetype done, qsizetype total) {
+            heard.append(QStringLiteral("%1/%2").arg(done).arg(total));
+            return true;
+        };
+        PatternNamingAids aids;
+        aids.control = &control;
+        QCOMPARE(
+            NameByPattern(tree.path(), targets, Parsed("{name}"), PatternOrder::Name, nullptr, aids)
+                .size(),
+            size_t(40));
+        QCOMPARE(heard, QStringList{"40/40"});  // nothing to read
+
+        heard.clear();
+        control.first = {39, 38};
+        control.progress = [&heard](qsizetype done, qsizetype total) {
+            heard.append(QStringLiteral("%1/%2").arg(done).arg(total));
+            return false;
+        };
+        aids.cache = &cache;
+        QCOMPARE(NameByPattern(tree.path(), targets, Parsed("{taken:%Y}_{name}"),
+                               PatternOrder::Name, nullptr, aids)
+                     .size(),
+                 size_t(0));
+        QCOMPARE(heard, QStringList{"32/40"});
+        QCOMPARE(cache.size(), 32);
+
+        // What was read before the stop: the two asked for first, then from the start.
+        for (const QString& target : targets) QVERIFY(QFile::remove(tree.path() + target));
+        heard.clear();
+        control.first.clear();
+        control.progress = [&heard](qsizetype done, qsizetype total) {
+            heard.append(QStringLiteral("%1/%2").arg(done).arg(total));
+            return true;
+        };
+        const QStringList outcome = Outcome(NameByPattern(
+            tree.path(), targets, Parsed("{taken:%Y}_{name}"), PatternOrder::Name, nullptr, aids));
+        QCOMPARE(heard, (QStringList{"32/40", "40/40"}));
+        for (int i = 0; i < 40; ++i) {
+            const bool read = i < 30 || i >= 38;
+            QCOMPARE(outcome[i],
+                     read ? QStringLiteral("2024_p%1.jpg").arg(i, 2, 10, QLatin1Char('0'))
+                          : QStringLiteral("*no such file or directory"));
+        }
     }
 
     // A target the pattern names as it is named now needs no rename.
