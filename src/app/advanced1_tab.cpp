@@ -262,7 +262,9 @@ std::optional<ColumnNaming> Advanced1Tab::ColumnNamer() const {
     }
     std::optional<BatchNamer> namer = OperationNamer(liveOp_, liveInsertAt_);
     if (!namer) return std::nullopt;
-    return ColumnNaming{std::move(*namer)};
+    ColumnNaming naming;
+    naming.namer = std::move(*namer);
+    return naming;
 }
 
 void Advanced1Tab::txtComNum_Change() {

@@ -146,6 +146,7 @@ struct LiveColumn::ReadListing {
     std::mutex mutex;
     std::optional<TargetQuery> query;  // what `collected` was collected with
     CollectedTargets collected;
+    PatternFactsCache facts;  // used by the column's one worker thread only
 
     CollectedTargets Collected(const QString& dirPath, const TargetQuery& wanted) {
         const std::lock_guard<std::mutex> lock(mutex);
@@ -381,7 +382,8 @@ void LiveColumn::Start() {
         job.dirPath = scope.dirPath;
         job.targets = targets;
         job.listed = collected.listed;
-        job.namer = request.naming.namer;
+        job.namer = request.naming.namerWithFacts ? request.naming.namerWithFacts(&listing->facts)
+                                                  : request.naming.namer;
         job.order = RenameOrderFor(scope.query);
 
         NamingControl control;

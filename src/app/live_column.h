@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/browse/targets.h"
+#include "core/pattern/pattern_naming.h"
 #include "core/run/batch_run.h"
 
 class QLabel;
@@ -31,6 +32,9 @@ class QWidget;
 /// example of the first names.
 struct ColumnNaming {
     BatchNamer namer;
+    /// When given: the same namer keeping what it reads in the column's cache of the listing,
+    /// so that the next naming of the same entries reads nothing new.
+    std::function<BatchNamer(PatternFactsCache* cache)> namerWithFacts;
     enum class Leading { None, NaturalOrder };
     /// NaturalOrder: the answer carries the first targets in natural order of their names.
     Leading leading = Leading::None;

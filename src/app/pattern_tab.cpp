@@ -267,9 +267,17 @@ platform::Result<BatchNamer> PatternTab::Namer() const {
 }
 
 std::optional<ColumnNaming> PatternTab::ColumnNamer() const {
-    platform::Result<BatchNamer> namer = Namer();
-    if (!namer || host_.CurrentDirPath().isEmpty()) return std::nullopt;
-    return ColumnNaming{std::move(*namer), ColumnNaming::Leading::NaturalOrder};
+    const platform::Result<NamePattern> pattern = ParsePattern(txtPattern->text());
+    const QString dirPath = host_.CurrentDirPath();
+    if (!pattern || dirPath.isEmpty()) return std::nullopt;
+    const PatternOrder order = Order();
+    ColumnNaming naming;
+    naming.namer = PatternNamer(dirPath, *pattern, order);
+    naming.namerWithFacts = [dirPath, pattern = *pattern, order](PatternFactsCache* cache) {
+        return PatternNamer(dirPath, pattern, order, cache);
+    };
+    naming.leading = ColumnNaming::Leading::NaturalOrder;
+    return naming;
 }
 
 void PatternTab::LoadSettings(const cRegistry& reg) {
