@@ -59,14 +59,14 @@ EntriesBelow::EntriesBelow(const QString& dirPath) : root_(dirPath) {}
 
 Result<const Directory*> EntriesBelow::DirectoryOf(QStringView dirPart) const {
     if (dirPart.isEmpty()) {
-        if (!root_.isOpen()) return Failure::OfErrno(root_.error());
+        if (!root_.isOpen()) return root_.failure();
         return &root_;
     }
     if (!kept_ || keptPart_ != dirPart) {
         kept_.emplace(root_, dirPart);
         keptPart_ = dirPart.toString();
     }
-    if (!kept_->isOpen()) return Failure::OfErrno(kept_->error());
+    if (!kept_->isOpen()) return kept_->failure();
     return &*kept_;
 }
 

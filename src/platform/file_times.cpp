@@ -52,7 +52,7 @@ int SetModifiedTime(const QString& path, std::time_t when) {
 }
 
 Result<FileTime> ModifiedTimeAt(const Directory& dir, QStringView name) {
-    if (!dir.isOpen()) return Failure::OfErrno(dir.error());
+    if (!dir.isOpen()) return dir.failure();
     bool encoded = true;
     const QByteArray bytes = EncodeName(name.toString(), &encoded);
     if (!encoded) return Failure::OfErrno(EINVAL);

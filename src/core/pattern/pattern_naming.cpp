@@ -176,7 +176,7 @@ DirNames ReadDirNames(const platform::EntriesBelow& entries, const QString& dirP
         if ((*dir)->VisitNames([&bytes](QByteArrayView name) {
                 bytes += name;
                 bytes += '\0';
-            }) != 0)
+            }))
             bytes = QByteArray();
     }
     names.listed = !bytes.isNull();
