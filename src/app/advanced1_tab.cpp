@@ -20,7 +20,6 @@
 #include "app/tab_host.h"
 #include "app/window_front_end.h"
 #include "core/manual/prompt_session.h"
-#include "core/names/name_parts.h"
 #include "core/transform/char_filter.h"
 #include "core/transform/common_name.h"
 #include "core/transform/insert_text.h"
@@ -218,42 +217,54 @@ void Advanced1Tab::FollowLive(LiveOp op) {
     emit liveRenamingChanged();
 }
 
-std::optional<LiveRename> Advanced1Tab::LiveRenaming() const {
+std::optional<BatchNamer> Advanced1Tab::OperationNamer(LiveOp op, int insertAt) const {
     const Qt::CaseSensitivity caseMode =
         chkCaseSen->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    switch (liveOp_) {
+    switch (op) {
         case LiveOp::CommonName: {
             const std::optional<StartingNumber> start = ParseStartingNumber(txtComNum->text());
-            if (txtComName->text().isEmpty() || !start) return std::nullopt;
-            // Each listed entry is numbered by its place among the targets.
-            return LiveRename{[name = txtComName->text(), start = *start](const QString& target,
-                                                                          qsizetype ordinal) {
-                const StartingNumber at{start.value + ordinal, start.width};
-                return CommonNameTransform(name, at)(target);
-            }};
+            if (!start) return std::nullopt;
+            // The transform numbers the targets as it is called: a new one for every naming.
+            return [name = txtComName->text(), start = *start](const NamingInput& input) {
+                return NamerOf(CommonNameTransform(name, start))(input);
+            };
         }
         case LiveOp::Replace: {
             const QString search = txtReplace[0]->text();
             const QString replacement = txtReplace[1]->text();
             if (search.isEmpty()) return std::nullopt;
-            if (!RegexMode()) return LiveRenameOf(ReplaceTransform(search, replacement, caseMode));
+            if (!RegexMode()) return NamerOf(ReplaceTransform(search, replacement, caseMode));
             if (RegexReplaceError(search, replacement)) return std::nullopt;
-            // A name the matcher gives up on shows no new name here; the run reports it.
-            return LiveRenameOf([namer = RegexReplaceNamer(search, replacement, caseMode)](
-                                    const QString& target) -> std::optional<QString> {
-                TargetName name = namer(target);
-                if (!name || *name == GetNamePart(target)) return std::nullopt;
-                return std::move(*name);
-            });
+            // A name the pattern is too costly for fails with the reason.
+            return NamerOfEach(RegexReplaceNamer(search, replacement, caseMode));
         }
         case LiveOp::Insert:
-            if (txtInsertText->text().isEmpty()) return std::nullopt;
-            return LiveRenameOf(InsertTransform(
-                txtInsertText->text(), liveInsertAt_ == 0 ? InsertAt::Begin : InsertAt::End));
+            return NamerOf(InsertTransform(txtInsertText->text(),
+                                           insertAt == 0 ? InsertAt::Begin : InsertAt::End));
         case LiveOp::None:
             break;
     }
     return std::nullopt;
+}
+
+std::optional<ColumnNaming> Advanced1Tab::ColumnNamer() const {
+    // Only an operation with something typed in its boxes is shown.
+    switch (liveOp_) {
+        case LiveOp::CommonName:
+            if (txtComName->text().isEmpty()) return std::nullopt;
+            break;
+        case LiveOp::Insert:
+            if (txtInsertText->text().isEmpty()) return std::nullopt;
+            break;
+        case LiveOp::Replace:
+        case LiveOp::None:
+            break;
+    }
+    std::optional<BatchNamer> namer = OperationNamer(liveOp_, liveInsertAt_);
+    if (!namer) return std::nullopt;
+    ColumnNaming naming;
+    naming.namer = std::move(*namer);
+    return naming;
 }
 
 void Advanced1Tab::txtComNum_Change() {
@@ -286,10 +297,9 @@ void Advanced1Tab::cmdRemSpace_Click() {
 
 void Advanced1Tab::cmdCommonRename_Click() {
     // The start value and the width are read before the targets are collected.
-    const std::optional<StartingNumber> start = ParseStartingNumber(txtComNum->text());
-    if (!start) return;
-    // A new numbering for every run.
-    host_.RunRenameOperation(CommonNameTransform(txtComName->text(), *start));
+    const std::optional<BatchNamer> namer = OperationNamer(LiveOp::CommonName, 0);
+    if (!namer) return;
+    host_.RunNamingOperation(*namer);
 }
 
 bool Advanced1Tab::RegexMode() const {
@@ -297,25 +307,19 @@ bool Advanced1Tab::RegexMode() const {
 }
 
 void Advanced1Tab::cmdReplace_Click() {
-    const QString search = txtReplace[0]->text();
-    const QString replacement = txtReplace[1]->text();
-    if (search.isEmpty()) return;
-    const Qt::CaseSensitivity caseMode =
-        chkCaseSen->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    if (!RegexMode()) {
-        host_.RunRenameOperation(ReplaceTransform(search, replacement, caseMode));
-        return;
-    }
+    if (txtReplace[0]->text().isEmpty()) return;
     // A pattern that cannot run is refused before any target is collected.
-    if (const platform::Failure refused = RegexReplaceError(search, replacement)) {
-        ShowQuorvelMessage(window(), MessageIcon::Exclamation, refused.Text());
-        return;
+    if (RegexMode()) {
+        if (const platform::Failure refused =
+                RegexReplaceError(txtReplace[0]->text(), txtReplace[1]->text())) {
+            ShowQuorvelMessage(window(), MessageIcon::Exclamation, refused.Text());
+            return;
+        }
     }
-    // A name the pattern is too costly for fails with the reason.
-    host_.RunNamingOperation(NamerOfEach(RegexReplaceNamer(search, replacement, caseMode)));
+    if (const std::optional<BatchNamer> namer = OperationNamer(LiveOp::Replace, 0))
+        host_.RunNamingOperation(*namer);
 }
 
 void Advanced1Tab::cmdInsert_Click(int index) {
-    host_.RunRenameOperation(
-        InsertTransform(txtInsertText->text(), index == 0 ? InsertAt::Begin : InsertAt::End));
+    host_.RunNamingOperation(*OperationNamer(LiveOp::Insert, index));
 }

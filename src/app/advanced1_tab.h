@@ -18,7 +18,7 @@ class Advanced1Tab : public OperationTab {
 
     /// The operation whose inputs the user changed or entered last: common name, replace, or
     /// insert (at the end when the pointer or the focus is on "Insert To The End").
-    std::optional<LiveRename> LiveRenaming() const override;
+    std::optional<ColumnNaming> ColumnNamer() const override;
 
     QCheckBox* chkDirRename = nullptr;  // "&Directory Rename": rename directories only
     QPushButton* cmdRemSpace = nullptr;
@@ -56,6 +56,9 @@ class Advanced1Tab : public OperationTab {
     /// True while "Regular expression" is checked.
     bool RegexMode() const;
     void FollowLive(LiveOp op);
+    /// The namer the button of `op` runs with the inputs as they stand (the insert at
+    /// `insertAt`); nothing when the inputs cannot be used.
+    std::optional<BatchNamer> OperationNamer(LiveOp op, int insertAt) const;
 
     QLabel* comNameLabel_ = nullptr;  // the widest caption: the sections' boxes line up after it
     LiveOp liveOp_ = LiveOp::None;

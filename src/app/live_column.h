@@ -1,133 +1,151 @@
 // The column "New Name" beside the file list of the operation tabs: while the user sets up an
-// operation, it shows the name the operation would give each listed entry and marks a name the
-// rename would refuse, with the reason in the row's tooltip and accessible text. It works out
-// the rows on screen only, after a short pause in typing, and never renames anything; the list of
-// old names keeps its own items, selection and keys, and the column scrolls with it.
+// operation, it shows what the batch would do to each listed entry, as the batch's own preview
+// says it (the new name, or the reason it will fail), row for row beside the old names. The
+// naming runs off the window's thread: the rows on screen come first, a newer input stops an
+// older naming, and a long naming shows its progress and can be stopped. It never renames.
 #pragma once
 
 #include <QAbstractListModel>
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
-#include "core/run/rename_plan.h"
-#include "core/transform/name_transform.h"
+#include "core/browse/targets.h"
+#include "core/pattern/pattern_naming.h"
+#include "core/run/batch_run.h"
 
-class QItemSelectionModel;
 class QLabel;
 class QListView;
+class QProgressBar;
+class QPushButton;
+class QThreadPool;
 class QTimer;
 class QWidget;
 
-/// What an operation tab offers the column: the new name part of one listed entry.
-struct LiveRename {
-    /// `target` is the entry's name as the run gets it, `ordinal` its place among the run's
-    /// targets counted from 0 (for operations that number the targets); nothing when the entry
-    /// keeps its name.
-    std::function<std::optional<QString>(const QString& target, qsizetype ordinal)> newName;
+/// What an operation tab offers the column: the namer its button runs, and whether it shows an
+/// example of the first names.
+struct ColumnNaming {
+    BatchNamer namer;
+    /// When given: the same namer keeping what it reads in the column's cache of the listing,
+    /// so that the next naming of the same entries reads nothing new.
+    std::function<BatchNamer(PatternFactsCache* cache)> namerWithFacts;
+    enum class Leading { None, NaturalOrder };
+    /// NaturalOrder: the answer carries the first targets in natural order of their names.
+    Leading leading = Leading::None;
 };
-
-/// The LiveRename of an operation whose result does not depend on the target's place in the run.
-LiveRename LiveRenameOf(NameTransform transform);
 
 /// Where the shown names would be renamed, as the window's controls say right now.
 struct LiveScope {
     QString dirPath;            // the current directory, ending in "/"
     bool selectedOnly = false;  // "Selected Files Only": only selected entries are targets
-    RenameOrder order = RenameOrder::Forward;
+    TargetQuery query;          // how the targets are collected
 };
 
-/// The new names of the rows of `entries` (a one-column list of names). Rows are worked out when
-/// asked for, or in a batch by Compute(); a duplicate new name is found among the rows of the same
-/// Compute() call.
+/// One answer of the column: the preview of the batch, and which target each row is.
+struct ColumnAnswer {
+    /// Provisional: the rows on screen named alone, before the whole batch is; shown dimmed and
+    /// without marks, since the whole plan may still refuse them or number them otherwise.
+    enum class Extent { Provisional, Whole };
+    Extent extent = Extent::Whole;
+    QStringList targets;
+    BatchPreview preview;  // Whole: the batch's preview
+    /// Provisional: what the namer gave the targets, not yet planned.
+    std::vector<TargetName> names;
+    /// Per row of the file list, its target; -1: not a target. Empty: row k is target k.
+    std::vector<std::int32_t> targetOfRow;
+    std::vector<qsizetype> leading;  // see ColumnNaming::Leading
+
+    /// The outcome of row `row` (Keeps for a row that is not a target).
+    TargetOutcome OutcomeOfRow(int row) const;
+    bool IsTarget(int row) const;
+};
+
+/// The new names of the rows of `entries` (a one-column list of names), from the column's answer.
 class LiveNameModel : public QAbstractListModel {
     Q_OBJECT
   public:
-    /// The reason a row's rename would be refused (a null text when it would not).
+    /// The reason a row's rename would fail (a null text when it would not).
     static constexpr int RefusalRole = Qt::UserRole + 1;
+    /// True for a row of a provisional answer.
+    static constexpr int ProvisionalRole = Qt::UserRole + 2;
 
-    LiveNameModel(QAbstractItemModel* entries, QItemSelectionModel* selection,
-                  QObject* parent = nullptr);
+    explicit LiveNameModel(QAbstractItemModel* entries, QObject* parent = nullptr);
 
-    /// Shows `rename` (or nothing) for `scope`, forgetting every row worked out before.
-    void SetRename(std::optional<LiveRename> rename, const LiveScope& scope);
-    bool Active() const { return rename_.has_value(); }
-    /// Works out the rows `first` to `last` (those on screen) and marks duplicates among them.
-    void Compute(int first, int last);
-    /// Forgets the rows worked out (the selection or the directory changed).
-    void Invalidate();
+    /// Shows `answer`; null empties the column.
+    void SetAnswer(std::shared_ptr<const ColumnAnswer> answer);
+    const ColumnAnswer* Answer() const { return answer_.get(); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
   private:
-    struct Row {
-        bool target = false;  // false: not a target, or it keeps its name
-        QString newName;
-        QString refusal;
-    };
-
-    const Row& RowAt(int row) const;
-    Row Work(int row) const;
-    /// The new name a target entry would get, or nothing (not a target, or keeps its name).
-    std::optional<QString> NewNameOf(int row) const;
-    QString Refusal(int row, const QString& oldName, const QString& newName) const;
-    QString OldName(int row) const;
-    bool IsTarget(int row) const;
-    qsizetype Ordinal(int row) const;
-    int RowNamed(const QString& name) const;
-    void Reset();
-
     QAbstractItemModel* entries_;
-    QItemSelectionModel* selection_;
-    std::optional<LiveRename> rename_;
-    LiveScope scope_;
-    long nameMax_ = 255;
-    mutable QHash<int, Row> rows_;
-    struct NameIndex {
-        QStringList names;                // the listed names
-        std::vector<std::int32_t> table;  // rows by the hash of their names; -1: free
-    };
-    mutable std::optional<NameIndex> byName_;  // built the first time it is needed
-    mutable std::optional<std::vector<std::pair<int, int>>> selected_;  // ranges, in row order
+    std::shared_ptr<const ColumnAnswer> answer_;
 };
 
-/// The column itself: the caption, the list of new names, and its coupling to the list of old
-/// names (scrolling, a pause after a change, the rows on screen).
+/// The column itself: the caption, the list of new names, the progress row below it, and its
+/// coupling to the list of old names (one scroll, level rows, the rows on screen first).
 class LiveColumn : public QObject {
     Q_OBJECT
   public:
-    /// The pause after the last change before the rows on screen are worked out.
+    /// The pause after the last change before the naming starts.
     static constexpr int kPauseMs = 150;
+    /// A naming that runs longer shows its progress and the button that stops it.
+    static constexpr int kProgressAfterMs = 500;
+    /// Batches of more targets name the rows on screen alone first.
+    static constexpr qsizetype kProvisionalAbove = 500;
 
-    /// Builds the caption and the list (children of `parent`) beside `oldNames`. `scope` is asked
-    /// every time the column is worked out.
+    /// Builds the caption, the list and the progress row (children of `parent`) beside
+    /// `oldNames`. `scope` is asked every time a naming starts.
     LiveColumn(QListView* oldNames, std::function<LiveScope()> scope, QWidget* parent);
+    ~LiveColumn() override;
 
     QLabel* caption = nullptr;  // "New Name"
     QListView* list = nullptr;  // lstNewName
     LiveNameModel* model = nullptr;
+    QWidget* status = nullptr;  // the progress row: bar, count, "Stop"
+    QProgressBar* bar = nullptr;
+    QLabel* count = nullptr;
+    QPushButton* stop = nullptr;
 
     /// The operation to show from now on (after the pause); nothing hides the column.
-    void Follow(std::function<std::optional<LiveRename>()> source);
-    /// The operation's inputs, the targets or the listing changed: work the column out again
-    /// after the pause.
+    void Follow(std::function<std::optional<ColumnNaming>()> source);
+    /// The operation's inputs, the targets or the listing changed: name again after the pause.
     void Changed();
+    /// Stops the naming under way; the column stays empty and says it was stopped.
+    void Stop();
+    /// True while a naming runs.
+    bool Busy() const { return running_; }
+    /// Called with every whole answer.
+    std::function<void(const ColumnAnswer&)> onAnswer;
 
   private:
-    void Apply();
-    void ComputeOnScreen();
+    struct ReadListing;
+    void Start();
+    void Answered(quint64 generation, std::shared_ptr<const ColumnAnswer> answer);
+    void Progressed(quint64 generation, qsizetype done, qsizetype total);
+    void ShowProgress();
     void SetShown(bool shown);
+    void Drop();
 
     QListView* oldNames_;
     std::function<LiveScope()> scope_;
-    std::function<std::optional<LiveRename>()> source_;
+    std::function<std::optional<ColumnNaming>()> source_;
     QTimer* pause_ = nullptr;
+    QTimer* slow_ = nullptr;
+    QThreadPool* pool_ = nullptr;  // one thread: one naming at a time
+    std::shared_ptr<std::atomic<quint64>> current_;
+    std::shared_ptr<ReadListing> listing_;  // what was read of the current listing
+    quint64 generation_ = 0;
+    bool running_ = false;
+    bool shown_ = false;
     bool syncing_ = false;
+    qsizetype done_ = 0;
+    qsizetype total_ = 0;
 };

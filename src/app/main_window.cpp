@@ -159,10 +159,13 @@ void Main::BuildFileLists(QWidget* central) {
     liveColumn = new LiveColumn(
         lstFile[1],
         [this] {
-            return LiveScope{CurrentDirPath(), optRename[1]->isChecked(),
-                             RenameOrderFor(OperationQuery())};
+            return LiveScope{CurrentDirPath(), optRename[1]->isChecked(), OperationQuery()};
         },
         filesPane_);
+    liveColumn->onAnswer = [this](const ColumnAnswer& answer) {
+        if (auto* tab = qobject_cast<OperationTab*>(SSTab->currentWidget()))
+            tab->ColumnAnswered(answer);
+    };
 
     // The old and the new names share the width alike (two lists of one size hint); while the
     // new names are hidden, the old ones take it all (a hidden column without a stretch factor
@@ -183,7 +186,11 @@ void Main::BuildFileLists(QWidget* central) {
     auto* pane = new QVBoxLayout(filesPane_);
     pane->setContentsMargins(0, 0, 0, 0);
     pane->addLayout(columns, 1);
-    pane->addWidget(cmdDeselectAll);
+    // The progress of a long naming of the new names stands beside the button while it runs.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(cmdDeselectAll, 1);
+    bottom->addWidget(liveColumn->status, 1);
+    pane->addLayout(bottom);
 }
 
 void Main::BuildTabs(QWidget* central) {
@@ -515,7 +522,7 @@ void Main::FollowLiveTab(int index) {
         liveColumn->Follow(nullptr);
         return;
     }
-    liveColumn->Follow([tab] { return tab->LiveRenaming(); });
+    liveColumn->Follow([tab] { return tab->ColumnNamer(); });
 }
 
 void Main::ShowFilesPane() {

@@ -56,6 +56,7 @@ class Main : public QMainWindow, public TabHost {
     const RenameLog& Log() const override { return log_; }
     std::unique_ptr<RunFrontEnd> MakeFrontEnd() override;
     void RefreshLists() override;
+    QWidget* HostWindow() override { return this; }
 
     /// 0 while "&Simple" is showing, 1 on the other tabs. "&Log/Undo" shows lstFile(1) as the
     /// operation tab before it left it; after "&Simple" it loads it anew.

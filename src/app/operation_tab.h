@@ -30,9 +30,12 @@ class OperationTab : public QWidget {
     /// The operation's controls.
     QWidget* panel = nullptr;
 
-    /// What the tab's operation would do to each listed entry as its inputs stand now, for the
-    /// column beside the file list; nothing while none of its operations has inputs to show.
-    virtual std::optional<LiveRename> LiveRenaming() const { return std::nullopt; }
+    /// The namer of the operation whose inputs the user set up last (the one its button runs),
+    /// for the column beside the file list; nothing while none of its operations has inputs to
+    /// show.
+    virtual std::optional<ColumnNaming> ColumnNamer() const { return std::nullopt; }
+    /// The column's whole answer for ColumnNamer() came.
+    virtual void ColumnAnswered(const ColumnAnswer& answer) { (void)answer; }
 
   signals:
     /// The inputs behind LiveRenaming() changed.

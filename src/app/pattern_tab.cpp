@@ -3,8 +3,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
-#include <QHash>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,12 +21,7 @@
 
 namespace {
 
-// The live column reads the files of at most this many entries for a pattern (or an order) that
-// needs what is inside them; reading more would hold up typing.
-constexpr qsizetype kLiveReadLimit = 2000;
-
-// The example looks at this many entries of the directory, and shows the first few of them.
-constexpr qsizetype kExampleSample = 50;
+// The example shows this many of the first targets.
 constexpr qsizetype kExampleShown = 3;
 
 // Where a filter goes when it is chosen from the menu: into the token that ends just before the
@@ -125,13 +118,8 @@ PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, p
     grid->addWidget(cmdPattern, 5, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
-    // The example follows the typing a moment later, so that a quick typist is not held up.
-    exampleTimer_ = new QTimer(this);
-    exampleTimer_->setSingleShot(true);
-    exampleTimer_->setInterval(150);
-    connect(exampleTimer_, &QTimer::timeout, this, &PatternTab::UpdateExample);
-    connect(txtPattern, &QLineEdit::textChanged, exampleTimer_, qOverload<>(&QTimer::start));
-    connect(cboOrder, &QComboBox::currentIndexChanged, exampleTimer_, qOverload<>(&QTimer::start));
+    // The example comes with the column's answer; a problem with the pattern is told at once.
+    connect(txtPattern, &QLineEdit::textChanged, this, &PatternTab::UpdateExample);
     connect(txtPattern, &QLineEdit::textChanged, this, &OperationTab::liveRenamingChanged);
     connect(cboOrder, &QComboBox::currentIndexChanged, this, &OperationTab::liveRenamingChanged);
     connect(txtPattern, &QLineEdit::returnPressed, this, &PatternTab::cmdPattern_Click);
@@ -278,31 +266,18 @@ platform::Result<BatchNamer> PatternTab::Namer() const {
     return PatternNamer(host_.CurrentDirPath(), *pattern, Order());
 }
 
-std::optional<LiveRename> PatternTab::LiveRenaming() const {
+std::optional<ColumnNaming> PatternTab::ColumnNamer() const {
     const platform::Result<NamePattern> pattern = ParsePattern(txtPattern->text());
     const QString dirPath = host_.CurrentDirPath();
     if (!pattern || dirPath.isEmpty()) return std::nullopt;
-    TargetQuery query = host_.OperationQuery();
-    query.walk = SubdirWalk::CurrentOnly;
-    const QStringList entries = ListEntries(dirPath, query).value_or({});
-    const bool readsFiles =
-        Order() == PatternOrder::Taken || (pattern->Reads() & kReadsInsideFiles) != 0;
-    if (entries.isEmpty() || (readsFiles && entries.size() > kLiveReadLimit)) return std::nullopt;
-    // The pattern names the entries as a whole (counters, same-name suffixes), so they are all
-    // named once, when the column first asks, and the column looks its rows up.
-    const std::vector<PatternName> names = NameByPattern(dirPath, entries, *pattern, Order());
-    QHash<QString, QString> byTarget;
-    byTarget.reserve(entries.size());
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const std::optional<QString>& newName = names[size_t(i)].newName;
-        if (newName && *newName != GetNamePart(entries[i])) byTarget.insert(entries[i], *newName);
-    }
-    return LiveRename{[byTarget = std::move(byTarget)](const QString& target,
-                                                       qsizetype) -> std::optional<QString> {
-        const auto found = byTarget.constFind(target);
-        if (found == byTarget.constEnd()) return std::nullopt;
-        return *found;
-    }};
+    const PatternOrder order = Order();
+    ColumnNaming naming;
+    naming.namer = PatternNamer(dirPath, *pattern, order);
+    naming.namerWithFacts = [dirPath, pattern = *pattern, order](PatternFactsCache* cache) {
+        return PatternNamer(dirPath, pattern, order, cache);
+    };
+    naming.leading = ColumnNaming::Leading::NaturalOrder;
+    return naming;
 }
 
 void PatternTab::LoadSettings(const cRegistry& reg) {
@@ -320,44 +295,42 @@ void PatternTab::SaveSettings(cRegistry& reg) const {
 
 void PatternTab::showEvent(QShowEvent* event) {
     OperationTab::showEvent(event);
-    exampleTimer_->start();
     LoadPresets();  // quorvel-cli may have changed them
 }
 
 void PatternTab::UpdateExample() {
-    exampleTimer_->stop();
     const platform::Result<NamePattern> pattern = ParsePattern(txtPattern->text());
-    if (!pattern) {
-        lbExample->setText(QStringLiteral("Problem: %1").arg(pattern.failure().Text()));
+    if (!pattern) lbExample->setText(tr("Problem: %1").arg(pattern.failure().Text()));
+}
+
+void PatternTab::ColumnAnswered(const ColumnAnswer& answer) {
+    if (answer.targets.isEmpty()) {
+        lbExample->setText(tr("Example: no entry to name here"));
         return;
     }
-    const QString dirPath = host_.CurrentDirPath();
-    TargetQuery query = host_.OperationQuery();
-    query.walk = SubdirWalk::CurrentOnly;
-    const QStringList entries =
-        dirPath.isEmpty() ? QStringList() : ListEntries(dirPath, query).value_or({});
-    if (entries.isEmpty()) {
-        lbExample->setText(QStringLiteral("Example: no entry to name here"));
-        return;
-    }
-    // The first entries in natural order: the counter counts them first when the order is by
-    // name; for an order by date, the dates of a sample of them decide.
-    const std::vector<qsizetype> natural = NaturalOrder(entries);
-    QStringList sample;
-    const qsizetype wanted = Order() == PatternOrder::Name ? kExampleShown : kExampleSample;
-    for (qsizetype k = 0; k < qsizetype(natural.size()) && k < wanted; ++k)
-        sample.append(entries[natural[size_t(k)]]);
-    std::vector<qsizetype> counted;
-    const std::vector<PatternName> names =
-        NameByPattern(dirPath, sample, *pattern, Order(), &counted);
+    // The first targets in natural order of their names, the order the counter counts in by
+    // name; each as the batch would have it.
     QStringList lines;
-    for (qsizetype k = 0; k < qsizetype(counted.size()) && k < kExampleShown; ++k) {
-        const qsizetype i = counted[size_t(k)];
-        const PatternName& name = names[size_t(i)];
-        lines.append(name.newName ? QStringLiteral("%1 \u2192 %2").arg(sample[i], *name.newName)
-                                  : QStringLiteral("%1: %2").arg(sample[i], name.failure));
+    for (qsizetype k = 0; k < qsizetype(answer.leading.size()) && k < kExampleShown; ++k) {
+        const qsizetype i = answer.leading[size_t(k)];
+        const QString& target = answer.targets[i];
+        const TargetOutcome outcome = OutcomeOf(answer.preview, i);
+        switch (outcome.kind) {
+            case TargetOutcome::Keeps:
+                lines.append(QStringLiteral("%1 \u2192 %2").arg(target, GetNamePart(target)));
+                break;
+            case TargetOutcome::Renamed:
+                lines.append(QStringLiteral("%1 \u2192 %2").arg(target, outcome.newName));
+                break;
+            case TargetOutcome::Fails:
+                lines.append(outcome.newName.isEmpty()
+                                 ? QStringLiteral("%1: %2").arg(target, outcome.reason)
+                                 : tr("%1 \u2192 %2 (will fail: %3)")
+                                       .arg(target, outcome.newName, outcome.reason));
+                break;
+        }
     }
-    lbExample->setText(QStringLiteral("Example:\n") + lines.join(QLatin1Char('\n')));
+    lbExample->setText(tr("Example:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
 void PatternTab::cmdPattern_Click() {
@@ -368,11 +341,5 @@ void PatternTab::cmdPattern_Click() {
             QStringLiteral("The pattern cannot be used: %1.").arg(namer.failure().Text()));
         return;
     }
-    // Reading the photos' dates of a large directory takes a moment.
-    host_.RunNamingOperation([&namer](const NamingInput& input) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        std::vector<TargetName> names = (*namer)(input);
-        QGuiApplication::restoreOverrideCursor();
-        return names;
-    });
+    host_.RunNamingOperation(*namer);
 }

@@ -14,7 +14,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class cRegistry;
 
 class PatternTab : public OperationTab {
@@ -25,10 +24,11 @@ class PatternTab : public OperationTab {
     /// The operation the controls describe, or why the pattern is refused.
     platform::Result<BatchNamer> Namer() const;
 
-    /// The names the pattern would give the entries of the current directory, for the column
-    /// beside the file list; nothing while the pattern is refused, or when a directory of many
-    /// entries would have to be read file by file for it (the example still shows the first).
-    std::optional<LiveRename> LiveRenaming() const override;
+    /// The pattern's namer for the column beside the file list; nothing while the pattern is
+    /// refused.
+    std::optional<ColumnNaming> ColumnNamer() const override;
+    /// Shows the first names of the column's answer as the example.
+    void ColumnAnswered(const ColumnAnswer& answer) override;
 
     /// The pattern and the order from the settings ("Pattern", "PatternOrder"), and back.
     void LoadSettings(const cRegistry& reg);
@@ -43,8 +43,8 @@ class PatternTab : public OperationTab {
     /// there. A store that cannot be read is told once, in a message box.
     void LoadPresets();
 
-    /// Shows the first new names of the current directory under the pattern box (or the problem
-    /// with the pattern). Renames nothing.
+    /// Shows the problem with the pattern under the pattern box, if it has one; the first new
+    /// names come with the column's answer. Renames nothing.
     void UpdateExample();
 
     QLineEdit* txtPattern = nullptr;
@@ -68,7 +68,6 @@ class PatternTab : public OperationTab {
     /// Tells a failure of the store in a message box.
     void TellStoreFailure(const platform::Failure& failure);
 
-    QTimer* exampleTimer_ = nullptr;
     PresetStore presets_;
     /// The companion choice of the preset chosen last: kept when it is saved again, until the
     /// Rename frame's check box for companion files gives it.

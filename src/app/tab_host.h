@@ -12,6 +12,8 @@
 #include "core/browse/targets.h"
 #include "core/run/batch_run.h"
 
+class QWidget;
+
 class TabHost {
   public:
     /// The current directory, ending in "/".
@@ -31,12 +33,15 @@ class TabHost {
     virtual std::unique_ptr<RunFrontEnd> MakeFrontEnd() = 0;
     /// Reloads the file list in use from the current directory.
     virtual void RefreshLists() = 0;
+    /// The window the dialogs of a run stand over.
+    virtual QWidget* HostWindow() = 0;
 
     /// True while "&Directory Rename" is checked: operations act on directories.
     bool DirectoryMode() const { return OperationQuery().kind == TargetKind::Directories; }
     /// Runs a renaming operation through the batch run: targets, preview, renames, log, reload.
     RunResult RunRenameOperation(const NameTransform& transform);
     /// The same for an operation that names the targets as a whole, once they are collected.
+    /// The naming runs off the window's thread (PreviewInWorker); the renames on it.
     RunResult RunNamingOperation(const BatchNamer& namer);
 
   protected:

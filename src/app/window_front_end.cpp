@@ -6,7 +6,11 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QScrollBar>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 #include "app/preview.h"
@@ -133,4 +137,71 @@ void WindowFrontEnd::LogChanged() {
 void WindowFrontEnd::RefreshRequested() {
     progress_.reset();
     if (hooks_.refresh) hooks_.refresh();
+}
+
+std::optional<BatchPreview> PreviewInWorker(QWidget* window, const RenameJob& job) {
+    struct Shared {
+        std::atomic<bool> stop{false};
+        std::atomic<bool> finished{false};
+        std::atomic<qsizetype> done{0};
+        std::atomic<qsizetype> total{0};
+        std::optional<BatchPreview> preview;  // written by the worker before `finished`
+    };
+    auto shared = std::make_shared<Shared>();
+    QThreadPool::globalInstance()->start([shared, job] {
+        NamingControl control;
+        control.progress = [&shared](qsizetype done, qsizetype total) {
+            shared->done = done;
+            shared->total = total;
+            return !shared->stop.load();
+        };
+        std::optional<BatchPreview> preview = PreviewBatch(job, &control);
+        if (!shared->stop.load()) shared->preview = std::move(preview);
+        shared->finished = true;
+    });
+
+    // The first moments: the window paints, and what the user does waits until the naming ends.
+    QElapsedTimer since;
+    since.start();
+    while (!shared->finished && since.elapsed() < kNamingProgressAfterMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(2);
+    }
+    if (!shared->finished) {
+        QProgressDialog dialog(window);
+        dialog.setObjectName(QStringLiteral("namingProgress"));
+        dialog.setWindowTitle(QStringLiteral("Quorvel"));
+        dialog.setLabelText(QCoreApplication::translate("WindowFrontEnd", "Reading the files..."));
+        dialog.setAccessibleName(QCoreApplication::translate("WindowFrontEnd", "Naming"));
+        auto* bar = new QProgressBar(&dialog);
+        bar->setFormat(QStringLiteral("%v of %m"));
+        dialog.setBar(bar);
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.setMinimumDuration(0);
+        dialog.setAutoClose(false);
+        dialog.setAutoReset(false);
+        dialog.setRange(0, 0);
+        dialog.show();
+        QEventLoop loop;
+        QTimer tick;
+        tick.setInterval(30);
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            if (shared->finished || dialog.wasCanceled()) {
+                loop.quit();
+                return;
+            }
+            const qsizetype total = shared->total;
+            if (total > 0) {
+                dialog.setMaximum(int(std::min<qsizetype>(total, INT_MAX)));
+                dialog.setValue(int(std::min<qsizetype>(shared->done, INT_MAX)));
+            }
+        });
+        tick.start();
+        loop.exec();
+        if (dialog.wasCanceled()) shared->stop = true;
+    }
+    // A stopped naming ends at its next progress call; its answer is thrown away.
+    while (!shared->finished) QThread::msleep(2);
+    if (shared->stop) return std::nullopt;
+    return std::move(shared->preview);
 }

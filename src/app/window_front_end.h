@@ -61,5 +61,13 @@ class WindowFrontEnd : public RunFrontEnd {
     QElapsedTimer sinceUpdate_;
 };
 
+/// A naming that runs longer shows its progress and can be stopped.
+inline constexpr int kNamingProgressAfterMs = 500;
+
+/// PreviewBatch(job) run off the window's thread: the window paints meanwhile, and after
+/// kNamingProgressAfterMs a window-modal dialog ("namingProgress") shows how many targets are
+/// named, with Cancel to stop. Nothing when it was stopped. The job is copied into the worker.
+std::optional<BatchPreview> PreviewInWorker(QWidget* window, const RenameJob& job);
+
 /// Appends one line to the Errors box, keeping the end in view.
 void AppendErrorsLine(QPlainTextEdit* errors, const QString& line);

@@ -63,7 +63,7 @@ class PatternTabTest : public QObject {
                                                      "\u2192 02 b9.txt\nB10.txt \u2192 03 B10.txt";
         QTest::newRow("by date taken, a failing one said")
             << "{taken:%d}_{n}" << 1
-            << "Example:\nb9.txt \u2192 01_1.txt\na.txt: no date taken\nB10.txt: no date taken";
+            << "Example:\na.txt: no date taken\nb9.txt \u2192 01_1.txt\nB10.txt: no date taken";
         QTest::newRow("a problem with the pattern")
             << "{name" << 0
             << "Problem: unbalanced brace: \"{\" without \"}\" (write {{ for a brace)";

@@ -391,11 +391,12 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
     return names;
 }
 
-BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order) {
-    return [dirPath, pattern, order](const NamingInput& input) {
+BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order,
+                        PatternFactsCache* cache) {
+    return [dirPath, pattern, order, cache](const NamingInput& input) {
         std::vector<PatternName> named =
             NameByPattern(dirPath, input.targets, pattern, order, nullptr,
-                          PatternNamingAids{input.listed, nullptr, input.control});
+                          PatternNamingAids{input.listed, cache, input.control});
         if (named.size() != size_t(input.targets.size())) return std::vector<TargetName>();
         std::vector<TargetName> names;
         names.reserve(named.size());

@@ -71,5 +71,7 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
 /// to case, and names equal so far by their exact text.
 std::vector<qsizetype> NaturalOrder(const QStringList& targets);
 
-/// NameByPattern for the batch run.
-BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order);
+/// NameByPattern for the batch run; with `cache` (which must outlive the namer, and which no
+/// other thread uses while it names), what earlier namings read is not read again.
+BatchNamer PatternNamer(const QString& dirPath, const NamePattern& pattern, PatternOrder order,
+                        PatternFactsCache* cache = nullptr);
