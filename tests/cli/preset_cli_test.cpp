@@ -129,12 +129,12 @@ class PresetCliTest : public QObject {
             << QByteArray("preset save takes NAME and PATTERN (quote them)");
         QTest::newRow("run: no name")
             << QStringList{"preset", "run"} << QByteArray("preset run takes one NAME");
-        QTest::newRow("list: options of save")
-            << QStringList{"preset", "list", "--companions"}
-            << QByteArray("preset list: --order and --companions go with 'preset save'");
-        QTest::newRow("run: options of save")
+        QTest::newRow("list: an option of save")
+            << QStringList{"preset", "list", "--order", "taken"}
+            << QByteArray("preset list: --order goes with 'preset save'");
+        QTest::newRow("run: an option of save")
             << QStringList{"preset", "run", "kept", "--order", "taken"}
-            << QByteArray("preset run: --order and --companions go with 'preset save'");
+            << QByteArray("preset run: --order goes with 'preset save'");
     }
     void refused() {
         QFETCH(QStringList, args);
