@@ -385,6 +385,7 @@ void LiveColumn::Start() {
         job.namer = request.naming.namerWithFacts ? request.naming.namerWithFacts(&listing->facts)
                                                   : request.naming.namer;
         job.order = RenameOrderFor(scope.query);
+        job.companions = scope.companions;
 
         NamingControl control;
         const auto targetOf = [&whole](int r) -> std::int32_t {

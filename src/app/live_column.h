@@ -45,6 +45,7 @@ struct LiveScope {
     QString dirPath;            // the current directory, ending in "/"
     bool selectedOnly = false;  // "Selected Files Only": only selected entries are targets
     TargetQuery query;          // how the targets are collected
+    Companions companions = Companions::Off;  // files that share a target's stem go with it
 };
 
 /// One answer of the column: the preview of the batch, and which target each row is.

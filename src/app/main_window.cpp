@@ -159,7 +159,8 @@ void Main::BuildFileLists(QWidget* central) {
     liveColumn = new LiveColumn(
         lstFile[1],
         [this] {
-            return LiveScope{CurrentDirPath(), optRename[1]->isChecked(), OperationQuery()};
+            return LiveScope{CurrentDirPath(), optRename[1]->isChecked(), OperationQuery(),
+                             CompanionChoice()};
         },
         filesPane_);
     liveColumn->onAnswer = [this](const ColumnAnswer& answer) {
@@ -238,6 +239,7 @@ void Main::BuildTabs(QWidget* central) {
         optRename[2 * k] = frames[k]->allFiles;
         optRename[2 * k + 1] = frames[k]->selectedOnly;
         chkSubdirs[k] = frames[k]->subdirs;
+        chkCompanions[k] = frames[k]->companions;
     }
 }
 
@@ -276,6 +278,15 @@ void Main::ConnectControls() {
         connect(choice, &QRadioButton::toggled, liveColumn, &LiveColumn::Changed);
     for (QCheckBox* copy : chkSubdirs)
         connect(copy, &QCheckBox::toggled, liveColumn, &LiveColumn::Changed);
+    for (QCheckBox* copy : chkCompanions) {
+        connect(copy, &QCheckBox::toggled, this, [this](bool checked) {
+            if (coupling_) return;
+            coupling_ = true;
+            for (QCheckBox* other : chkCompanions) other->setChecked(checked);
+            coupling_ = false;
+        });
+        connect(copy, &QCheckBox::toggled, liveColumn, &LiveColumn::Changed);
+    }
 }
 
 void Main::InstallHints() {
@@ -373,6 +384,7 @@ bool Main::Load(const QString& commandLine) {
     logTab->chkLogging->setChecked(logging.isEmpty() || logging == QLatin1String("1"));
     const QString subdirs = reg.GetValue(QStringLiteral("Subdirs"));
     chkSubdirs[0]->setChecked(!subdirs.isEmpty() && subdirs != QLatin1String("0"));
+    chkCompanions[0]->setChecked(reg.GetValue(QStringLiteral("Companions")) == QLatin1String("1"));
     const QString choice = reg.GetValue(QStringLiteral("optRename"));
     const bool selectedOnly = !choice.isEmpty() && choice != QLatin1String("1");
     optRename[selectedOnly ? 1 : 0]->setChecked(true);
@@ -413,6 +425,8 @@ void Main::Unload() {
                  optRename[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     reg.SetValue(QStringLiteral("Subdirs"),
                  chkSubdirs[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    reg.SetValue(QStringLiteral("Companions"),
+                 chkCompanions[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     if (panelWidth_ > 0) reg.SetValue(QStringLiteral("PanelWidth"), QString::number(panelWidth_));
     reg.CloseKey();
 }
@@ -562,6 +576,11 @@ bool Main::AnySelected() {
     if (lstFile[1]->selectionModel()->hasSelection()) return true;
     ShowQuorvelMessage(this, MessageIcon::Exclamation, QStringLiteral("No files selected."));
     return false;
+}
+
+Companions Main::CompanionChoice() const {
+    const bool files = !advanced1Tab->chkDirRename->isChecked();
+    return files && chkCompanions[0]->isChecked() ? Companions::On : Companions::Off;
 }
 
 TargetQuery Main::OperationQuery() const {

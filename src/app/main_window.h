@@ -51,6 +51,7 @@ class Main : public QMainWindow, public TabHost {
     // TabHost
     QString CurrentDirPath() const override;
     TargetQuery OperationQuery() const override;
+    Companions CompanionChoice() const override;
     std::optional<CollectedTargets> OperationTargets(Listing listing) override;
     Logging LoggingChoice() const override;
     const RenameLog& Log() const override { return log_; }
@@ -72,6 +73,7 @@ class Main : public QMainWindow, public TabHost {
     QLabel* lbMessage = nullptr;
     QRadioButton* optRename[8] = {};
     QCheckBox* chkSubdirs[4] = {};
+    QCheckBox* chkCompanions[4] = {};  // "Companion &files too", kept in step like chkSubdirs
     /// The new names beside lstFile(1) while an operation is being set up.
     LiveColumn* liveColumn = nullptr;
 

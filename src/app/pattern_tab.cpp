@@ -1,6 +1,7 @@
 #include "app/pattern_tab.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -14,6 +15,7 @@
 #include "app/buddy_label.h"
 #include "app/named_button.h"
 #include "app/registry.h"
+#include "app/rename_frame.h"
 #include "app/tab_host.h"
 #include "app/window_front_end.h"
 #include "core/names/name_parts.h"
@@ -141,7 +143,8 @@ PatternOrder PatternTab::Order() const {
 }
 
 PatternChoice PatternTab::Choice() const {
-    return {txtPattern->text(), Order(), companions_};
+    return {txtPattern->text(), Order(),
+            renameFrame->companions->isChecked() ? Companions::On : Companions::Off};
 }
 
 void PatternTab::ShowChoice(const PatternChoice& choice) {
@@ -157,9 +160,7 @@ void PatternTab::ShowChoice(const PatternChoice& choice) {
             cboOrder->setCurrentIndex(2);
             break;
     }
-    // The Rename frame's check box for companion files takes choice.companions here once it is
-    // there; until then the choice is kept for a save.
-    companions_ = choice.companions;
+    renameFrame->companions->setChecked(choice.companions == Companions::On);
 }
 
 void PatternTab::LoadPresets() {

@@ -69,8 +69,5 @@ class PatternTab : public OperationTab {
     void TellStoreFailure(const platform::Failure& failure);
 
     PresetStore presets_;
-    /// The companion choice of the preset chosen last: kept when it is saved again, until the
-    /// Rename frame's check box for companion files gives it.
-    Companions companions_ = Companions::Off;
     bool toldUnreadable_ = false;
 };

@@ -12,10 +12,13 @@ RenameFrame::RenameFrame(int copy, QWidget* parent) : QGroupBox(QStringLiteral("
     selectedOnly->setObjectName(QStringLiteral("optRename(%1)").arg(2 * copy + 1));
     subdirs = new QCheckBox(QStringLiteral("Include Files Within Subdirs"), this);
     subdirs->setObjectName(QStringLiteral("chkSubdirs(%1)").arg(copy));
+    companions = new QCheckBox(tr("Companion &files too"), this);
+    companions->setObjectName(QStringLiteral("chkCompanions(%1)").arg(copy));
     allFiles->setChecked(true);
 
     rows = new QVBoxLayout(this);
     rows->addWidget(allFiles);
     rows->addWidget(selectedOnly);
     rows->addWidget(subdirs);
+    rows->addWidget(companions);
 }

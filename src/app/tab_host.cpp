@@ -15,6 +15,7 @@ RunResult TabHost::RunNamingOperation(const BatchNamer& namer) {
     }
     RenameJob job = MakeBatchJob(CurrentDirPath(), std::move(*collected), namer, LoggingChoice(),
                                  OperationQuery(), Log());
+    job.companions = CompanionChoice();
     const std::unique_ptr<RunFrontEnd> frontEnd = MakeFrontEnd();
     if (job.targets.isEmpty()) return RunBatch(std::move(job), *frontEnd);  // "No file to rename."
     std::optional<BatchPreview> preview = PreviewInWorker(HostWindow(), job);

@@ -24,6 +24,9 @@ class TabHost {
     /// operation ends ("No files selected." was shown). When they were collected from the
     /// directory, their listing is kept as `listing` says.
     virtual std::optional<CollectedTargets> OperationTargets(Listing listing) = 0;
+    /// Whether the files that share a target's stem go with it ("Companion &files too"); always
+    /// off in directory mode.
+    virtual Companions CompanionChoice() const = 0;
     /// Whether renames are written to the rename log ("Log all renames").
     virtual Logging LoggingChoice() const = 0;
     /// The rename log the window writes, lists and undoes from.

@@ -2,6 +2,7 @@
 // preview with its failing pairs, the undo, a refused pattern, the settings, names and hints.
 #include "app/pattern_tab.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +14,11 @@
 #include <QTest>
 #include <memory>
 
+#include "app/advanced1_tab.h"
 #include "app/log_tab.h"
+#include "app/mp3_tab.h"
 #include "app/preview.h"
+#include "app/rename_frame.h"
 #include "core/run/rename_log.h"
 #include "support/photo_fixture.h"
 #include "window_test_support.h"
@@ -185,6 +189,32 @@ class PatternTabTest : public QObject {
         w->findChild<QPushButton*>("cmdUndo")->click();
         QCOMPARE(undo.count, 1);
         QCOMPARE(tree.Entries(), (QStringList{"IMG_10.jpg", "IMG_9.jpg", "notes.txt"}));
+    }
+
+    // "Companion files too": the RAW and both sidecars go with their photo, in the column and in
+    // the run; the check box is one in every Rename frame and kept between runs.
+    void companionsGoWithTheirPhoto() {
+        TempTree tree;
+        tree.Create({"IMG_1.CR2", "IMG_1.xmp", "IMG_1.jpg.xmp", "notes.txt"});
+        testing::MakePhoto(tree.path() + "IMG_1.jpg", {kOriginal + "2024:05:01 12:00:00"});
+        Main* w = Start(tree);
+        QVERIFY(w);
+        w->cbFileMask->setCurrentText("*.jpg");
+        w->cbFileMask->lineEdit()->returnPressed();
+        w->advanced1Tab->renameFrame->companions->setChecked(true);
+        QVERIFY(Tab()->renameFrame->companions->isChecked());
+        Type("p_{n:2}");
+        testing::Previewed seen;
+        testing::ContinuePreview(w, &seen);
+        Tab()->cmdPattern->click();
+        QCOMPARE(seen.oldNames,
+                 (QStringList{"IMG_1.CR2", "IMG_1.jpg", "IMG_1.jpg.xmp", "IMG_1.xmp"}));
+        QCOMPARE(tree.Entries(),
+                 (QStringList{"notes.txt", "p_01.CR2", "p_01.jpg", "p_01.jpg.xmp", "p_01.xmp"}));
+        window_->close();
+        window_ = std::make_unique<Main>();
+        QVERIFY(window_->Load(tree.path()));
+        QVERIFY(window_->mp3Tab->renameFrame->companions->isChecked());
     }
 
     void refusedPatternRenamesNothing() {
