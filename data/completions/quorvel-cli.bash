@@ -7,7 +7,7 @@ _quorvel_cli() {
     local commands="remove-spaces replace insert upper lower cap-first cap-words number swap
         bracket-left bracket-right edit from-csv tag-rename tag-write tag-show pattern preset attributes
         set-time prompt undo log"
-    local options="-C --dir -m --mask -r --subdirs -D --dir-mode -s --select -n --dry-run -y --yes
+    local options="-C --dir -m --mask -r --subdirs -D --dir-mode --companions -s --select -n --dry-run -y --yes
         --no-log --separator -h --help --version"
     COMPREPLY=()
     # bash splits "--dir=DIR" into "--dir", "=" and "DIR".
@@ -70,7 +70,7 @@ _quorvel_cli() {
             fi ;;
         tag-rename | tag-write | pattern) own="--order" ;;
         preset)
-            own="--order --companions"
+            own="--order"
             if ((COMP_CWORD == at + 1)) && [[ $cur != -* ]]; then
                 mapfile -t COMPREPLY < <(compgen -W "save list run delete" -- "$cur")
                 return
