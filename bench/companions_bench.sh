@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Names 10,000 small JPEG photos by when they were taken, each with a RAW beside it (a copy of
+# the photo under .CR2) and an XMP sidecar, with --companions, against the same job on the photos
+# alone: the companions should cost well under half as much again. Each run gets a fresh copy;
+# the best of the rounds is printed with the ratio.
+#
+#   bench/companions_bench.sh [QUORVEL_CLI] [FILES] [ROUNDS]
+#
+# exiv2 is installed from Debian here when missing (it writes the photos' dates).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cli=$(realpath "${1:-build/src/quorvel-cli}")
+files=${2:-10000}
+rounds=${3:-3}
+
+if ! command -v exiv2 >/dev/null; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends exiv2 \
+        >/dev/null
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+
+cp tests/data/tiny.jpg "$work/template.jpg"
+exiv2 -M"set Exif.Photo.DateTimeOriginal 2000:01:01 00:00:00" "$work/template.jpg"
+mkdir "$work/alone" "$work/together"
+perl -e '
+    use POSIX qw(strftime);
+    my ($template, $alone, $together, $n) = @ARGV;
+    open(my $in, "<:raw", $template) or die; local $/; my $bytes = <$in>; close $in;
+    my $at = index($bytes, "2000:01:01 00:00:00"); die "no date" if $at < 0;
+    for my $i (0 .. $n - 1) {
+        my $date = strftime("%Y:%m:%d %H:%M:%S", gmtime(1714564800 + $i * 37));
+        substr($bytes, $at, 19) = $date;
+        for my $path (sprintf("%s/IMG_%05d.JPG", $alone, $i),
+                      sprintf("%s/IMG_%05d.JPG", $together, $i),
+                      sprintf("%s/IMG_%05d.CR2", $together, $i)) {
+            open(my $out, ">:raw", $path) or die; print $out $bytes; close $out;
+        }
+        open(my $xmp, ">", sprintf("%s/IMG_%05d.xmp", $together, $i)) or die;
+        print $xmp "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>\n"; close $xmp;
+    }' "$work/template.jpg" "$work/alone" "$work/together" "$files"
+echo "$files photos; with companions: $(ls "$work/together" | wc -l) files; best of $rounds rounds"
+
+now() { date +%s.%N; }
+declare -A best
+run() {
+    local name=$1 from=$2; shift 2
+    rm -rf "$work/run" "$XDG_DATA_HOME"
+    cp -r "$work/$from" "$work/run"
+    sync
+    local start end took
+    start=$(now)
+    (cd "$work/run" && "$@" >/dev/null 2>"$work/err") || { cat "$work/err"; exit 1; }
+    end=$(now)
+    took=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
+    if [ -z "${best[$name]:-}" ] ||
+        awk -v t="$took" -v b="${best[$name]}" 'BEGIN { exit !(t < b) }'; then
+        best[$name]=$took
+    fi
+}
+
+for ((round = 0; round < rounds; ++round)); do
+    run alone alone "$cli" -y pattern '{taken:%Y%m%d_%H%M%S}'
+    run companions together "$cli" -y -m '*.JPG' --companions pattern '{taken:%Y%m%d_%H%M%S}'
+done
+printf '%-12s %8s %8s\n' job seconds "/ alone"
+for name in alone companions; do
+    printf '%-12s %8s %8.2f\n' "$name" "${best[$name]}" \
+        "$(awk -v t="${best[$name]}" -v b="${best[alone]}" 'BEGIN { print t / b }')"
+done
