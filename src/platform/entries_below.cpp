@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/faults.h"
+#include "platform/file_io.h"
 #include "platform/file_names.h"
 #include "platform/sys_error.h"
 
@@ -41,18 +42,7 @@ Failure ReadOnlyFile::LibraryNameFailure() const {
 }
 
 Failure ReadOnlyFile::ReadAt(qint64 offset, char* data, qsizetype size) const {
-    if (fd_ < 0) return Failure::OfErrno(EBADF);
-    if (const int injected = faults::Next(faults::Call::FileRead))
-        return Failure::OfErrno(injected);
-    qsizetype done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd_, data + done, size_t(size - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Failure::OfErrno(errno);
-        if (n == 0) return Failure::OfErrno(EIO);  // the file shrank under us
-        done += n;
-    }
-    return {};
+    return ReadFullyAt(fd_, offset, data, size);
 }
 
 EntriesBelow::EntriesBelow(const QString& dirPath) : root_(dirPath) {}

@@ -49,19 +49,23 @@ Failure OpenFile::Open(const QString& path, Access access) {
     return {};
 }
 
-Failure OpenFile::ReadAt(qint64 offset, char* data, qsizetype size) const {
-    if (fd_ < 0) return Failure::OfErrno(EBADF);
+Failure ReadFullyAt(int fd, qint64 offset, char* data, qsizetype size) {
+    if (fd < 0) return Failure::OfErrno(EBADF);
     if (const int injected = faults::Next(faults::Call::FileRead))
         return Failure::OfErrno(injected);
     qsizetype done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(fd_, data + done, size_t(size - done), off_t(offset + done));
+        const ssize_t n = ::pread(fd, data + done, size_t(size - done), off_t(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return Failure::OfErrno(errno);
         if (n == 0) return Failure::OfErrno(EIO);  // the file shrank under us
         done += n;
     }
     return {};
+}
+
+Failure OpenFile::ReadAt(qint64 offset, char* data, qsizetype size) const {
+    return ReadFullyAt(fd_, offset, data, size);
 }
 
 Failure OpenFile::WriteAt(qint64 offset, const QByteArray& bytes) {

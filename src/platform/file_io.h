@@ -48,4 +48,8 @@ class OpenFile {
 /// The whole content of the file at `path`, or the error number it could not be read with.
 Result<QByteArray> ReadWholeFile(const QString& path);
 
+/// Reads `size` bytes at `offset` of the open file `fd` (a FileRead fault kind); a file that ends
+/// before them fails with EIO.
+Failure ReadFullyAt(int fd, qint64 offset, char* data, qsizetype size);
+
 }  // namespace platform
