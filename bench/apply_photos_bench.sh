@@ -13,32 +13,14 @@ build=$(realpath "${1:-build}")
 files=${2:-10000}
 rounds=${3:-3}
 
-if ! command -v exiv2 >/dev/null; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends exiv2 \
-        >/dev/null
-fi
+source bench/photos.sh
+need_exiv2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen
 
-# One photo with a date taken, then copies a little apart, the date's bytes patched in place.
-cp tests/data/tiny.jpg "$work/template.jpg"
-exiv2 -M"set Exif.Photo.DateTimeOriginal 2000:01:01 00:00:00" "$work/template.jpg"
-mkdir "$work/photos"
-perl -e '
-    use POSIX qw(strftime);
-    my ($template, $dir, $n) = @ARGV;
-    open(my $in, "<:raw", $template) or die; local $/; my $bytes = <$in>; close $in;
-    my $at = index($bytes, "2000:01:01 00:00:00"); die "no date" if $at < 0;
-    for my $i (0 .. $n - 1) {
-        my $date = strftime("%Y:%m:%d %H:%M:%S", gmtime(1714564800 + $i * 37));
-        substr($bytes, $at, 19) = $date;
-        open(my $out, ">:raw", sprintf("%s/IMG_%05d.JPG", $dir, $i)) or die;
-        print $out $bytes; close $out;
-    }' "$work/template.jpg" "$work/photos" "$files"
+make_photos "$work" "$work/photos" "$files"
 
 cli_best=
 for _ in $(seq "$rounds"); do

@@ -13,36 +13,14 @@ cli=$(realpath "${1:-build/src/quorvel-cli}")
 files=${2:-10000}
 rounds=${3:-3}
 
-if ! command -v exiv2 >/dev/null; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends exiv2 \
-        >/dev/null
-fi
+source bench/photos.sh
+need_exiv2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 
-cp tests/data/tiny.jpg "$work/template.jpg"
-exiv2 -M"set Exif.Photo.DateTimeOriginal 2000:01:01 00:00:00" "$work/template.jpg"
-mkdir "$work/alone" "$work/together"
-perl -e '
-    use POSIX qw(strftime);
-    my ($template, $alone, $together, $n) = @ARGV;
-    open(my $in, "<:raw", $template) or die; local $/; my $bytes = <$in>; close $in;
-    my $at = index($bytes, "2000:01:01 00:00:00"); die "no date" if $at < 0;
-    for my $i (0 .. $n - 1) {
-        my $date = strftime("%Y:%m:%d %H:%M:%S", gmtime(1714564800 + $i * 37));
-        substr($bytes, $at, 19) = $date;
-        for my $path (sprintf("%s/IMG_%05d.JPG", $alone, $i),
-                      sprintf("%s/IMG_%05d.JPG", $together, $i),
-                      sprintf("%s/IMG_%05d.CR2", $together, $i)) {
-            open(my $out, ">:raw", $path) or die; print $out $bytes; close $out;
-        }
-        open(my $xmp, ">", sprintf("%s/IMG_%05d.xmp", $together, $i)) or die;
-        print $xmp "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>\n"; close $xmp;
-    }' "$work/template.jpg" "$work/alone" "$work/together" "$files"
+make_photos "$work" "$work/alone" "$files" "$work/together"
 echo "$files photos; with companions: $(ls "$work/together" | wc -l) files; best of $rounds rounds"
 
 now() { date +%s.%N; }
