@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 #include <iostream>
@@ -239,6 +240,10 @@ Answer AskToContinue(const QString& question) {
     return reply == QLatin1String("y") || reply == QLatin1String("yes") ? Answer::Yes : Answer::No;
 }
 
+QString Tr(const char* text) {
+    return QCoreApplication::translate("cli", text);
+}
+
 CommandError UsageError(const QString& text) {
     return {platform::Failure::OfText(text), kUsage};
 }
@@ -282,7 +287,7 @@ bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
     willFail_ = failing > 0;
     QString question = request.caption;
     if (failing > 0) {
-        question += QStringLiteral(": %1 will be renamed, %2 will fail")
+        question += Tr(": %1 will be renamed, %2 will fail")
                         .arg(qsizetype(request.pairs.size() + request.unnamed.size()) - failing)
                         .arg(failing);
     }
@@ -405,7 +410,7 @@ CommandStatus RunRename(const Context& context, const NameTransform& transform) 
 
 CommandStatus RunNaming(const Context& context, const BatchNamer& namer) {
     if (context.companions == Companions::On && context.query.kind == TargetKind::Directories)
-        return UsageError(QStringLiteral("--companions goes with files, not with --dir-mode"));
+        return UsageError(Tr("--companions goes with files, not with --dir-mode"));
     TerminalFrontEnd frontEnd(context.confirm);
     bool unread = false;
     platform::Result<CollectedTargets, CommandError> collected =

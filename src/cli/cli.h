@@ -176,6 +176,9 @@ inline int WithUnread(int status, bool unread) {
 }
 
 /// Runs a renaming operation through the batch run and maps its result to an exit status.
+/// `text` in the user's language (the command line's translation context).
+QString Tr(const char* text);
+
 CommandStatus RunRename(const Context& context, const NameTransform& transform);
 /// The same for an operation that names the targets as a whole, once they are collected.
 CommandStatus RunNaming(const Context& context, const BatchNamer& namer);

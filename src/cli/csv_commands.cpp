@@ -11,10 +11,6 @@
 namespace cli {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("cli", text);
-}
-
 // The bytes of the list: the file `path`, or standard input for "-".
 platform::Result<QByteArray> ReadList(const QString& path) {
     if (path != QLatin1String("-")) return platform::ReadWholeFile(path);

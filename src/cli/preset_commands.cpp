@@ -8,10 +8,6 @@
 namespace cli {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("cli", text);
-}
-
 const QString kSubWords = QStringLiteral("save, list, run, delete");
 
 CommandError NoSuchPreset(const QString& name) {
