@@ -10,6 +10,7 @@ packages=(
   fuse3 fusefat dosfstools attr
   desktop-file-utils appstream groff-base zsh fish
   libtag1-dev python3-mutagen libexiv2-dev libmediainfo-dev libicu-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
 )
 
 missing=()

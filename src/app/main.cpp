@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "platform/file_names.h"
+#include "platform/translations.h"
 
 namespace {
 
@@ -22,11 +23,17 @@ const char kHelp[] =
     "Qt's own options are taken too, e.g. -platform NAME or -style NAME. The same operations\n"
     "run from a terminal or a script with quorvel-cli (see quorvel-cli --help).\n";
 
+QStringList Catalogs() {
+    return {QStringLiteral("quorvel_core"), QStringLiteral("quorvel_app")};
+}
+
 // --help and --version are answered before the window's application is made, so that they work
 // without a display.
 bool AnswerOnTerminal(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+            QCoreApplication terminal(argc, argv);
+            platform::InstallTranslations(Catalogs());
             std::fputs(kHelp, stdout);
             return true;
         }
@@ -43,6 +50,7 @@ bool AnswerOnTerminal(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (AnswerOnTerminal(argc, argv)) return 0;
     QApplication app(argc, argv);
+    platform::InstallTranslations(Catalogs());
     Q_INIT_RESOURCE(quorvel_icons);
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/quorvel-48.png"));
