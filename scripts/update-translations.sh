@@ -7,6 +7,7 @@
 #   scripts/update-translations.sh          updates the catalogs of every language there is
 #   scripts/update-translations.sh fr       also starts the catalogs of French
 #   TRANSLATIONS_DIR=DIR scripts/...        works on the catalogs in DIR (the check uses a copy)
+#   PARTS="cli" scripts/...                 updates only the catalogs of those parts
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${TRANSLATIONS_DIR:-$root/translations}
@@ -27,7 +28,7 @@ for ts in "$dir"/quorvel_core_*.ts; do
 done
 
 for lang in $(printf '%s\n' "${languages[@]}" | sort -u); do
-  for part in core cli app; do
+  for part in ${PARTS:-core cli app}; do
     # Locations are left out, so that a catalog changes only when its texts do.
     # shellcheck disable=SC2086
     "$lupdate" -silent -locations none -no-obsolete -no-ui-lines -tr-function-alias tr+=Tr \
