@@ -20,6 +20,8 @@ expected=(
     share/fish/vendor_completions.d/quorvel-cli.fish
     share/doc/quorvel/copyright
     share/doc/quorvel/changelog.gz
+    share/quorvel/translations/quorvel_core_de.qm
+    share/quorvel/translations/quorvel_cli_de.qm
 )
 if [ -n "${QUORVEL_GUI:-}" ]; then
     expected+=(
@@ -30,6 +32,7 @@ if [ -n "${QUORVEL_GUI:-}" ]; then
         "share/icons/hicolor/scalable/apps/$id.svg"
         "share/icons/hicolor/48x48/apps/$id.png"
         "share/icons/hicolor/256x256/apps/$id.png"
+        share/quorvel/translations/quorvel_app_de.qm
     )
 fi
 for file in "${expected[@]}"; do
@@ -44,6 +47,13 @@ done
 for gz in share/man/man1/*.gz share/doc/quorvel/changelog.gz; do
     gzip -t "$root"/$gz 2>/dev/null || fail "$gz is not gzip"
 done
+# The installed programs find their catalogs: in German the help is not the English one.
+for program in bin/quorvel-cli bin/quorvel; do
+    [ -e "$root/$program" ] || continue
+    english=$(env -u LC_ALL -u LC_MESSAGES LANGUAGE=en "$root/$program" --help 2>&1)
+    german=$(env -u LC_ALL -u LC_MESSAGES LANGUAGE=de "$root/$program" --help 2>&1)
+    [ -n "$english" ] && [ "$german" != "$english" ] || fail "installed $program --help is not in German"
+done
 grep -q "^quorvel ($QUORVEL_VERSION)" <(gzip -dc "$root/share/doc/quorvel/changelog.gz") ||
     fail "the changelog does not start with version $QUORVEL_VERSION"
 
@@ -54,8 +64,10 @@ if [ -n "${QUORVEL_GUI:-}" ]; then
     for line in "Exec=quorvel %f" "Icon=$id" "MimeType=inode/directory;" "Type=Application"; do
         grep -qxF "$line" "$entry" || fail "$id.desktop lacks '$line'"
     done
+    grep -q '^Comment\[de\]=.' "$entry" || fail "$id.desktop has no German comment"
     metainfo=$root/share/metainfo/$id.metainfo.xml
     out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+    grep -q '<summary xml:lang="de">.' "$metainfo" || fail "the metainfo has no German summary"
     grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $id.desktop"
