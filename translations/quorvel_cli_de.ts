@@ -47,11 +47,11 @@
     <name>cli</name>
     <message>
         <source>--companions goes with files, not with --dir-mode</source>
-        <translation>--companions gilt für Dateien, nicht mit --dir-mode</translation>
+        <translation>--companions gilt für Dateien und nicht zusammen mit --dir-mode</translation>
     </message>
     <message>
         <source>from-csv takes one FILE (- for standard input)</source>
-        <translation>from-csv nimmt eine DATEI (- für die Standardeingabe)</translation>
+        <translation>from-csv erwartet eine DATEI (- für die Standardeingabe)</translation>
     </message>
     <message>
         <source>from-csv renames the entries its list names: --mask, --subdirs, --dir-mode and --select do not apply</source>
@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>preset save: --order takes name, taken or modified, got &apos;%1&apos;</source>
-        <translation>preset save: --order nimmt name, taken oder modified, erhalten: &apos;%1&apos;</translation>
+        <translation>preset save: --order erwartet name, taken oder modified, angegeben: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>preset save takes NAME and PATTERN (quote them)</source>
-        <translation>preset save nimmt NAME und MUSTER (in Anführungszeichen)</translation>
+        <translation>preset save erwartet NAME und MUSTER (in Anführungszeichen)</translation>
     </message>
     <message>
         <source>preset save: %1</source>
@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>preset takes one of: %1</source>
-        <translation>preset nimmt eines von: %1</translation>
+        <translation>preset erwartet eines von: %1</translation>
     </message>
     <message>
         <source>preset takes one of: %1; got &apos;%2&apos;</source>
-        <translation>preset nimmt eines von: %1; erhalten: &apos;%2&apos;</translation>
+        <translation>preset erwartet eines von: %1; angegeben: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>preset %1: --order goes with &apos;preset save&apos;</source>
@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>preset list takes no NAME</source>
-        <translation>preset list nimmt keinen NAME</translation>
+        <translation>preset list erwartet keinen NAME</translation>
     </message>
     <message>
         <source>preset %1 takes one NAME</source>
-        <translation>preset %1 nimmt einen NAME</translation>
+        <translation>preset %1 erwartet einen NAME</translation>
     </message>
     <message>
         <source>keep a pattern with its --order and --companions under NAME (the window&apos;s
@@ -313,11 +313,11 @@ geändert).
     </message>
     <message>
         <source>Waiting for another Quorvel to finish writing the rename log... (Ctrl+C gives up)</source>
-        <translation>Warte, bis ein anderes Quorvel das Umbenennungsprotokoll fertig geschrieben hat... (Strg+C gibt auf)</translation>
+        <translation>Warten, bis ein anderes Quorvel das Schreiben des Umbenennungsprotokolls beendet hat... (Strg+C bricht ab)</translation>
     </message>
     <message>
         <source>%1 takes no arguments, got &apos;%2&apos;</source>
-        <translation>%1 nimmt keine Argumente, erhalten: &apos;%2&apos;</translation>
+        <translation>%1 erwartet keine Argumente, angegeben: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>the directory name is empty</source>
@@ -325,7 +325,7 @@ geändert).
     </message>
     <message>
         <source>%1: no such directory</source>
-        <translation>%1: kein solches Verzeichnis</translation>
+        <translation>%1: Verzeichnis nicht gefunden</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not in the list of %2 (directories)</source>
@@ -345,7 +345,7 @@ geändert).
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>Option %1 braucht einen Wert</translation>
+        <translation>Option %1 erfordert einen Wert</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -370,11 +370,11 @@ geändert).
     </message>
     <message>
         <source>%1 needs one of --created and --modified</source>
-        <translation>%1 braucht eine der Optionen --created und --modified</translation>
+        <translation>%1 erfordert eine der Optionen --created und --modified</translation>
     </message>
     <message>
         <source>%1 needs --date YYYY-MM-DD (or MM/DD/YYYY) and --time HH:MM[:SS] (or &quot;HH:MM:SS AM|PM&quot;)</source>
-        <translation>%1 braucht --date JJJJ-MM-TT (oder MM/TT/JJJJ) und --time HH:MM[:SS] (oder &quot;HH:MM:SS AM|PM&quot;)</translation>
+        <translation>%1 erfordert --date JJJJ-MM-TT (oder MM/TT/JJJJ) und --time HH:MM[:SS] (oder &quot;HH:MM:SS AM|PM&quot;)</translation>
     </message>
     <message>
         <source>Setting times</source>
@@ -481,11 +481,11 @@ die Eingabe (Strg+D).</translation>
     </message>
     <message>
         <source>log takes one of: path, show, clear</source>
-        <translation>log nimmt eines von: path, show, clear</translation>
+        <translation>log erwartet eines von: path, show, clear</translation>
     </message>
     <message>
         <source>log takes one of: path, show, clear; got &apos;%1&apos;</source>
-        <translation>log nimmt eines von: path, show, clear; erhalten: &apos;%1&apos;</translation>
+        <translation>log erwartet eines von: path, show, clear; angegeben: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>list the logged operations, oldest first: number, header and how many entries
@@ -496,7 +496,7 @@ die Eingabe (Strg+D).</translation>
     </message>
     <message>
         <source>undo takes &apos;list&apos; or an operation number</source>
-        <translation>undo nimmt &apos;list&apos; oder eine Vorgangsnummer</translation>
+        <translation>undo erwartet &apos;list&apos; oder eine Vorgangsnummer</translation>
     </message>
     <message>
         <source>where the rename log is; print it; empty it (asked first, as a rename is:
@@ -518,11 +518,11 @@ die Eingabe (Strg+D).</translation>
     </message>
     <message>
         <source>edit: no temporary file can be made: %1</source>
-        <translation>edit: es lässt sich keine temporäre Datei anlegen: %1</translation>
+        <translation>edit: eine temporäre Datei lässt sich nicht anlegen: %1</translation>
     </message>
     <message>
         <source>edit takes only --from FILE, got &apos;%1&apos;</source>
-        <translation>edit nimmt nur --from DATEI, erhalten: &apos;%1&apos;</translation>
+        <translation>edit erwartet nur --from DATEI, angegeben: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>edit: the file name is empty</source>
@@ -573,11 +573,11 @@ die Eingabe (Strg+D).</translation>
     </message>
     <message>
         <source>%1: --order takes title-artist or artist-title, got &apos;%2&apos;</source>
-        <translation>%1: --order nimmt title-artist oder artist-title, erhalten: &apos;%2&apos;</translation>
+        <translation>%1: --order erwartet title-artist oder artist-title, angegeben: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 needs --order title-artist or --order artist-title</source>
-        <translation>%1 braucht --order title-artist oder --order artist-title</translation>
+        <translation>%1 erfordert --order title-artist oder --order artist-title</translation>
     </message>
     <message>
         <source>%1 works on files, not in directory mode (-D)</source>
@@ -626,11 +626,11 @@ die Eingabe (Strg+D).</translation>
     </message>
     <message>
         <source>pattern takes one PATTERN (quote it)</source>
-        <translation>pattern nimmt ein MUSTER (in Anführungszeichen)</translation>
+        <translation>pattern erwartet ein MUSTER (in Anführungszeichen)</translation>
     </message>
     <message>
         <source>pattern: --order takes name, taken or modified, got &apos;%1&apos;</source>
-        <translation>pattern: --order nimmt name, taken oder modified, erhalten: &apos;%1&apos;</translation>
+        <translation>pattern: --order erwartet name, taken oder modified, angegeben: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>pattern [--order name|taken|modified] PATTERN</source>
@@ -656,7 +656,7 @@ preset delete NAME</translation>
     </message>
     <message>
         <source>replace takes SEARCH and, optionally, REPLACEMENT</source>
-        <translation>replace nimmt SUCHTEXT und, wahlweise, ERSATZ</translation>
+        <translation>replace erwartet SUCHTEXT und optional ERSATZ</translation>
     </message>
     <message>
         <source>replace: the search text is empty</source>
@@ -668,11 +668,11 @@ preset delete NAME</translation>
     </message>
     <message>
         <source>insert takes one TEXT (quote it when it holds spaces)</source>
-        <translation>insert nimmt einen TEXT (in Anführungszeichen, wenn er Leerzeichen enthält)</translation>
+        <translation>insert erwartet einen TEXT (in Anführungszeichen, wenn er Leerzeichen enthält)</translation>
     </message>
     <message>
         <source>insert needs --at begin or --at end</source>
-        <translation>insert braucht --at begin oder --at end</translation>
+        <translation>insert erfordert --at begin oder --at end</translation>
     </message>
     <message>
         <source>insert: the text cannot hold &quot;/&quot;: a new name is one name, not a path</source>
@@ -680,11 +680,11 @@ preset delete NAME</translation>
     </message>
     <message>
         <source>number takes no arguments, got &apos;%1&apos; (the name goes with --name)</source>
-        <translation>number nimmt keine Argumente, erhalten: &apos;%1&apos; (der Name gehört zu --name)</translation>
+        <translation>number erwartet keine Argumente, angegeben: &apos;%1&apos; (der Name gehört zu --name)</translation>
     </message>
     <message>
         <source>number: --start takes 1 to %1 digits, such as 001, got &apos;%2&apos;</source>
-        <translation>number: --start nimmt 1 bis %1 Ziffern, etwa 001, erhalten: &apos;%2&apos;</translation>
+        <translation>number: --start erwartet 1 bis %1 Ziffern, etwa 001, angegeben: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>number: the name cannot hold &quot;/&quot;: a new name is one name, not a path</source>
