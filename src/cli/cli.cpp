@@ -13,18 +13,23 @@
 #include "platform/file_names.h"
 
 namespace cli {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-const char kUsageHead[] =
+const char kUsageHead[] = QT_TRANSLATE_NOOP(
+    "cli",
     "Usage: quorvel-cli [OPTIONS] COMMAND [ARGUMENTS]\n"
     "\n"
     "Renames the files (or directories) of a directory in one batch. Every batch shows its\n"
     "preview first (OLD >> NEW, one pair a line), renames nothing that exists already, and is\n"
     "written to the rename log, from which it can be undone ('quorvel-cli undo list').\n"
-    "\n";
+    "\n");
 
 // The run options, which every command takes.
-const char kRunOptions[] =
+const char kRunOptions[] = QT_TRANSLATE_NOOP(
+    "cli",
     "Which entries:\n"
     "  -C, --dir DIR       work in DIR (default: the current directory)\n"
     "  -m, --mask MASK     only files matching MASK; * is any run of characters, ? one\n"
@@ -46,19 +51,21 @@ const char kRunOptions[] =
     "\n"
     "Without --yes or --dry-run the preview is printed and \"Continue? [y/N]\" is asked on a\n"
     "terminal; without a terminal nothing is renamed. So it is for tag-write, attributes and\n"
-    "set-time, which print each entry's change as \"ENTRY: CHANGE\" (and cannot be undone).\n";
+    "set-time, which print each entry's change as \"ENTRY: CHANGE\" (and cannot be undone).\n");
 
-const char kExitStatus[] =
+const char kExitStatus[] = QT_TRANSLATE_NOOP(
+    "cli",
     "Exit status: 0 done (also when nothing needed doing), 1 done but some entries failed or\n"
     "a directory could not be read, 2 a usage or input error (nothing changed), 3 not confirmed\n"
-    "(nothing changed).\n";
+    "(nothing changed).\n");
 
 const char kExamples[] =
-    "Examples:\n"
-    "  quorvel-cli -C ~/Music -m '*.mp3' --dry-run remove-spaces\n"
-    "  quorvel-cli -C ~/Music -m '*.mp3' --yes remove-spaces\n"
-    "  quorvel-cli undo list\n"
-    "  quorvel-cli undo 3\n";
+    QT_TRANSLATE_NOOP("cli",
+                      "Examples:\n"
+                      "  quorvel-cli -C ~/Music -m '*.mp3' --dry-run remove-spaces\n"
+                      "  quorvel-cli -C ~/Music -m '*.mp3' --yes remove-spaces\n"
+                      "  quorvel-cli undo list\n"
+                      "  quorvel-cli undo 3\n");
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
@@ -69,26 +76,31 @@ std::vector<Command> AllCommands() {
     return all;
 }
 
+// A command's synopsis as the help shows it: a translation may break a long one into lines, the
+// lines after the first indented under it.
+QString SynopsisLines(const QString& synopsis) {
+    return QString(synopsis).replace(QLatin1Char('\n'), QLatin1String("\n    "));
+}
+
 // The help of the whole program: what it does, the run options, every command, the exit status.
 void PrintHelp(const std::vector<Command>& commands) {
-    QString text = QString::fromLatin1(kUsageHead) + QString::fromLatin1(kRunOptions) +
-                   QLatin1String("\nCommands:\n");
+    QString text =
+        Tr(kUsageHead) + Tr(kRunOptions) + QLatin1Char('\n') + Tr("Commands:") + QLatin1Char('\n');
     for (const Command& c : commands) {
-        text += QLatin1String("  ") + c.synopsis + QLatin1Char('\n');
+        text += QLatin1String("  ") + SynopsisLines(c.synopsis) + QLatin1Char('\n');
         text += QLatin1String("      ") + c.summary + QLatin1Char('\n');
     }
-    text += QLatin1Char('\n') + QString::fromLatin1(kExitStatus) + QLatin1Char('\n') +
-            QString::fromLatin1(kExamples);
+    text += QLatin1Char('\n') + Tr(kExitStatus) + QLatin1Char('\n') + Tr(kExamples);
     OutputLines().Text(text, TextForm::Own).ToOut();
 }
 
 // The help of one command ("quorvel-cli pattern --help"): its line and summary as the program's
 // help gives them, the run options it takes, the exit status.
 void PrintCommandHelp(const Command& command) {
-    const QString text = QLatin1String("Usage: quorvel-cli [OPTIONS] ") + command.synopsis +
-                         QLatin1String("\n      ") + command.summary + QLatin1String("\n\n") +
-                         QString::fromLatin1(kRunOptions) + QLatin1Char('\n') +
-                         QString::fromLatin1(kExitStatus);
+    const QString text =
+        Tr("Usage: quorvel-cli [OPTIONS] %1").arg(SynopsisLines(command.synopsis)) +
+        QLatin1String("\n      ") + command.summary + QLatin1String("\n\n") + Tr(kRunOptions) +
+        QLatin1Char('\n') + Tr(kExitStatus);
     OutputLines().Text(text, TextForm::Own).ToOut();
 }
 
@@ -233,15 +245,20 @@ void PrintLogBytes(const QByteArray& bytes) {
 
 Answer AskToContinue(const QString& question) {
     if (!::isatty(STDIN_FILENO)) return Answer::NoTerminal;
-    OutputLines().Unended(question + QLatin1String(" Continue? [y/N] ")).ToError();
+    OutputLines().Unended(Tr("%1 Continue? [y/N] ").arg(question)).ToError();
     std::string answer;
     std::getline(std::cin, answer);
     const QString reply = QString::fromStdString(answer).trimmed().toLower();
-    return reply == QLatin1String("y") || reply == QLatin1String("yes") ? Answer::Yes : Answer::No;
+    QStringList yes{QStringLiteral("y"), QStringLiteral("yes")};
+    yes += Tr("y yes",
+              "the answers that mean yes to \"Continue? [y/N]\", in lower case, separated "
+              "by spaces; y and yes are taken in every language")
+               .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return yes.contains(reply) ? Answer::Yes : Answer::No;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("cli", text);
+QString Tr(const char* text, const char* disambiguation, qsizetype n) {
+    return QCoreApplication::translate("cli", text, disambiguation, int(n));
 }
 
 CommandError UsageError(const QString& text) {
@@ -255,8 +272,8 @@ CommandError CommandFailure(const QString& text) {
 int Report(const CommandError& error) {
     OutputLines lines;
     if (error.status == kUsage) {
-        lines.Line(QStringLiteral("quorvel-cli: %1").arg(error.failure.Text()))
-            .Line(QStringLiteral("Try 'quorvel-cli --help' for more."));
+        lines.Line(u"quorvel-cli: %1"_s.arg(error.failure.Text()))
+            .Line(Tr("Try 'quorvel-cli --help' for more."));
     } else {
         lines.Line(error.failure.Text());
     }
@@ -287,11 +304,14 @@ bool TerminalFrontEnd::ConfirmPreview(const PreviewRequest& request) {
     willFail_ = failing > 0;
     QString question = request.caption;
     if (failing > 0) {
-        question += Tr(": %1 will be renamed, %2 will fail")
-                        .arg(qsizetype(request.pairs.size() + request.unnamed.size()) - failing)
-                        .arg(failing);
+        const qsizetype renamed =
+            qsizetype(request.pairs.size() + request.unnamed.size()) - failing;
+        question += cli::Tr(": %1, %2", "the question's counts: N will be renamed, N will fail")
+                        .arg(cli::Tr("%n will be renamed", nullptr, renamed),
+                             cli::Tr("%n will fail", nullptr, failing));
     }
-    return Confirmed(question, QStringLiteral("rename"));
+    return Confirmed(question, cli::Tr("Not confirmed: standard input is not a terminal (use --yes "
+                                       "to rename, --dry-run to only look)."));
 }
 
 bool TerminalFrontEnd::ConfirmChanges(const ChangesRequest& request) {
@@ -300,10 +320,12 @@ bool TerminalFrontEnd::ConfirmChanges(const ChangesRequest& request) {
     for (const TargetChange& change : request.changes)
         lines.Line(change.target + QLatin1String(": ") + change.change);
     lines.ToOut();
-    return Confirmed(request.caption, QStringLiteral("change them"));
+    return Confirmed(request.caption,
+                     cli::Tr("Not confirmed: standard input is not a terminal (use --yes to "
+                             "change them, --dry-run to only look)."));
 }
 
-bool TerminalFrontEnd::Confirmed(const QString& caption, const QString& yesDoes) {
+bool TerminalFrontEnd::Confirmed(const QString& caption, const QString& noTerminal) {
     switch (confirm_) {
         case Confirm::Yes:
             return true;
@@ -316,9 +338,7 @@ bool TerminalFrontEnd::Confirmed(const QString& caption, const QString& yesDoes)
         case Answer::Yes:
             return true;
         case Answer::NoTerminal:
-            PrintError(QStringLiteral("Not confirmed: standard input is not a terminal "
-                                      "(use --yes to %1, --dry-run to only look).")
-                           .arg(yesDoes));
+            PrintError(noTerminal);
             break;
         case Answer::No:
             break;
@@ -342,22 +362,23 @@ bool TerminalFrontEnd::ReportProgress(qsizetype done, qsizetype total) {
 }
 
 void TerminalFrontEnd::SayStopped(Logging logging) {
-    QString text = QStringLiteral("Stopped by Ctrl+C: %1 of %2 entries done.")
-                       .arg(progress_.done())
-                       .arg(progress_.total());
-    if (logging == Logging::On) {
-        text += QStringLiteral(
-            " The batch is in the rename log and can be undone ('quorvel-cli undo list').");
-    }
-    ShowMessage(MessageIcon::Exclamation, text);
+    // The count in the text is the batch's size; the entries done come in as %1.
+    const QString text =
+        logging == Logging::On
+            ? cli::Tr(
+                  "Stopped by Ctrl+C: %1 of %n entries done. The batch is in the rename log "
+                  "and can be undone ('quorvel-cli undo list').",
+                  nullptr, progress_.total())
+            : cli::Tr("Stopped by Ctrl+C: %1 of %n entries done.", nullptr, progress_.total());
+    ShowMessage(MessageIcon::Exclamation, text.arg(progress_.done()));
 }
 
 bool TerminalFrontEnd::WaitingForLog() {
     progress_.Clear();
     if (!saidWaiting_) {
         PrintError(
-            QStringLiteral("Waiting for another Quorvel to finish writing the rename "
-                           "log... (Ctrl+C gives up)"));
+            cli::Tr("Waiting for another Quorvel to finish writing the rename log... "
+                    "(Ctrl+C gives up)"));
         saidWaiting_ = true;
     }
     return true;
@@ -425,7 +446,7 @@ CommandStatus RunNaming(const Context& context, const BatchNamer& namer) {
 }
 
 CommandError NoArguments(const QString& command, const QString& word) {
-    return UsageError(QStringLiteral("%1 takes no arguments, got '%2'").arg(command, word));
+    return UsageError(Tr("%1 takes no arguments, got '%2'").arg(command, word));
 }
 
 namespace {
@@ -443,17 +464,16 @@ CommandStatus RunCommandLine(const std::vector<Command>& commands, const QString
                 PrintHelp(commands);
             return kDone;
         case Shortcut::Version:
-            OutputLines().Line(QStringLiteral("Quorvel " QUORVEL_VERSION)).ToOut();
+            OutputLines().Line(QStringLiteral("Quorvel " QUORVEL_VERSION)).ToOut();  // notr
             return kDone;
         case Shortcut::None:
             break;
     }
     Context context = line.context;
     const QString& dir = line.dir;
-    if (dir.isEmpty()) return UsageError(QStringLiteral("the directory name is empty"));
+    if (dir.isEmpty()) return UsageError(Tr("the directory name is empty"));
     const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(dir));
-    if (!platform::IsDirectory(absolute))
-        return UsageError(QStringLiteral("%1: no such directory").arg(dir));
+    if (!platform::IsDirectory(absolute)) return UsageError(Tr("%1: no such directory").arg(dir));
     context.dirPath = CurrentDirPath(absolute);
 
     if (!context.selected.isEmpty()) {
@@ -465,11 +485,11 @@ CommandStatus RunCommandLine(const std::vector<Command>& commands, const QString
         const QStringList& listed = *entries;
         for (const QString& chosen : context.selected) {
             if (!listed.contains(chosen)) {
-                return UsageError(QStringLiteral("'%1' is not in the list of %2 (%3)")
-                                      .arg(chosen, context.dirPath,
-                                           context.query.kind == TargetKind::Directories
-                                               ? QStringLiteral("directories")
-                                               : QStringLiteral("mask ") + context.query.mask));
+                return UsageError(context.query.kind == TargetKind::Directories
+                                      ? Tr("'%1' is not in the list of %2 (directories)")
+                                            .arg(chosen, context.dirPath)
+                                      : Tr("'%1' is not in the list of %2 (mask %3)")
+                                            .arg(chosen, context.dirPath, context.query.mask));
             }
         }
         QStringList ordered;

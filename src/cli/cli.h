@@ -158,8 +158,9 @@ void PrintLogBytes(const QByteArray& bytes);
 
 enum class Answer { Yes, No, NoTerminal };
 
-/// Asks `question` followed by " Continue? [y/N] " on the terminal and reads the answer; without
-/// a terminal on standard input nothing is asked.
+/// Asks `question` followed by " Continue? [y/N] " on the terminal and reads the answer: "y" and
+/// "yes" (in any letter case) are Yes in every language, as are the user's language's own words
+/// for it ("j", "ja"); anything else is No. Without a terminal on standard input nothing is asked.
 Answer AskToContinue(const QString& question);
 
 /// The targets of the context, as the window's "Rename" frame would give them, their listing kept
@@ -175,10 +176,13 @@ inline int WithUnread(int status, bool unread) {
     return unread && status == kDone ? kFailed : status;
 }
 
-/// Runs a renaming operation through the batch run and maps its result to an exit status.
-/// `text` in the user's language (the command line's translation context).
-QString Tr(const char* text);
+/// `text` in the user's language (the command line's translation context "cli"). `disambiguation`
+/// tells two uses of one English text apart for the translator; a text with "%n" says the count
+/// `n` in it, in the plural form the language gives that count. Called from a member function,
+/// it is written `cli::Tr`, so that the text lands in the context "cli" of the catalog.
+QString Tr(const char* text, const char* disambiguation = nullptr, qsizetype n = -1);
 
+/// Runs a renaming operation through the batch run and maps its result to an exit status.
 CommandStatus RunRename(const Context& context, const NameTransform& transform);
 /// The same for an operation that names the targets as a whole, once they are collected.
 CommandStatus RunNaming(const Context& context, const BatchNamer& namer);
@@ -193,7 +197,7 @@ CommandStatus RunPatternChoice(const Context& context, const PatternChoice& choi
 class TerminalFrontEnd : public RunFrontEnd {
   public:
     /// `action` names the work on the progress line ("Renaming", "Setting attributes").
-    explicit TerminalFrontEnd(Confirm confirm, const QString& action = QStringLiteral("Renaming"))
+    explicit TerminalFrontEnd(Confirm confirm, const QString& action = cli::Tr("Renaming"))
         : confirm_(confirm), progress_(action) {}
     bool ConfirmPreview(const PreviewRequest& request) override;
     /// Every change to standard output as "TARGET: CHANGE", then as ConfirmPreview.
@@ -212,8 +216,8 @@ class TerminalFrontEnd : public RunFrontEnd {
 
   private:
     /// --yes goes on, --dry-run does not; otherwise "CAPTION. Continue? [y/N]" is asked on a
-    /// terminal, and without one nothing is done (use --yes to `yesDoes`).
-    bool Confirmed(const QString& caption, const QString& yesDoes);
+    /// terminal, and without one nothing is done and `noTerminal` is said.
+    bool Confirmed(const QString& caption, const QString& noTerminal);
 
     Confirm confirm_;
     TerminalProgress progress_;

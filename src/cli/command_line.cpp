@@ -89,7 +89,7 @@ CommandError ParseError(const QCommandLineParser& parser, const QStringList& arg
                 break;
             }
         }
-        return UsageError(prefix + QStringLiteral("unknown option '%1'").arg(word));
+        return UsageError(prefix + Tr("unknown option '%1'").arg(word));
     }
     // A value can only be missing after the last word.
     const QString last = args.value(args.size() - 1);
@@ -98,8 +98,7 @@ CommandError ParseError(const QCommandLineParser& parser, const QStringList& arg
                                                 [&last](const QCommandLineOption& option) {
                                                     return option.names().contains(last.mid(2));
                                                 });
-        return UsageError((own ? prefix : QString()) +
-                          QStringLiteral("option %1 needs a value").arg(last));
+        return UsageError((own ? prefix : QString()) + Tr("option %1 needs a value").arg(last));
     }
     QString text = parser.errorText();
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
@@ -124,12 +123,11 @@ platform::Result<CommandLine, CommandError> ParseCommandLine(const QStringList& 
     if (!head.parse(QStringList{kProgram} + args)) return ParseError(head, args, nullptr);
     if (head.isSet(QStringLiteral("help"))) return ShortcutLine(Shortcut::Help);
     if (head.isSet(QStringLiteral("version"))) return ShortcutLine(Shortcut::Version);
-    if (head.positionalArguments().isEmpty()) return UsageError(QStringLiteral("no command given"));
+    if (head.positionalArguments().isEmpty()) return UsageError(Tr("no command given"));
     const QString name = head.positionalArguments().first();
     const auto command = std::find_if(commands.begin(), commands.end(),
                                       [&name](const Command& c) { return c.name == name; });
-    if (command == commands.end())
-        return UsageError(QStringLiteral("unknown command '%1'").arg(name));
+    if (command == commands.end()) return UsageError(Tr("unknown command '%1'").arg(name));
 
     // Then the whole line with the command's own options as well.
     QCommandLineParser parser;

@@ -42,7 +42,7 @@ CommandStatus FromCsv(const Context& context, const CommandArgs& args) {
             Tr("from-csv: %1: %2; nothing was renamed").arg(shown, changes.failure().Text()));
     }
     if (changes->pairs.empty()) {
-        PrintError(QStringLiteral("None of the file(s) required rename."));
+        PrintError(Tr("None of the file(s) required rename."));
         return kDone;
     }
     RenameJob job;
@@ -62,7 +62,7 @@ CommandStatus FromCsv(const Context& context, const CommandArgs& args) {
 std::vector<Command> CsvCommands() {
     return {
         {.name = QStringLiteral("from-csv"),
-         .synopsis = QStringLiteral("from-csv FILE"),
+         .synopsis = Tr("from-csv FILE", "synopsis: the command and option names stay"),
          .summary = Tr(
              "rename by a list of pairs: each line of FILE (- for standard input) holds the old\n"
              "      name (a path below DIR) and the new name (a name only), separated by a comma,\n"

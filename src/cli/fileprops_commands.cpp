@@ -39,7 +39,7 @@ CommandStatus Attributes(const Context& context, const CommandArgs& args) {
     bool unread = false;
     const auto targets = CollectContextTargets(context, Listing::Drop, &unread);
     if (!targets) return targets.failure();
-    TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting attributes"));
+    TerminalFrontEnd frontEnd(context.confirm, Tr("Setting attributes"));
     const AttributesResult result =
         ApplyAttributes({context.dirPath, targets->targets, bits}, frontEnd);
     return WithUnread(StatusOf(result.status, result.failed, frontEnd), unread);
@@ -50,10 +50,10 @@ CommandStatus SetTime(const Context& context, const CommandArgs& args) {
     const bool created = args.isSet(QStringLiteral("created"));
     const bool modified = args.isSet(QStringLiteral("modified"));
     if (created == modified)
-        return UsageError(QStringLiteral("%1 needs one of --created and --modified").arg(command));
+        return UsageError(Tr("%1 needs one of --created and --modified").arg(command));
     if (!args.isSet(QStringLiteral("date")) || !args.isSet(QStringLiteral("time"))) {
-        return UsageError(QStringLiteral("%1 needs --date YYYY-MM-DD (or MM/DD/YYYY) and --time "
-                                         "HH:MM[:SS] (or \"HH:MM:SS AM|PM\")")
+        return UsageError(Tr("%1 needs --date YYYY-MM-DD (or MM/DD/YYYY) and --time HH:MM[:SS] "
+                             "(or \"HH:MM:SS AM|PM\")")
                               .arg(command));
     }
     const QString date = args.value(QStringLiteral("date"));
@@ -64,7 +64,7 @@ CommandStatus SetTime(const Context& context, const CommandArgs& args) {
     bool unread = false;
     const auto targets = CollectContextTargets(context, Listing::Drop, &unread);
     if (!targets) return targets.failure();
-    TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Setting times"));
+    TerminalFrontEnd frontEnd(context.confirm, Tr("Setting times"));
     const FileTimesResult result =
         SetFileTimes({context.dirPath, targets->targets,
                       created ? FileTimeKind::Created : FileTimeKind::Modified, date, time},
@@ -89,7 +89,7 @@ std::optional<QString> ReadAnswer() {
 
 CommandStatus Prompt(const Context& context, const CommandArgs&) {
     if (context.confirm == Confirm::DryRun)
-        return UsageError(QStringLiteral("prompt renames as it asks; --dry-run does not apply"));
+        return UsageError(Tr("prompt renames as it asks; --dry-run does not apply"));
     PromptRequest request;
     request.dirPath = context.dirPath;
     bool unread = false;
@@ -107,17 +107,18 @@ CommandStatus Prompt(const Context& context, const CommandArgs&) {
     const bool terminal = ::isatty(STDIN_FILENO);
     if (terminal) {
         PrintMessage(
-            QStringLiteral("Type a new name for each entry and press Enter. To skip it, "
-                           "type nothing or keep the\nsame name; the extension stays unless "
-                           "you type one. End the input (Ctrl+D) to quit."));
+            Tr("Type a new name for each entry and press Enter. To skip it, type nothing or keep "
+               "the\nsame name; the extension stays unless you type one. End the input (Ctrl+D) "
+               "to quit."));
     }
     // Ctrl+C quits as the end of the input does, so that the session ends its log block; the
     // line being read is given up at once.
     const InterruptCatcher interrupt(InterruptCatcher::Reads::Fail);
     bool stopped = false;
+    const QString ask = Tr("(%1) new name: ");
     while (!session->AtEnd() && !InterruptCatcher::interrupted()) {
         OutputLines().Line(session->OldName()).ToOut();
-        if (terminal) PrintError(QStringLiteral("(%1) new name: ").arg(session->CountText()));
+        if (terminal) PrintError(ask.arg(session->CountText()));
         const std::optional<QString> answer = ReadAnswer();
         if (!answer || InterruptCatcher::interrupted()) break;
         stopped = session->Answer(*answer) == PromptOutcome::Stopped;
@@ -125,9 +126,9 @@ CommandStatus Prompt(const Context& context, const CommandArgs&) {
     session->Finish();
     if (InterruptCatcher::interrupted()) {
         PrintError(context.logging == Logging::On
-                       ? QStringLiteral("Stopped by Ctrl+C. The renames made are in the rename "
-                                        "log and can be undone ('quorvel-cli undo list').")
-                       : QStringLiteral("Stopped by Ctrl+C."));
+                       ? Tr("Stopped by Ctrl+C. The renames made are in the rename log and can be "
+                            "undone ('quorvel-cli undo list').")
+                       : Tr("Stopped by Ctrl+C."));
         return kFailed;
     }
     return WithUnread(stopped || session->failed() > 0 ? kFailed : kDone, unread);
@@ -138,16 +139,18 @@ CommandStatus Prompt(const Context& context, const CommandArgs&) {
 std::vector<Command> FilePropsCommands() {
     return {
         {.name = QStringLiteral("attributes"),
-         .synopsis = QStringLiteral("attributes [--read-only] [--archive] [--hidden] [--system]"),
-         .summary = QStringLiteral(
-             "give every entry exactly the attributes named, and take the others away: no\n"
-             "      option clears all four; read-only is the write permission, hidden, system\n"
-             "      and archive are kept in the extended attribute user.DOSATTRIB"),
+         .synopsis = Tr("attributes [--read-only] [--archive] [--hidden] [--system]",
+                        "synopsis: the command and option names stay"),
+         .summary =
+             Tr("give every entry exactly the attributes named, and take the others away: no\n"
+                "      option clears all four; read-only is the write permission, hidden, system\n"
+                "      and archive are kept in the extended attribute user.DOSATTRIB"),
          .options = AttributeFlags(),
          .run = Attributes},
         {.name = QStringLiteral("set-time"),
-         .synopsis = QStringLiteral("set-time --created|--modified --date DATE --time TIME"),
-         .summary = QStringLiteral(
+         .synopsis = Tr("set-time --created|--modified --date DATE --time TIME",
+                        "synopsis: the command and option names stay"),
+         .summary = Tr(
              "set the last-modified time of every file to the local date and time given (the\n"
              "      access time stays); DATE is YYYY-MM-DD or MM/DD/YYYY, TIME is HH:MM or\n"
              "      HH:MM:SS on the 24-hour clock, or \"HH:MM:SS AM\" (or PM); Linux cannot set a\n"
@@ -160,10 +163,10 @@ std::vector<Command> FilePropsCommands() {
          .run = SetTime},
         {.name = QStringLiteral("prompt"),
          .synopsis = QStringLiteral("prompt"),
-         .summary = QStringLiteral(
-             "ask for a new name for each entry in turn: its path is printed and one line is\n"
-             "      read; an empty line or the same name skips it, a name without extension\n"
-             "      keeps the old one, the end of the input quits; each rename happens at once"),
+         .summary =
+             Tr("ask for a new name for each entry in turn: its path is printed and one line is\n"
+                "      read; an empty line or the same name skips it, a name without extension\n"
+                "      keeps the old one, the end of the input quits; each rename happens at once"),
          .options = {},
          .run = Prompt},
     };

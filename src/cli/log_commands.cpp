@@ -3,6 +3,9 @@
 #include "core/run/undo.h"
 
 namespace cli {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // One line per operation: its number, its header and how many entries it renamed.
@@ -29,11 +32,10 @@ CommandStatus UndoNumber(const Context& context, const QString& number) {
     std::optional<std::vector<LoggedBlock>>& blocks = *read;
     const qsizetype count = blocks ? qsizetype(blocks->size()) : 0;
     if (!ok || n < 1 || n > count) {
-        return UsageError(count == 0 ? QStringLiteral("the rename log holds no operation")
-                                     : QStringLiteral("'%1' is not an operation number "
-                                                      "(1 to %2, see 'quorvel-cli undo list')")
-                                           .arg(number)
-                                           .arg(count));
+        return UsageError(count == 0 ? Tr("the rename log holds no operation")
+                                     : Tr("'%1' is not an operation number (1 to %2, see "
+                                          "'quorvel-cli undo list')")
+                                           .arg(number, QString::number(count)));
     }
     LoggedBlock block = std::move((*blocks)[size_t(n - 1)]);
     blocks.reset();  // the undo holds its own block only
@@ -52,24 +54,22 @@ CommandStatus ClearLogCommand(const RenameLog& log, Confirm confirm) {
     const std::optional<std::vector<LoggedBlock>>& blocks = *read;
     const qsizetype operations = blocks ? qsizetype(blocks->size()) : 0;
     const QString question =
-        QStringLiteral("Clear the rename log (%1 operation(s) can no longer be undone).")
-            .arg(operations);
+        Tr("Clear the rename log (%n operation(s) can no longer be undone).", nullptr, operations);
     switch (confirm) {
         case Confirm::Yes:
             break;
         case Confirm::DryRun:
-            PrintError(QStringLiteral("The rename log holds %1 operation(s); nothing was cleared "
-                                      "(--dry-run).")
-                           .arg(operations));
+            PrintError(Tr("The rename log holds %n operation(s); nothing was cleared (--dry-run).",
+                          nullptr, operations));
             return kDone;
         case Confirm::Ask:
             switch (AskToContinue(question)) {
                 case Answer::Yes:
                     break;
                 case Answer::NoTerminal:
-                    PrintError(QStringLiteral(
-                        "Not confirmed: standard input is not a terminal (use --yes to clear "
-                        "the rename log)."));
+                    PrintError(
+                        Tr("Not confirmed: standard input is not a terminal (use --yes to clear "
+                           "the rename log)."));
                     return kNotConfirmed;
                 case Answer::No:
                     return kNotConfirmed;
@@ -80,12 +80,12 @@ CommandStatus ClearLogCommand(const RenameLog& log, Confirm confirm) {
     const platform::Failure cleared = log.Clear([&frontEnd] { return frontEnd.WaitingForLog(); });
     if (!cleared) return kDone;
     return CommandFailure(
-        QStringLiteral("The rename log %1 cannot be cleared: %2.").arg(log.path(), cleared.Text()));
+        Tr("The rename log %1 cannot be cleared: %2.").arg(log.path(), cleared.Text()));
 }
 
 CommandStatus Log(const Context& context, const QStringList& args) {
     const QString what = args.value(0);
-    if (args.size() != 1) return UsageError(QStringLiteral("log takes one of: path, show, clear"));
+    if (args.size() != 1) return UsageError(Tr("log takes one of: path, show, clear"));
     if (what == QLatin1String("path")) {
         OutputLines().Line(context.log.path()).ToOut();
         return kDone;
@@ -97,7 +97,7 @@ CommandStatus Log(const Context& context, const QStringList& args) {
         return kDone;
     }
     if (what == QLatin1String("clear")) return ClearLogCommand(context.log, context.confirm);
-    return UsageError(QStringLiteral("log takes one of: path, show, clear; got '%1'").arg(what));
+    return UsageError(Tr("log takes one of: path, show, clear; got '%1'").arg(what));
 }
 
 }  // namespace
@@ -105,10 +105,10 @@ CommandStatus Log(const Context& context, const QStringList& args) {
 std::vector<Command> LogCommands() {
     return {
         {.name = QStringLiteral("undo"),
-         .synopsis = QStringLiteral("undo list | undo N"),
-         .summary = QStringLiteral(
-             "list the logged operations, oldest first: number, header and how many entries\n"
-             "      it renamed, separated by tabs; or undo operation N of that list"),
+         .synopsis = u"undo list | undo N"_s,
+         .summary =
+             Tr("list the logged operations, oldest first: number, header and how many entries\n"
+                "      it renamed, separated by tabs; or undo operation N of that list"),
          .options = {},
          .arguments = Arguments::Allowed,
          .run = [](const Context& context, const CommandArgs& args) -> CommandStatus {
@@ -116,13 +116,12 @@ std::vector<Command> LogCommands() {
              if (words.size() == 1 && words[0] == QLatin1String("list"))
                  return UndoList(context.log);
              if (words.size() == 1) return UndoNumber(context, words[0]);
-             return UsageError(QStringLiteral("undo takes 'list' or an operation number"));
+             return UsageError(Tr("undo takes 'list' or an operation number"));
          }},
         {.name = QStringLiteral("log"),
-         .synopsis = QStringLiteral("log path | log show | log clear"),
-         .summary = QStringLiteral(
-             "where the rename log is; print it; empty it (asked first, as a rename is:\n"
-             "      --yes clears without asking)"),
+         .synopsis = u"log path | log show | log clear"_s,
+         .summary = Tr("where the rename log is; print it; empty it (asked first, as a rename is:\n"
+                       "      --yes clears without asking)"),
          .options = {},
          .arguments = Arguments::Allowed,
          .run = [](const Context& context,

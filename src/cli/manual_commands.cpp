@@ -11,12 +11,15 @@
 #include "platform/file_names.h"
 
 namespace cli {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // The whole content of a file; a usage error when it cannot be read.
 platform::Result<QByteArray, CommandError> ReadNames(const QString& path) {
     platform::Result<QByteArray> bytes = platform::ReadWholeFile(path);
-    if (!bytes) return UsageError(QStringLiteral("edit: %1: %2").arg(path, bytes.failure().Text()));
+    if (!bytes) return UsageError(u"edit: %1: %2"_s.arg(path, bytes.failure().Text()));
     return std::move(*bytes);
 }
 
@@ -27,8 +30,8 @@ CommandError RunEditor(const QString& path) {
     QString editor = qEnvironmentVariable("VISUAL");
     if (editor.trimmed().isEmpty()) editor = qEnvironmentVariable("EDITOR");
     if (editor.trimmed().isEmpty()) {
-        return UsageError(QStringLiteral(
-            "edit: no editor; set VISUAL or EDITOR, or give the new names with --from FILE"));
+        return UsageError(
+            Tr("edit: no editor; set VISUAL or EDITOR, or give the new names with --from FILE"));
     }
     QProcess process;
     process.setProgram(QStringLiteral("/bin/sh"));
@@ -38,17 +41,14 @@ CommandError RunEditor(const QString& path) {
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     process.start();
     if (!process.waitForStarted(-1)) {
-        return UsageError(QStringLiteral("edit: the editor '%1' cannot be started: %2; nothing "
-                                         "was renamed")
+        return UsageError(Tr("edit: the editor '%1' cannot be started: %2; nothing was renamed")
                               .arg(editor, process.errorString()));
     }
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return UsageError(
-            QStringLiteral("edit: the editor '%1' failed (exit status %2); nothing "
-                           "was renamed")
-                .arg(editor)
-                .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1));
+        const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return UsageError(Tr("edit: the editor '%1' failed (exit status %2); nothing was renamed")
+                              .arg(editor, QString::number(status)));
     }
     return {};
 }
@@ -57,8 +57,7 @@ CommandError RunEditor(const QString& path) {
 platform::Result<QByteArray, CommandError> EditedNames(const QStringList& entries) {
     QTemporaryFile file(QDir::tempPath() + QLatin1String("/quorvel-edit-XXXXXX.txt"));
     if (!file.open()) {
-        return UsageError(
-            QStringLiteral("edit: no temporary file can be made: %1").arg(file.errorString()));
+        return UsageError(Tr("edit: no temporary file can be made: %1").arg(file.errorString()));
     }
     file.write(platform::EncodeName(FillNewNameText(entries) + QLatin1Char('\n')));
     file.close();
@@ -81,22 +80,21 @@ platform::Result<QString, CommandError> NewNameText(const QString& from,
 
 CommandStatus Edit(const Context& context, const CommandArgs& args) {
     if (!args.words.isEmpty()) {
-        return UsageError(
-            QStringLiteral("edit takes only --from FILE, got '%1'").arg(args.words.first()));
+        return UsageError(Tr("edit takes only --from FILE, got '%1'").arg(args.words.first()));
     }
     const QString from = args.value(QStringLiteral("from"));
     if (args.isSet(QStringLiteral("from")) && from.isEmpty())
-        return UsageError(QStringLiteral("edit: the file name is empty"));
+        return UsageError(Tr("edit: the file name is empty"));
     if (!context.selected.isEmpty() || context.query.walk == SubdirWalk::IncludeSubdirs) {
         return UsageError(
-            QStringLiteral("edit renames the entries of the directory itself: "
-                           "--select and --subdirs do not apply"));
+            Tr("edit renames the entries of the directory itself: --select and "
+               "--subdirs do not apply"));
     }
     const platform::Result<QStringList> listed = ListEntries(context.dirPath, context.query);
     if (!listed) return CommandFailure(UnreadDirectoryMessage(context.dirPath, listed.failure()));
     const QStringList& entries = *listed;
     if (entries.isEmpty()) {
-        PrintError(QStringLiteral("No file to rename."));
+        PrintError(Tr("No file to rename."));
         return kDone;
     }
 
@@ -108,11 +106,11 @@ CommandStatus Edit(const Context& context, const CommandArgs& args) {
     // Line i renames entry i: a missing or extra line would give the following entries the names
     // meant for their neighbours.
     if (lines.size() != entries.size()) {
-        return UsageError(QStringLiteral("edit: %1 line(s) for %2 entries; keep one line per "
-                                         "entry (leave a line as it is, or blank, to keep the "
-                                         "name); nothing was renamed")
-                              .arg(lines.size())
-                              .arg(entries.size()));
+        return UsageError(Tr("edit: %1 for %2; keep one line per entry (leave a line as it is, "
+                             "or blank, to keep the name); nothing was renamed",
+                             "%1 is the count of lines, %2 of entries")
+                              .arg(Tr("%n line(s)", nullptr, lines.size()),
+                                   Tr("%n entries", nullptr, entries.size())));
     }
     return RunRename(context, ListTextTransform(entries, lines));
 }
@@ -122,8 +120,8 @@ CommandStatus Edit(const Context& context, const CommandArgs& args) {
 std::vector<Command> ManualCommands() {
     return {
         {.name = QStringLiteral("edit"),
-         .synopsis = QStringLiteral("edit [--from FILE]"),
-         .summary = QStringLiteral(
+         .synopsis = Tr("edit [--from FILE]", "synopsis: the command and option names stay"),
+         .summary = Tr(
              "rename by editing the names: the entries of DIR, one line each without their\n"
              "      extension, open in $VISUAL or $EDITOR (or the lines are read from FILE); each\n"
              "      changed line renames its entry; a line without an extension keeps the old\n"

@@ -4,6 +4,9 @@
 #include "core/tags/tag_operations.h"
 
 namespace cli {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // "--order title-artist|artist-title", required; a usage error otherwise.
@@ -14,14 +17,13 @@ platform::Result<TagOrder, CommandError> OrderOption(const QString& command,
     if (order == QLatin1String("artist-title")) return TagOrder::ArtistTitle;
     return UsageError(
         args.isSet(QStringLiteral("order"))
-            ? QStringLiteral("%1: --order takes title-artist or artist-title, got '%2'")
-                  .arg(command, order)
-            : QStringLiteral("%1 needs --order title-artist or --order artist-title").arg(command));
+            ? Tr("%1: --order takes title-artist or artist-title, got '%2'").arg(command, order)
+            : Tr("%1 needs --order title-artist or --order artist-title").arg(command));
 }
 
 CommandError RefuseDirectoryMode(const QString& command, const Context& context) {
     if (context.query.kind != TargetKind::Directories) return {};
-    return UsageError(QStringLiteral("%1 works on files, not in directory mode (-D)").arg(command));
+    return UsageError(Tr("%1 works on files, not in directory mode (-D)").arg(command));
 }
 
 CommandStatus TagRename(const Context& context, const CommandArgs& args) {
@@ -41,7 +43,7 @@ CommandStatus TagWrite(const Context& context, const CommandArgs& args) {
     bool unread = false;
     const auto targets = CollectContextTargets(context, Listing::Drop, &unread);
     if (!targets) return targets.failure();
-    TerminalFrontEnd frontEnd(context.confirm, QStringLiteral("Writing tags"));
+    TerminalFrontEnd frontEnd(context.confirm, Tr("Writing tags"));
     const TagSetResult result =
         SetTagsFromNames({context.dirPath, targets->targets, *chosen, context.separator}, frontEnd);
     return WithUnread(StatusOf(result.status, result.failed, frontEnd), unread);
@@ -71,18 +73,18 @@ CommandStatus TagShow(const Context& context, const CommandArgs&) {
 std::vector<Command> Mp3Commands() {
     return {
         {.name = QStringLiteral("tag-rename"),
-         .synopsis = QStringLiteral("tag-rename --order title-artist|artist-title"),
-         .summary = QStringLiteral(
-             "rename each file to the title and artist of its richest tag (ID3v2, APE or ID3v1\n"
-             "      of an MP3 file, the Vorbis comment of FLAC, Ogg and Opus, the MP4 items of\n"
-             "      M4A), joined by the separator (see --separator), keeping its extension;\n"
-             "      files without both fields keep their names: --order title-artist turns\n"
-             "      \"track01.mp3\" into \"Song - Band.mp3\""),
+         .synopsis = u"tag-rename --order title-artist|artist-title"_s,
+         .summary =
+             Tr("rename each file to the title and artist of its richest tag (ID3v2, APE or ID3v1\n"
+                "      of an MP3 file, the Vorbis comment of FLAC, Ogg and Opus, the MP4 items of\n"
+                "      M4A), joined by the separator (see --separator), keeping its extension;\n"
+                "      files without both fields keep their names: --order title-artist turns\n"
+                "      \"track01.mp3\" into \"Song - Band.mp3\""),
          .options = {Valued(QStringLiteral("order"), QStringLiteral("ORDER"))},
          .run = TagRename},
         {.name = QStringLiteral("tag-write"),
-         .synopsis = QStringLiteral("tag-write --order title-artist|artist-title"),
-         .summary = QStringLiteral(
+         .synopsis = u"tag-write --order title-artist|artist-title"_s,
+         .summary = Tr(
              "write the two sides of each file name around the separator into every tag the\n"
              "      file carries as title and artist (ID3v1 holds 30 characters of each); an MP3\n"
              "      file without a tag gets an ID3v1 tag (and ID3v2.4 when that cannot hold the\n"
@@ -92,7 +94,7 @@ std::vector<Command> Mp3Commands() {
          .run = TagWrite},
         {.name = QStringLiteral("tag-show"),
          .synopsis = QStringLiteral("tag-show"),
-         .summary = QStringLiteral(
+         .summary = Tr(
              "print one line per file: NAME, TITLE, ARTIST and KIND separated by tabs, KIND\n"
              "      being the tag the values come from (id3v2.4, id3v2.3, id3v2.2, id3v1, vorbis,\n"
              "      mp4, ape) or none; a control character in a value (a tab, a line break) is\n"

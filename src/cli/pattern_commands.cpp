@@ -7,25 +7,27 @@
 #include "core/pattern/presets.h"
 
 namespace cli {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 CommandStatus Pattern(const Context& context, const CommandArgs& args) {
-    if (args.words.size() != 1)
-        return UsageError(QStringLiteral("pattern takes one PATTERN (quote it)"));
+    if (args.words.size() != 1) return UsageError(Tr("pattern takes one PATTERN (quote it)"));
     const QString orderText = args.value(QStringLiteral("order"), QStringLiteral("name"));
     const std::optional<PatternOrder> order = OrderOfWord(orderText);
     if (!order) {
-        return UsageError(QStringLiteral("pattern: --order takes name, taken or modified, got '%1'")
-                              .arg(orderText));
+        return UsageError(
+            Tr("pattern: --order takes name, taken or modified, got '%1'").arg(orderText));
     }
     return RunPatternChoice(context, {args.words[0], *order, context.companions},
                             QStringLiteral("pattern"));
 }
 
-// One line of a list: `term` in a column of its own, `help` beside it, wrapped to the width of
-// the help; a term wider than its column has its help on the next line.
-void AddListLine(QString* out, const QString& term, const QString& help) {
-    constexpr qsizetype kIndent = 8, kTermWidth = 24, kWidth = 92;
+// One line of a list: `term` in a column of its own, `help` beside it, wrapped to `width`
+// columns; a term wider than its column has its help on the next line.
+void AddListLine(QString* out, const QString& term, const QString& help, qsizetype width) {
+    constexpr qsizetype kIndent = 8, kTermWidth = 24;
     const QString helpIndent(kIndent + kTermWidth, QLatin1Char(' '));
     QString line = QString(kIndent, QLatin1Char(' ')) + term;
     if (line.size() >= kIndent + kTermWidth) {
@@ -36,7 +38,7 @@ void AddListLine(QString* out, const QString& term, const QString& help) {
     }
     bool lineEmpty = true;
     for (const QString& word : help.split(QLatin1Char(' '))) {
-        if (!lineEmpty && line.size() + 1 + word.size() > kWidth) {
+        if (!lineEmpty && line.size() + 1 + word.size() > width) {
             *out += line + QLatin1Char('\n');
             line = helpIndent;
             lineEmpty = true;
@@ -49,12 +51,19 @@ void AddListLine(QString* out, const QString& term, const QString& help) {
 
 // The help of `pattern`: its tokens and filters come from their tables.
 QString PatternSummary() {
+    // A translation sets the width its lists wrap at, so that its help keeps to its own layout.
+    bool isNumber = false;
+    qsizetype width =
+        QCoreApplication::translate("PatternCommand", "92",
+                                    "the column at which the lists of tokens and filters wrap")
+            .toLongLong(&isNumber);
+    if (!isNumber || width < 60) width = 92;
     QString text = QCoreApplication::translate(
         "PatternCommand",
         "rename every entry to PATTERN, keeping its extension; text is kept as it is,\n"
         "      {{ and }} are braces, and these tokens stand for values:\n");
     for (const PatternToken& token : PatternTokens())
-        AddListLine(&text, TokenForms(token), TokenHelp(token));
+        AddListLine(&text, TokenForms(token), TokenHelp(token), width);
     text += QCoreApplication::translate(
         "PatternCommand",
         "      FORMAT is made of %Y %y %m %d %H %M %S %b %B %j %% as in strftime; the default is\n"
@@ -62,7 +71,7 @@ QString PatternSummary() {
         "      entry fails with the reason. {TOKEN>FILTER>FILTER|TEXT} passes the value through\n"
         "      each filter in turn (TEXT is taken as it is):\n");
     for (const PatternFilter& filter : PatternFilters())
-        AddListLine(&text, FilterForms(filter), FilterHelp(filter));
+        AddListLine(&text, FilterForms(filter), FilterHelp(filter), width);
     text += QCoreApplication::translate(
         "PatternCommand",
         "      The counter counts in --order: name (natural order, the default), taken or\n"
@@ -78,7 +87,7 @@ QString PatternSummary() {
 CommandStatus RunPatternChoice(const Context& context, const PatternChoice& choice,
                                const QString& who) {
     const platform::Result<NamePattern> pattern = ParsePattern(choice.pattern);
-    if (!pattern) return UsageError(QStringLiteral("%1: %2").arg(who, pattern.failure().Text()));
+    if (!pattern) return UsageError(u"%1: %2"_s.arg(who, pattern.failure().Text()));
     Context withChoice = context;
     if (choice.companions == Companions::On) withChoice.companions = Companions::On;
     return RunNaming(withChoice, PatternNamer(context.dirPath, *pattern, choice.order));
@@ -87,7 +96,8 @@ CommandStatus RunPatternChoice(const Context& context, const PatternChoice& choi
 std::vector<Command> PatternCommands() {
     return {
         {.name = QStringLiteral("pattern"),
-         .synopsis = QStringLiteral("pattern [--order name|taken|modified] PATTERN"),
+         .synopsis = Tr("pattern [--order name|taken|modified] PATTERN",
+                        "synopsis: the command and option names stay"),
          .summary = PatternSummary(),
          .options = {Valued(QStringLiteral("order"), QStringLiteral("ORDER"))},
          .arguments = Arguments::Allowed,

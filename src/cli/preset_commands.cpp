@@ -6,9 +6,12 @@
 #include "core/pattern/presets.h"
 
 namespace cli {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-const QString kSubWords = QStringLiteral("save, list, run, delete");
+const QString kSubWords = u"save, list, run, delete"_s;
 
 CommandError NoSuchPreset(const QString& name) {
     return UsageError(
@@ -56,8 +59,8 @@ CommandStatus List(const PresetStore& store) {
     if (!presets) return CommandFailure(presets.failure().Text());
     OutputLines lines;
     for (const Preset& preset : *presets) {
-        QString options = QStringLiteral("--order ") + OrderWord(preset.choice.order);
-        if (preset.choice.companions == Companions::On) options += QStringLiteral(" --companions");
+        QString options = u"--order "_s + OrderWord(preset.choice.order);
+        if (preset.choice.companions == Companions::On) options += u" --companions"_s;
         lines.Row({preset.name, preset.choice.pattern, options});
     }
     lines.ToOut();
@@ -106,9 +109,9 @@ CommandStatus PresetCommand(const Context& context, const CommandArgs& args) {
 std::vector<Command> PresetCommands() {
     return {
         {.name = QStringLiteral("preset"),
-         .synopsis = QStringLiteral(
-             "preset save NAME PATTERN [--order ORDER] [--companions] | preset list | "
-             "preset run NAME | preset delete NAME"),
+         .synopsis = Tr("preset save NAME PATTERN [--order ORDER] [--companions] | preset list | "
+                        "preset run NAME | preset delete NAME",
+                        "synopsis: the command and option names stay"),
          .summary = Tr(
              "keep a pattern with its --order and --companions under NAME (the window's\n"
              "      Pattern tab shares the presets); list them, one a line: NAME, PATTERN and its\n"

@@ -7,8 +7,8 @@ std::vector<Command> RenameCommands() {
     return {
         {.name = QStringLiteral("remove-spaces"),
          .synopsis = QStringLiteral("remove-spaces"),
-         .summary = QStringLiteral("remove every space from the names: \"My ugly file.zip\" -> "
-                                   "\"Myuglyfile.zip\""),
+         .summary = Tr("remove every space from the names: \"My ugly file.zip\" -> "
+                       "\"Myuglyfile.zip\""),
          .options = {},
          .run = [](const Context& context,
                    const CommandArgs&) { return RunRename(context, RemoveSpacesTransform()); }},

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
 
@@ -43,7 +44,10 @@ bool InterruptCatcher::interrupted() {
 }
 
 TerminalProgress::TerminalProgress(QString action)
-    : action_(std::move(action)), terminal_(::isatty(STDERR_FILENO) == 1) {}
+    : action_(std::move(action)),
+      line_(QCoreApplication::translate("cli", "%1: %2 of %3",
+                                        "the progress line: what is done, entries done, all")),
+      terminal_(::isatty(STDERR_FILENO) == 1) {}
 
 TerminalProgress::~TerminalProgress() {
     Clear();
@@ -58,7 +62,8 @@ bool TerminalProgress::Report(qsizetype done, qsizetype total) {
     if (InterruptCatcher::interrupted()) return false;
     if (total > kShownAbove && terminal_ &&
         (!sinceDrawn_.isValid() || sinceDrawn_.elapsed() >= kRedrawMs)) {
-        WriteErr(QStringLiteral("\r%1: %2 of %3").arg(action_).arg(done).arg(total).toUtf8());
+        const QString line = line_.arg(action_, QString::number(done), QString::number(total));
+        WriteErr((QLatin1Char('\r') + line).toUtf8());
         drawn_ = true;
         sinceDrawn_.start();
     }

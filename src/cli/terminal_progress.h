@@ -54,6 +54,7 @@ class TerminalProgress {
 
   private:
     QString action_;
+    QString line_;   // "%1: %2 of %3" in the user's language, translated once
     bool terminal_;  // standard error is one: asked once, not before every entry
     std::optional<InterruptCatcher> catcher_;
     bool drawn_ = false;

@@ -10,14 +10,16 @@
 #include "core/transform/swap_bracket.h"
 
 namespace cli {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // A text that becomes part of every new name. "/" would make each new name a path, which the run
-// refuses pair by pair; saying so before anything runs is clearer.
-CommandError RefuseSlash(const QString& text, const QString& what) {
+// refuses pair by pair; saying so before anything runs is clearer. `refusal` says so.
+CommandError RefuseSlash(const QString& text, const char* refusal) {
     if (!text.contains(QLatin1Char('/'))) return {};
-    return UsageError(
-        QStringLiteral("%1 cannot hold \"/\": a new name is one name, not a path").arg(what));
+    return UsageError(Tr(refusal));
 }
 
 // The commands that take no argument of their own; the transformation may depend on the run
@@ -36,10 +38,10 @@ Command NoArgumentCommand(const QString& name, const QString& summary,
 CommandStatus Replace(const Context& context, const CommandArgs& args) {
     const QStringList& words = args.words;
     if (words.isEmpty() || words.size() > 2)
-        return UsageError(QStringLiteral("replace takes SEARCH and, optionally, REPLACEMENT"));
+        return UsageError(Tr("replace takes SEARCH and, optionally, REPLACEMENT"));
     const QString search = words[0];
     const QString replacement = words.value(1);
-    if (search.isEmpty()) return UsageError(QStringLiteral("replace: the search text is empty"));
+    if (search.isEmpty()) return UsageError(Tr("replace: the search text is empty"));
     const Qt::CaseSensitivity caseMode =
         args.isSet(QStringLiteral("case-sensitive")) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     if (args.isSet(QStringLiteral("regex"))) {
@@ -48,24 +50,30 @@ CommandStatus Replace(const Context& context, const CommandArgs& args) {
             QString error = refused.Text();
             error[0] = error[0].toLower();
             error.chop(1);  // the full stop
-            return UsageError(QStringLiteral("replace: %1").arg(error));
+            return UsageError(u"replace: %1"_s.arg(error));
         }
         // A name the pattern is too costly for is an Errors line; the others are renamed.
         return RunNaming(context, NamerOfEach(RegexReplaceNamer(search, replacement, caseMode)));
     }
-    if (CommandError refused = RefuseSlash(replacement, QStringLiteral("replace: the replacement")))
+    if (CommandError refused = RefuseSlash(
+            replacement, QT_TRANSLATE_NOOP("cli",
+                                           "replace: the replacement cannot hold \"/\": a "
+                                           "new name is one name, not a path")))
         return refused;
     return RunRename(context, ReplaceTransform(search, replacement, caseMode));
 }
 
 CommandStatus Insert(const Context& context, const CommandArgs& args) {
     if (args.words.size() != 1)
-        return UsageError(QStringLiteral("insert takes one TEXT (quote it when it holds spaces)"));
+        return UsageError(Tr("insert takes one TEXT (quote it when it holds spaces)"));
     const QString at = args.value(QStringLiteral("at"));
     if (at != QLatin1String("begin") && at != QLatin1String("end"))
-        return UsageError(QStringLiteral("insert needs --at begin or --at end"));
+        return UsageError(Tr("insert needs --at begin or --at end"));
     const QString text = args.words[0];
-    if (CommandError refused = RefuseSlash(text, QStringLiteral("insert: the text")))
+    if (CommandError refused = RefuseSlash(
+            text, QT_TRANSLATE_NOOP("cli",
+                                    "insert: the text cannot hold \"/\": a new name is one "
+                                    "name, not a path")))
         return refused;
     const InsertAt where = at == QLatin1String("begin") ? InsertAt::Begin : InsertAt::End;
     return RunRename(context, InsertTransform(text, where));
@@ -73,8 +81,7 @@ CommandStatus Insert(const Context& context, const CommandArgs& args) {
 
 CommandStatus Number(const Context& context, const CommandArgs& args) {
     if (!args.words.isEmpty()) {
-        return UsageError(QStringLiteral("number takes no arguments, got '%1' (the name goes "
-                                         "with --name)")
+        return UsageError(Tr("number takes no arguments, got '%1' (the name goes with --name)")
                               .arg(args.words.first()));
     }
     const QString name = args.value(QStringLiteral("name"));
@@ -84,12 +91,14 @@ CommandStatus Number(const Context& context, const CommandArgs& args) {
     });
     const auto start = ParseStartingNumber(startText);
     if (!digitsOnly || !start) {
-        return UsageError(QStringLiteral("number: --start takes 1 to %1 digits, such as 001, "
-                                         "got '%2'")
+        return UsageError(Tr("number: --start takes 1 to %1 digits, such as 001, got '%2'")
                               .arg(kStartingNumberMaxLength)
                               .arg(startText));
     }
-    if (CommandError refused = RefuseSlash(name, QStringLiteral("number: the name")))
+    if (CommandError refused = RefuseSlash(
+            name, QT_TRANSLATE_NOOP("cli",
+                                    "number: the name cannot hold \"/\": a new name is one "
+                                    "name, not a path")))
         return refused;
     return RunRename(context, CommonNameTransform(name, *start));
 }
@@ -99,8 +108,9 @@ CommandStatus Number(const Context& context, const CommandArgs& args) {
 std::vector<Command> TransformCommands() {
     return {
         {.name = QStringLiteral("replace"),
-         .synopsis = QStringLiteral("replace SEARCH [REPLACEMENT] [--case-sensitive] [--regex]"),
-         .summary = QStringLiteral(
+         .synopsis = Tr("replace SEARCH [REPLACEMENT] [--case-sensitive] [--regex]",
+                        "synopsis: the command and option names stay"),
+         .summary = Tr(
              "replace every SEARCH in the names, extension included, with REPLACEMENT (none:\n"
              "      remove it); letter case is ignored unless --case-sensitive is given:\n"
              "      replace photo pic turns \"Photo PHOTO.jpg\" into \"pic pic.jpg\". With\n"
@@ -112,60 +122,56 @@ std::vector<Command> TransformCommands() {
          .arguments = Arguments::Allowed,
          .run = Replace},
         {.name = QStringLiteral("insert"),
-         .synopsis = QStringLiteral("insert TEXT --at begin|end"),
-         .summary = QStringLiteral(
-             "put TEXT in front of every name (begin) or in front of its extension (end); no\n"
-             "      space is added: insert ' old' --at end turns \"page.htm\" into \"page "
-             "old.htm\""),
+         .synopsis = u"insert TEXT --at begin|end"_s,
+         .summary =
+             Tr("put TEXT in front of every name (begin) or in front of its extension (end); no\n"
+                "      space is added: insert ' old' --at end turns \"page.htm\" into \"page "
+                "old.htm\""),
          .options = {Valued(QStringLiteral("at"), QStringLiteral("WHERE"))},
          .arguments = Arguments::Allowed,
          .run = Insert},
-        NoArgumentCommand(
-            QStringLiteral("upper"),
-            QStringLiteral("the whole name in upper case: \"my_file.txt\" -> \"MY_FILE.TXT\""),
-            [](const Context&) { return CaseTransform(LetterCase::Upper); }),
-        NoArgumentCommand(
-            QStringLiteral("lower"),
-            QStringLiteral("the whole name in lower case: \"MY_FILE.TXT\" -> \"my_file.txt\""),
-            [](const Context&) { return CaseTransform(LetterCase::Lower); }),
+        NoArgumentCommand(QStringLiteral("upper"),
+                          Tr("the whole name in upper case: \"my_file.txt\" -> \"MY_FILE.TXT\""),
+                          [](const Context&) { return CaseTransform(LetterCase::Upper); }),
+        NoArgumentCommand(QStringLiteral("lower"),
+                          Tr("the whole name in lower case: \"MY_FILE.TXT\" -> \"my_file.txt\""),
+                          [](const Context&) { return CaseTransform(LetterCase::Lower); }),
         NoArgumentCommand(QStringLiteral("cap-first"),
-                          QStringLiteral("a capital first letter: \"my beautiful file.txt\" -> "
-                                         "\"My beautiful file.txt\""),
+                          Tr("a capital first letter: \"my beautiful file.txt\" -> "
+                             "\"My beautiful file.txt\""),
                           [](const Context&) { return CapFirstTransform(); }),
-        NoArgumentCommand(
-            QStringLiteral("cap-words"),
-            QStringLiteral("a capital at the start of every word, no letter lowered:\n"
-                           "      \"my beautiful file.txt\" -> \"My Beautiful File.txt\""),
-            [](const Context&) { return CapEachFirstTransform(); }),
+        NoArgumentCommand(QStringLiteral("cap-words"),
+                          Tr("a capital at the start of every word, no letter lowered:\n"
+                             "      \"my beautiful file.txt\" -> \"My Beautiful File.txt\""),
+                          [](const Context&) { return CapEachFirstTransform(); }),
         {.name = QStringLiteral("number"),
-         .synopsis = QStringLiteral("number [--name NAME] [--start DIGITS]"),
-         .summary = QStringLiteral(
-             "rename every entry to NAME and a running number, keeping its extension; --start\n"
-             "      is the first number, its length the number of digits (default 001); each\n"
-             "      directory counts from the start: number --name holiday gives\n"
-             "      \"holiday001.jpg\", \"holiday002.png\", ..."),
+         .synopsis = Tr("number [--name NAME] [--start DIGITS]",
+                        "synopsis: the command and option names stay"),
+         .summary =
+             Tr("rename every entry to NAME and a running number, keeping its extension; --start\n"
+                "      is the first number, its length the number of digits (default 001); each\n"
+                "      directory counts from the start: number --name holiday gives\n"
+                "      \"holiday001.jpg\", \"holiday002.png\", ..."),
          .options = {Valued(QStringLiteral("name"), QStringLiteral("NAME")),
                      Valued(QStringLiteral("start"), QStringLiteral("DIGITS"))},
          .arguments = Arguments::Allowed,
          .run = Number},
         NoArgumentCommand(QStringLiteral("swap"),
-                          QStringLiteral("swap the two sides of the separator (see --separator):\n"
-                                         "      \"artist - title.mp3\" -> \"title - artist.mp3\""),
+                          Tr("swap the two sides of the separator (see --separator):\n"
+                             "      \"artist - title.mp3\" -> \"title - artist.mp3\""),
                           [](const Context& context) { return SwapTransform(context.separator); }),
-        NoArgumentCommand(
-            QStringLiteral("bracket-left"),
-            QStringLiteral("put the side before the separator in brackets:\n"
-                           "      \"artist - title.mp3\" -> \"(artist) - title.mp3\""),
-            [](const Context& context) {
-                return BracketTransform(context.separator, NameSide::Left);
-            }),
-        NoArgumentCommand(
-            QStringLiteral("bracket-right"),
-            QStringLiteral("put the side after the separator in brackets:\n"
-                           "      \"artist - title.mp3\" -> \"artist - (title).mp3\""),
-            [](const Context& context) {
-                return BracketTransform(context.separator, NameSide::Right);
-            }),
+        NoArgumentCommand(QStringLiteral("bracket-left"),
+                          Tr("put the side before the separator in brackets:\n"
+                             "      \"artist - title.mp3\" -> \"(artist) - title.mp3\""),
+                          [](const Context& context) {
+                              return BracketTransform(context.separator, NameSide::Left);
+                          }),
+        NoArgumentCommand(QStringLiteral("bracket-right"),
+                          Tr("put the side after the separator in brackets:\n"
+                             "      \"artist - title.mp3\" -> \"artist - (title).mp3\""),
+                          [](const Context& context) {
+                              return BracketTransform(context.separator, NameSide::Right);
+                          }),
     };
 }
 
