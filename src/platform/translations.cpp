@@ -32,8 +32,8 @@ QStringList FormsOf(const QString& language) {
 // The file of `catalog` for `language` in the first of `dirs` that holds one, or "".
 QString CatalogFile(const QString& catalog, const QString& language, const QStringList& dirs) {
     for (const QString& dir : dirs) {
-        const QString path = dir + QLatin1Char('/') + catalog + QLatin1Char('_') + language +
-                             QLatin1String(".qm");
+        const QString path =
+            dir + QLatin1Char('/') + catalog + QLatin1Char('_') + language + QLatin1String(".qm");
         if (QFileInfo::exists(path)) return path;
     }
     return {};
@@ -82,9 +82,9 @@ QString InstallTranslations(const QStringList& catalogs, const QStringList& lang
                 const QString path = CatalogFile(catalog, language, dirs);
                 if (!path.isEmpty()) Install(path);
             }
-            const QString qtPath = CatalogFile(
-                QStringLiteral("qtbase"), language,
-                {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+            const QString qtPath =
+                CatalogFile(QStringLiteral("qtbase"), language,
+                            {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
             if (!qtPath.isEmpty()) Install(qtPath);
             return language;
         }

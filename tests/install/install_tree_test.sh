@@ -21,6 +21,11 @@ expected=(
     share/doc/quorvel/copyright
     share/doc/quorvel/changelog.gz
 )
+# The catalog of each part in each language, built from translations/.
+for ts in "$QUORVEL_SOURCE"/translations/*.ts; do
+    name=${ts##*/}
+    expected+=("share/quorvel/translations/${name%.ts}.qm")
+done
 if [ -n "${QUORVEL_GUI:-}" ]; then
     expected+=(
         bin/quorvel
