@@ -24,7 +24,7 @@ mode_t CurrentUmask() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly)) {
         for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-            if (!line.startsWith("Umask:")) continue;
+            if (!line.startsWith("Umask:")) continue;  // notr
             bool ok = false;
             const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
             if (ok) return mode_t(mask & 0777);

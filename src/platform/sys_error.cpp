@@ -1,22 +1,37 @@
 #include "platform/sys_error.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace platform {
 
+namespace {
+
+class SystemErrorTexts {
+    Q_DECLARE_TR_FUNCTIONS(SystemError)
+};
+
+}  // namespace
+
 QString ErrorText(int err) {
     switch (err) {
         case kNotRegularFile:
-            return QStringLiteral("not a regular file");
+            return SystemErrorTexts::tr("not a regular file");
         case kNoCreationTime:
-            return QStringLiteral("the creation time cannot be set on this system");
+            return SystemErrorTexts::tr("the creation time cannot be set on this system");
         case kLinkInPath:
-            return QStringLiteral("a directory of its path is a symbolic link");
+            return SystemErrorTexts::tr("a directory of its path is a symbolic link");
         case kOutsideDirectory:
-            return QStringLiteral("path outside the directory refused");
+            return SystemErrorTexts::tr("path outside the directory refused");
         default:
-            return SystemErrorText(err).toLower();
+            break;
     }
+    // English words the system's text as a sentence ("File exists"); inside a message it reads
+    // in lower case. A text in the user's language stays as the system words it: lowering
+    // German nouns ("Datei oder Verzeichnis nicht gefunden") would be wrong.
+    const QString text = SystemErrorText(err);
+    const char* english = strerrordesc_np(err);
+    return english && text == QLatin1String(english) ? text.toLower() : text;
 }
 
 QString SystemErrorText(int err) {

@@ -11,7 +11,8 @@ inline constexpr int kNoCreationTime = -2;    // "the creation time cannot be se
 inline constexpr int kLinkInPath = -3;        // "a directory of its path is a symbolic link"
 inline constexpr int kOutsideDirectory = -4;  // "path outside the directory refused"
 
-/// strerror(err) in lower case, e.g. "file exists" for EEXIST; the words of the codes above.
+/// strerror(err) in lower case, e.g. "file exists" for EEXIST, when the system words it in
+/// English; as the system words it in another language; the words of the codes above.
 QString ErrorText(int err);
 
 /// strerror(err) as the system words it ("Not a directory"), for a message that shows the number.

@@ -23,6 +23,11 @@ expected=(
     share/quorvel/translations/quorvel_core_de.qm
     share/quorvel/translations/quorvel_cli_de.qm
 )
+# The catalog of each part in each language, built from translations/.
+for ts in "$QUORVEL_SOURCE"/translations/*.ts; do
+    name=${ts##*/}
+    expected+=("share/quorvel/translations/${name%.ts}.qm")
+done
 if [ -n "${QUORVEL_GUI:-}" ]; then
     expected+=(
         bin/quorvel

@@ -1,5 +1,6 @@
 #include "core/browse/targets.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -7,6 +8,10 @@
 #include "core/browse/mask.h"
 
 namespace {
+
+class TargetsTexts {
+    Q_DECLARE_TR_FUNCTIONS(Targets)
+};
 
 bool IsMatch(const platform::DirEntry& entry, TargetKind kind, const FileMask& mask) {
     if (kind == TargetKind::Directories) return entry.type == platform::EntryType::Directory;
@@ -163,9 +168,11 @@ CollectedTargets CollectTargets(const QString& dirPath, const TargetQuery& query
 }
 
 QString UnreadDirectoryMessage(const QString& dirPath, const platform::Failure& failure) {
-    return QStringLiteral("The directory %1 cannot be read: %2.").arg(dirPath, failure.Text());
+    return TargetsTexts::tr("The directory %1 cannot be read: %2.").arg(dirPath, failure.Text());
 }
 
 QString UnreadDirectoryLine(const UnreadDirectory& unread) {
-    return unread.path + QLatin1String(" *cannot be read: ") + unread.failure.Text();
+    // The mark " *" before the reason is the Errors lines' own, in any language.
+    return unread.path + QLatin1String(" *") +
+           TargetsTexts::tr("cannot be read: %1").arg(unread.failure.Text());
 }

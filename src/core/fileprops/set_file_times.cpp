@@ -1,5 +1,6 @@
 #include "core/fileprops/set_file_times.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -8,6 +9,10 @@ using platform::Failure;
 using platform::Result;
 
 namespace {
+
+class FileTimesTexts {
+    Q_DECLARE_TR_FUNCTIONS(FileTimes)
+};
 
 // A field of `minDigits` to `maxDigits` decimal digits, nothing else, inside the range.
 std::optional<int> Field(const QString& text, qsizetype minDigits, qsizetype maxDigits, int minimum,
@@ -34,12 +39,12 @@ Result<QDate> ParseDate(const QString& dateText, const QString& form) {
     const auto year = Field(fields.value(iso ? 0 : 2), 4, 4, 1980, 2099);
     if (fields.size() != 3 || !month || !day || !year) {
         return Failure::OfText(
-            QStringLiteral("The date %1 is not a date of the form %2 (years 1980 to 2099).")
+            FileTimesTexts::tr("The date %1 is not a date of the form %2 (years 1980 to 2099).")
                 .arg(dateText, form));
     }
     const QDate date(*year, *month, *day);
     if (!date.isValid())
-        return Failure::OfText(QStringLiteral("The date %1 does not exist.").arg(dateText));
+        return Failure::OfText(FileTimesTexts::tr("The date %1 does not exist.").arg(dateText));
     return date;
 }
 
@@ -54,7 +59,7 @@ Result<QTime> ParseTwelveHourTime(const QString& timeText) {
     if (halves.size() != 2 || clock.size() != 3 || !hour || !minute || !second ||
         (amPm != QLatin1String("AM") && amPm != QLatin1String("PM"))) {
         return Failure::OfText(
-            QStringLiteral("The time %1 is not a time of the form hh:mm:ss AM or PM.")
+            FileTimesTexts::tr("The time %1 is not a time of the form hh:mm:ss AM or PM.")
                 .arg(timeText));
     }
     return QTime(*hour % 12 + (amPm == QLatin1String("PM") ? 12 : 0), *minute, *second);
@@ -68,14 +73,14 @@ Result<QTime> ParseTwentyFourHourTime(const QString& timeText) {
                                     clock.size() == 3 ? Field(clock.value(2), 2, 2, 0, 99) : 0};
     if (clock.size() < 2 || clock.size() > 3 || !fields[0] || !fields[1] || !fields[2]) {
         return Failure::OfText(
-            QStringLiteral(
+            FileTimesTexts::tr(
                 "The time %1 is not a time of the form hh:mm or hh:mm:ss (24-hour clock) "
                 "or hh:mm:ss AM or PM.")
                 .arg(timeText));
     }
     const QTime time(*fields[0], *fields[1], *fields[2]);
     if (!time.isValid())
-        return Failure::OfText(QStringLiteral("The time %1 does not exist.").arg(timeText));
+        return Failure::OfText(FileTimesTexts::tr("The time %1 does not exist.").arg(timeText));
     return time;
 }
 
@@ -97,8 +102,9 @@ Result<platform::LocalTime> ParseEnteredTime(const QString& dateText, const QStr
     // entered. Qt either refuses such a time or moves it, depending on its version.
     const QDateTime local(*date, *time);
     if (!local.isValid() || local.date() != *date || local.time() != *time) {
-        return Failure::OfText(QStringLiteral("The time %1 does not exist on %2 in this time zone.")
-                                   .arg(timeText, dateText));
+        return Failure::OfText(
+            FileTimesTexts::tr("The time %1 does not exist on %2 in this time zone.")
+                .arg(timeText, dateText));
     }
     return LocalTimeOf(*date, *time);
 }
@@ -112,21 +118,24 @@ FileTimesResult SetFileTimes(const FileTimesRequest& request, RunFrontEnd& front
         return result;
     }
     if (request.targets.isEmpty()) {
-        frontEnd.ShowMessage(MessageIcon::Information, QStringLiteral("No file to set time/date"));
+        frontEnd.ShowMessage(MessageIcon::Information,
+                             FileTimesTexts::tr("No file to set time/date"));
         result.status = FileTimesStatus::NoTargets;
         return result;
     }
     const std::optional<std::time_t> epoch = platform::LocalTimeToEpoch(*when);
     PerFileRequest run;
-    run.action = QStringLiteral("Setting times");
-    const QString change = (request.kind == FileTimeKind::Created ? QStringLiteral("created ")
-                                                                  : QStringLiteral("modified ")) +
-                           request.dateText + QLatin1Char(' ') + request.timeText;
+    run.action = FileTimesTexts::tr("Setting times");
+    const QString change =
+        (request.kind == FileTimeKind::Created ? FileTimesTexts::tr("created %1 %2")
+                                               : FileTimesTexts::tr("modified %1 %2"))
+            .arg(request.dateText, request.timeText);
+    const QString unrepresentable = FileTimesTexts::tr("the time cannot be represented");
     run.changes.reserve(size_t(request.targets.size()));
     for (const QString& target : request.targets) run.changes.push_back({target, change});
-    run.apply = [&request, &epoch](const QString& target) {
+    run.apply = [&request, &epoch, &unrepresentable](const QString& target) {
         const QString path = request.dirPath + target;
-        if (!epoch) return Failure::OfText(QStringLiteral("the time cannot be represented"));
+        if (!epoch) return Failure::OfText(unrepresentable);
         return Failure::OfErrno(request.kind == FileTimeKind::Created
                                     ? platform::SetCreatedTime(path, *epoch)
                                     : platform::SetModifiedTime(path, *epoch));
@@ -143,11 +152,11 @@ FileTimesResult SetFileTimes(const FileTimesRequest& request, RunFrontEnd& front
         result.status = FileTimesStatus::SomeNotSet;
         frontEnd.ShowMessage(
             MessageIcon::Critical,
-            QStringLiteral("Error(s) occurred\nOne or more files have not been set"));
+            FileTimesTexts::tr("Error(s) occurred\nOne or more files have not been set"));
     } else {
         result.status = FileTimesStatus::AllSet;
         frontEnd.ShowMessage(MessageIcon::Information,
-                             QStringLiteral("All files have been successfully set"));
+                             FileTimesTexts::tr("All files have been successfully set"));
     }
     return result;
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CsvList", text);
-}
+class CsvListTexts {
+    Q_DECLARE_TR_FUNCTIONS(CsvList)
+};
 
 // The parser's place in the text, with the line it is on.
 class CsvReader {
@@ -56,15 +56,17 @@ class CsvReader {
     bool AtLineEnd() const { return Peek() == u'\n' || (Peek() == u'\r' && Peek(1) == u'\n'); }
     bool AtFieldEnd() const { return at_ >= text_.size() || Peek() == u',' || AtLineEnd(); }
 
-    platform::Failure LineFailure(qsizetype line, const char* what) const {
-        return platform::Failure::OfText(Tr("line %1: %2").arg(line).arg(Tr(what)));
+    platform::Failure LineFailure(qsizetype line, const QString& what) const {
+        return platform::Failure::OfText(
+            CsvListTexts::tr("line %1: %2").arg(QString::number(line), what));
     }
 
     platform::Failure ReadPlain(QString* field) {
         const qsizetype start = at_;
         while (!AtFieldEnd()) {
             if (Peek() == u'"')
-                return LineFailure(line_, "a quote inside a field that does not start with one");
+                return LineFailure(
+                    line_, CsvListTexts::tr("a quote inside a field that does not start with one"));
             ++at_;
         }
         *field = text_.mid(start, at_ - start).toString();
@@ -75,7 +77,8 @@ class CsvReader {
         const qsizetype opened = line_;
         ++at_;
         for (;;) {
-            if (at_ >= text_.size()) return LineFailure(opened, "a quote that is never closed");
+            if (at_ >= text_.size())
+                return LineFailure(opened, CsvListTexts::tr("a quote that is never closed"));
             const char16_t c = Peek();
             if (c == u'"') {
                 if (Peek(1) != u'"') break;
@@ -88,7 +91,8 @@ class CsvReader {
             ++at_;
         }
         ++at_;
-        if (!AtFieldEnd()) return LineFailure(line_, "text after a closing quote");
+        if (!AtFieldEnd())
+            return LineFailure(line_, CsvListTexts::tr("text after a closing quote"));
         return {};
     }
 
@@ -113,11 +117,12 @@ platform::Result<std::vector<CsvRecord>> ParseCsv(QStringView text) {
 }
 
 QString CsvOldPathProblem(const QString& oldPath) {
-    if (oldPath.startsWith(QLatin1Char('/'))) return Tr("path outside the directory refused");
+    if (oldPath.startsWith(QLatin1Char('/')))
+        return CsvListTexts::tr("path outside the directory refused");
     for (const QStringView part : QStringView(oldPath).split(QLatin1Char('/'))) {
         if (part == QLatin1String(".") || part == QLatin1String(".."))
-            return Tr("path outside the directory refused");
-        if (part.isEmpty()) return Tr("invalid name");
+            return CsvListTexts::tr("path outside the directory refused");
+        if (part.isEmpty()) return CsvListTexts::tr("invalid name");
     }
     return {};
 }
@@ -130,9 +135,8 @@ platform::Result<Changes> CsvRenames(const QByteArray& bytes) {
     for (const CsvRecord& record : *records) {
         if (record.fields.size() != 2) {
             return platform::Failure::OfText(
-                QCoreApplication::translate(
-                    "CsvList", "line %1 holds %n field(s), not 2 (the old name, the new name)",
-                    nullptr, int(record.fields.size()))
+                CsvListTexts::tr("line %1 holds %n field(s), not 2 (the old name, the new name)",
+                                 nullptr, int(record.fields.size()))
                     .arg(record.line));
         }
     }
@@ -151,12 +155,13 @@ platform::Result<Changes> CsvRenames(const QByteArray& bytes) {
         const QString& newName = record.fields[1];
         QString reason = CsvOldPathProblem(oldPath);
         if (reason.isNull() && newName.contains(QLatin1Char('/')))
-            reason = Tr("a new name cannot hold \"/\": the entry stays in its directory");
+            reason =
+                CsvListTexts::tr("a new name cannot hold \"/\": the entry stays in its directory");
         if (reason.isNull() && newName == GetNamePart(oldPath)) continue;
         if (reason.isNull()) {
             const auto earlier = renamedOn.constFind(oldPath);
             if (earlier != renamedOn.constEnd())
-                reason = Tr("renamed by line %1 already").arg(*earlier);
+                reason = CsvListTexts::tr("renamed by line %1 already").arg(*earlier);
             else
                 renamedOn.insert(oldPath, record.line);
         }

@@ -1,20 +1,30 @@
 #include "core/manual/prompt_session.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/manual/list_text_rename.h"
 #include "core/names/name_parts.h"
 
+namespace {
+
+class PromptSessionTexts {
+    Q_DECLARE_TR_FUNCTIONS(PromptSession)
+};
+
+}  // namespace
+
 std::unique_ptr<PromptSession> PromptSession::Start(const PromptRequest& request,
                                                     RunFrontEnd& frontEnd) {
     if (request.targets.isEmpty()) {
-        frontEnd.ShowMessage(MessageIcon::Information, QStringLiteral("No file to rename."));
+        frontEnd.ShowMessage(MessageIcon::Information,
+                             PromptSessionTexts::tr("No file to rename."));
         return nullptr;
     }
     std::unique_ptr<PromptSession> session(new PromptSession(request, frontEnd));
     if (request.logging == Logging::On) {
         session->log_ = std::make_unique<LogBlock>(request.log, frontEnd,
-                                                   QStringLiteral("The prompting stopped"));
+                                                   PromptSessionTexts::tr("The prompting stopped"));
         if (!session->log_->Begin(request.dirPath)) {
             session->finished_ = true;  // nothing to write, nothing to reload
             return nullptr;
@@ -33,7 +43,7 @@ PromptSession::~PromptSession() {
 }
 
 QString PromptSession::CountText() const {
-    return QStringLiteral("%1 of %2").arg(std::min(index_ + 1, count())).arg(count());
+    return PromptSessionTexts::tr("%1 of %2").arg(std::min(index_ + 1, count())).arg(count());
 }
 
 QString PromptSession::OldName() const {

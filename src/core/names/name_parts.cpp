@@ -1,5 +1,15 @@
 #include "core/names/name_parts.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+class NamesTexts {
+    Q_DECLARE_TR_FUNCTIONS(Names)
+};
+
+}  // namespace
+
 QString GetExtension(const QString& name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot);
@@ -21,7 +31,7 @@ QString GetNamePart(const QString& path) {
 QString InvalidNameReason(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QChar(0))) {
-        return QStringLiteral("invalid name");
+        return NamesTexts::tr("invalid name");
     }
     return {};
 }

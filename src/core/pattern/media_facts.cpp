@@ -91,12 +91,12 @@ bool XmpDate(const Exiv2::XmpData& xmp, const char* key, MediaFacts* facts) {
 
 // The keys, made once: making one looks its tag up by name.
 struct ExifKeys {
-    Exiv2::ExifKey original{"Exif.Photo.DateTimeOriginal"};
-    Exiv2::ExifKey originalSubSeconds{"Exif.Photo.SubSecTimeOriginal"};
-    Exiv2::ExifKey digitized{"Exif.Photo.DateTimeDigitized"};
-    Exiv2::ExifKey digitizedSubSeconds{"Exif.Photo.SubSecTimeDigitized"};
-    Exiv2::ExifKey make{"Exif.Image.Make"};
-    Exiv2::ExifKey model{"Exif.Image.Model"};
+    Exiv2::ExifKey original{"Exif.Photo.DateTimeOriginal"};                // notr
+    Exiv2::ExifKey originalSubSeconds{"Exif.Photo.SubSecTimeOriginal"};    // notr
+    Exiv2::ExifKey digitized{"Exif.Photo.DateTimeDigitized"};              // notr
+    Exiv2::ExifKey digitizedSubSeconds{"Exif.Photo.SubSecTimeDigitized"};  // notr
+    Exiv2::ExifKey make{"Exif.Image.Make"};                                // notr
+    Exiv2::ExifKey model{"Exif.Image.Model"};                              // notr
 };
 
 // The photo's facts; a photo exiv2 does not know, or a damaged one, gives none. The file is
@@ -114,8 +114,8 @@ platform::Result<MediaFacts> ReadPhoto(const platform::ReadOnlyFile& file, unsig
             if (!ExifDate(exif, keys.original, keys.originalSubSeconds, &facts) &&
                 !ExifDate(exif, keys.digitized, keys.digitizedSubSeconds, &facts)) {
                 const Exiv2::XmpData& xmp = image->xmpData();
-                for (const char* key : {"Xmp.exif.DateTimeOriginal", "Xmp.xmp.CreateDate",
-                                        "Xmp.photoshop.DateCreated"}) {
+                for (const char* key : {"Xmp.exif.DateTimeOriginal", "Xmp.xmp.CreateDate",  // notr
+                                        "Xmp.photoshop.DateCreated"}) {                     // notr
                     if (xmp.empty() || XmpDate(xmp, key, &facts)) break;
                 }
             }
@@ -153,7 +153,7 @@ std::optional<QDateTime> FromUtc(const MediaInfoLib::String& text) {
 // that it skips the frames.
 platform::Result<std::optional<QDateTime>> VideoCreated(const platform::ReadOnlyFile& file) {
     MediaInfoLib::MediaInfo info;
-    info.Option(__T("ParseSpeed"), __T("0"));
+    info.Option(__T("ParseSpeed"), __T("0"));  // notr
     const auto size = ZenLib::int64u(file.size());
     info.Open_Buffer_Init(size, 0);
     constexpr qint64 kPiece = 64 * 1024;
@@ -175,9 +175,9 @@ platform::Result<std::optional<QDateTime>> VideoCreated(const platform::ReadOnly
         }
     }
     info.Open_Buffer_Finalize();
-    std::optional<QDateTime> when =
-        FromUtc(info.Get(MediaInfoLib::Stream_General, 0, __T("Encoded_Date")));
-    if (!when) when = FromUtc(info.Get(MediaInfoLib::Stream_Video, 0, __T("Encoded_Date")));
+    const MediaInfoLib::String encoded = __T("Encoded_Date");  // notr
+    std::optional<QDateTime> when = FromUtc(info.Get(MediaInfoLib::Stream_General, 0, encoded));
+    if (!when) when = FromUtc(info.Get(MediaInfoLib::Stream_Video, 0, encoded));
     return platform::Result<std::optional<QDateTime>>(when);
 }
 

@@ -7,8 +7,13 @@
 
 using platform::Failure;
 using platform::Result;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+class NamePatternTexts {
+    Q_DECLARE_TR_FUNCTIONS(NamePattern)
+};
 
 constexpr int kMaxWidth = 10;
 constexpr qint64 kMaxNumber = 999999999;
@@ -27,20 +32,20 @@ qint64 Number(const QString& text) {
 // The problem with a date format, or none.
 Failure FormatProblem(const QString& format, const QString& token) {
     if (format.isEmpty())
-        return Failure::OfText(QStringLiteral("%1: the format after \":\" is empty").arg(token));
+        return Failure::OfText(
+            NamePatternTexts::tr("%1: the format after \":\" is empty").arg(token));
     for (qsizetype i = 0; i < format.size(); ++i) {
         if (format[i] != QLatin1Char('%')) continue;
         if (i + 1 == format.size())
             return Failure::OfText(
-                QStringLiteral("%1: the format ends in a lone \"%\" (write %% for one)")
+                NamePatternTexts::tr("%1: the format ends in a lone \"%\" (write %% for one)")
                     .arg(token));
         const QChar field = format[++i];
-        if (!QStringLiteral("YymdHMSbBj%").contains(field)) {
+        if (!"YymdHMSbBj%"_L1.contains(field)) {
             return Failure::OfText(
-                QStringLiteral(
+                NamePatternTexts::tr(
                     "%1: %%2 is not a date field (use %Y %y %m %d %H %M %S %b %B %j or %%)")
-                    .arg(token)
-                    .arg(field));
+                    .arg(token, QString(field)));
         }
     }
     return {};
@@ -51,30 +56,27 @@ Failure AddFilter(const QStringList& words, const QString& token, PatternPiece* 
     const QString& name = words[0];
     if (words.size() == 1 && name.isEmpty())
         return Failure::OfText(
-            QCoreApplication::translate("NamePattern", "%1: \">\" is not followed by a filter")
-                .arg(token));
+            NamePatternTexts::tr("%1: \">\" is not followed by a filter").arg(token));
     const PatternFilter* filter = FindFilter(name);
     if (!filter) {
         QStringList names;
         for (const PatternFilter& known : PatternFilters()) names.append(QLatin1String(known.name));
-        return Failure::OfText(QCoreApplication::translate(
-                                   "NamePattern", "%1: unknown filter \"%2\" (the filters are %3)")
-                                   .arg(token, name, names.join(QLatin1String(", "))));
+        return Failure::OfText(
+            NamePatternTexts::tr("%1: unknown filter \"%2\" (the filters are %3)")
+                .arg(token, name, names.join(QLatin1String(", "))));
     }
     FilterStep step;
     step.filter = filter;
     switch (filter->argument) {
         case FilterArgument::None:
             if (words.size() > 1)
-                return Failure::OfText(QCoreApplication::translate(
-                                           "NamePattern", "%1: the filter %2 takes no argument")
-                                           .arg(token, name));
+                return Failure::OfText(
+                    NamePatternTexts::tr("%1: the filter %2 takes no argument").arg(token, name));
             break;
         case FilterArgument::SearchWith:
             if (words.size() != 3 || words[1].isEmpty()) {
                 return Failure::OfText(
-                    QCoreApplication::translate(
-                        "NamePattern",
+                    NamePatternTexts::tr(
                         "%1: the filter is %2, SEARCH not empty (write \\: for a colon, "
                         "\\\\ for a backslash)")
                         .arg(token, FilterForms(*filter)));
@@ -99,8 +101,7 @@ Failure ParseFilters(const QString& inside, qsizetype* at, const QString& token,
         if (c == QLatin1Char('\\')) {
             if (i + 1 == inside.size() || !QStringLiteral(":>|\\").contains(inside[i + 1])) {
                 return Failure::OfText(
-                    QCoreApplication::translate(
-                        "NamePattern",
+                    NamePatternTexts::tr(
                         "%1: a backslash in a filter stands before :, >, | or a backslash")
                         .arg(token));
             }
@@ -139,7 +140,7 @@ Failure ParseToken(const QString& inside, PatternPiece* piece) {
     const std::optional<QString> argument =
         colon < 0 ? std::nullopt : std::optional<QString>(body.mid(colon + 1));
     piece->token = FindToken(name);
-    if (!piece->token) return Failure::OfText(QStringLiteral("unknown token %1").arg(token));
+    if (!piece->token) return Failure::OfText(NamePatternTexts::tr("unknown token %1").arg(token));
     switch (piece->token->argument) {
         case TokenArgument::Counter: {
             if (!argument) return {};
@@ -150,11 +151,10 @@ Failure ParseToken(const QString& inside, PatternPiece* piece) {
             if (parts.size() > 3 || width < 1 || width > kMaxWidth || start < 0 || step < 1 ||
                 start > kMaxNumber || step > kMaxNumber) {
                 return Failure::OfText(
-                    QStringLiteral(
+                    NamePatternTexts::tr(
                         "%1: a counter is {n}, {n:W}, {n:W:START} or {n:W:START:STEP}, W a "
                         "width of 1 to %2 digits, START a whole number, STEP one above 0")
-                        .arg(token)
-                        .arg(kMaxWidth));
+                        .arg(token, QString::number(kMaxWidth)));
             }
             piece->width = int(width);
             piece->start = start;
@@ -165,9 +165,9 @@ Failure ParseToken(const QString& inside, PatternPiece* piece) {
             if (!argument) return {};
             const qint64 width = Number(*argument);
             if (width < 1 || width > kMaxWidth) {
-                return Failure::OfText(QStringLiteral("%1: the width of {%2:W} is 1 to %3 digits")
-                                           .arg(token, name)
-                                           .arg(kMaxWidth));
+                return Failure::OfText(
+                    NamePatternTexts::tr("%1: the width of {%2:W} is 1 to %3 digits")
+                        .arg(token, name, QString::number(kMaxWidth)));
             }
             piece->width = int(width);
             return {};
@@ -178,15 +178,16 @@ Failure ParseToken(const QString& inside, PatternPiece* piece) {
         case TokenArgument::None:
             if (argument)
                 return Failure::OfText(
-                    QStringLiteral("%1: {%2} takes no argument").arg(token, name));
+                    NamePatternTexts::tr("%1: {%2} takes no argument").arg(token, name));
             return {};
     }
     return {};
 }
 
-const char* const kMonths[] = {"January",   "February", "March",    "April",
-                               "May",       "June",     "July",     "August",
-                               "September", "October",  "November", "December"};
+// The month names a date format puts into a name: English in any language, as file names are.
+const char* const kMonths[] = {"January",   "February", "March",    "April",      // notr
+                               "May",       "June",     "July",     "August",     // notr
+                               "September", "October",  "November", "December"};  // notr
 
 }  // namespace
 
@@ -199,9 +200,9 @@ unsigned NamePattern::Reads() const {
 
 Result<NamePattern> ParsePattern(const QString& pattern) {
     const auto refuse = [](const QString& problem) { return Failure::OfText(problem); };
-    if (pattern.isEmpty()) return refuse(QStringLiteral("the pattern is empty"));
+    if (pattern.isEmpty()) return refuse(NamePatternTexts::tr("the pattern is empty"));
     if (pattern.contains(QLatin1Char('/')))
-        return refuse(QStringLiteral("the pattern cannot hold \"/\": a name is not a path"));
+        return refuse(NamePatternTexts::tr("the pattern cannot hold \"/\": a name is not a path"));
     NamePattern result;
     QString text;
     const auto flushText = [&] {
@@ -216,8 +217,8 @@ Result<NamePattern> ParsePattern(const QString& pattern) {
         const bool doubled = i + 1 < pattern.size() && pattern[i + 1] == c;
         if (c == QLatin1Char('}')) {
             if (!doubled) {
-                return refuse(
-                    QStringLiteral("unbalanced brace: \"}\" without \"{\" (write }} for a brace)"));
+                return refuse(NamePatternTexts::tr(
+                    "unbalanced brace: \"}\" without \"{\" (write }} for a brace)"));
             }
             text += c;
             ++i;
@@ -230,8 +231,8 @@ Result<NamePattern> ParsePattern(const QString& pattern) {
             const qsizetype close = pattern.indexOf(QLatin1Char('}'), i + 1);
             const qsizetype open = pattern.indexOf(QLatin1Char('{'), i + 1);
             if (close < 0 || (open >= 0 && open < close)) {
-                return refuse(
-                    QStringLiteral("unbalanced brace: \"{\" without \"}\" (write {{ for a brace)"));
+                return refuse(NamePatternTexts::tr(
+                    "unbalanced brace: \"{\" without \"}\" (write {{ for a brace)"));
             }
             PatternPiece piece;
             if (Failure problem = ParseToken(pattern.mid(i + 1, close - i - 1), &piece))

@@ -1,5 +1,6 @@
 #include "core/pattern/pattern_naming.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -21,10 +22,17 @@ unsigned NeedsOf(const NamePattern& pattern, PatternOrder order) {
     return needs;
 }
 
+// The failures of a batch's naming, in the user's language, translated once for the batch.
+struct NamingTexts {
+    TokenTexts tokens;
+    QString emptyName =
+        QCoreApplication::translate("NamePattern", "the pattern gives an empty name");
+};
+
 // The base name for one target, or nothing with `failure` set.
 std::optional<QString> BaseName(const NamePattern& pattern, const QString& dirPath,
                                 const QString& target, qint64 position, const TargetFacts& facts,
-                                QString* failure) {
+                                const NamingTexts& texts, QString* failure) {
     QString base;
     for (const PatternPiece& piece : pattern.pieces) {
         if (!piece.token) {
@@ -32,7 +40,7 @@ std::optional<QString> BaseName(const NamePattern& pattern, const QString& dirPa
             continue;
         }
         const platform::Result<QString> value =
-            PieceValue({piece, dirPath, target, position, facts});
+            PieceValue({piece, dirPath, target, position, facts, texts.tokens});
         if (value) {
             base += *value;
         } else if (piece.fallback) {
@@ -43,7 +51,7 @@ std::optional<QString> BaseName(const NamePattern& pattern, const QString& dirPa
         }
     }
     if (base.isEmpty()) {
-        *failure = QStringLiteral("the pattern gives an empty name");
+        *failure = texts.emptyName;
         return std::nullopt;
     }
     return base;
@@ -295,6 +303,7 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
     }
 
     std::vector<PatternName> names(static_cast<size_t>(total));
+    const NamingTexts texts;
     const NaturalLess byName(targets);
     std::vector<std::optional<Moment>> moments;
     if (order != PatternOrder::Name) {
@@ -324,7 +333,7 @@ std::vector<PatternName> NameByPattern(const QString& dirPath, const QStringList
         qint64 position = 0;
         for (size_t k = 0; k < members.size(); ++k) {
             const qsizetype i = members[k];
-            bases[k] = BaseName(pattern, dirPath, targets[i], position, *facts[size_t(i)],
+            bases[k] = BaseName(pattern, dirPath, targets[i], position, *facts[size_t(i)], texts,
                                 &names[size_t(i)].failure);
             if (bases[k]) ++position;
         }

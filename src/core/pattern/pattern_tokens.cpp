@@ -17,7 +17,7 @@ using platform::Result;
 
 namespace {
 
-const char kTokenContext[] = "PatternTokens";
+const char kTokenContext[] = "PatternTokens";  // notr
 
 QString Padded(qint64 number, int width) {
     return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
@@ -60,8 +60,7 @@ Result<QString> Taken(const TokenInput& input) {
 }
 Result<QString> Modified(const TokenInput& input) {
     if (!input.facts.modified) {
-        return Failure::OfText(QCoreApplication::translate(kTokenContext, "no modified time: %1")
-                                   .arg(input.facts.modifiedFailure.Text()));
+        return Failure::OfText(input.texts.noModifiedTime.arg(input.facts.modifiedFailure.Text()));
     }
     return FormatDateTime(*input.facts.modified, input.piece.text);
 }
@@ -209,7 +208,8 @@ QString Ascii(const QString& value, const FilterStep&) {
     thread_local const std::unique_ptr<icu::Transliterator> transliterator = [] {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::Transliterator> made(icu::Transliterator::createInstance(
-            icu::UnicodeString::fromUTF8("Any-Latin; Latin-ASCII; [^\\u0000-\\u007F] Remove"),
+            icu::UnicodeString::fromUTF8(
+                "Any-Latin; Latin-ASCII; [^\\u0000-\\u007F] Remove"),  // notr
             UTRANS_FORWARD, status));
         return U_SUCCESS(status) ? std::move(made) : nullptr;
     }();
@@ -302,6 +302,13 @@ QString Translated(const char* text) {
 
 }  // namespace
 
+TokenTexts::TokenTexts()
+    : emptyValue(QCoreApplication::translate("PatternTokens", "%1 gives an empty value")),
+      noModifiedTime(QCoreApplication::translate("PatternTokens", "no modified time: %1")) {
+    missing.reserve(std::size(kTokens));
+    for (const PatternToken& token : kTokens) missing.push_back(Translated(token.missing));
+}
+
 std::span<const PatternToken> PatternTokens() {
     return kTokens;
 }
@@ -370,7 +377,6 @@ Result<QString> PieceValue(const TokenInput& input) {
     if (!text.isEmpty()) return text;
     // Missing as the target gives it (nothing, or spaces alone), or made empty by the filters.
     if (input.piece.filters.empty() || NameValue(*value).isEmpty())
-        return Failure::OfText(Translated(token.missing));
-    return Failure::OfText(QCoreApplication::translate(kTokenContext, "%1 gives an empty value")
-                               .arg(input.piece.written));
+        return Failure::OfText(input.texts.missing[size_t(&token - kTokens)]);
+    return Failure::OfText(input.texts.emptyValue.arg(input.piece.written));
 }

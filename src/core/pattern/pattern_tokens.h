@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/pattern/media_facts.h"
 #include "core/tags/audio_tags.h"
@@ -51,6 +52,15 @@ struct TargetFacts {
     platform::Failure tagsFailure;
 };
 
+/// The reasons a token's value is missing, in the user's language: translated once for a batch,
+/// not once per target.
+struct TokenTexts {
+    TokenTexts();
+    std::vector<QString> missing;  // per token of the table: "no date taken"
+    QString emptyValue;            // "%1 gives an empty value"
+    QString noModifiedTime;        // "no modified time: %1"
+};
+
 /// What a token's value is made from.
 struct TokenInput {
     const PatternPiece& piece;  // the token, its argument and filters
@@ -58,6 +68,7 @@ struct TokenInput {
     const QString& target;      // relative to dirPath
     qint64 position;            // the target's place in counting order, from 0
     const TargetFacts& facts;
+    const TokenTexts& texts;
 };
 
 struct TokenMenuItem {

@@ -16,9 +16,9 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Presets", text);
-}
+class PresetsTexts {
+    Q_DECLARE_TR_FUNCTIONS(Presets)
+};
 
 const QString kPresets = QStringLiteral("presets");
 const QString kName = QStringLiteral("name");
@@ -28,45 +28,47 @@ const QString kCompanions = QStringLiteral("companions");
 
 platform::Failure Damaged(const QString& path, const QString& what) {
     return platform::Failure::OfText(
-        Tr("The presets file %1 is damaged: %2. It is left as it is; mend it, or move it away to "
-           "start a new one.")
+        PresetsTexts::tr(
+            "The presets file %1 is damaged: %2. It is left as it is; mend it, or move it away to "
+            "start a new one.")
             .arg(path, what));
 }
 
 // "entry 3", or "entry 3 (Holiday)" once its name is known.
 QString EntryName(qsizetype index, const QString& name = QString()) {
-    return name.isEmpty() ? Tr("entry %1").arg(index + 1)
-                          : Tr("entry %1 (%2)").arg(index + 1).arg(name);
+    return name.isEmpty() ? PresetsTexts::tr("entry %1").arg(index + 1)
+                          : PresetsTexts::tr("entry %1 (%2)").arg(index + 1).arg(name);
 }
 
 // The preset of one entry of the file, or what is wrong with it.
 platform::Result<Preset> ReadEntry(const QJsonValue& value, qsizetype index) {
     if (!value.isObject())
-        return platform::Failure::OfText(Tr("%1 is not a preset").arg(EntryName(index)));
+        return platform::Failure::OfText(
+            PresetsTexts::tr("%1 is not a preset").arg(EntryName(index)));
     const QJsonObject entry = value.toObject();
     Preset preset;
     if (!entry.value(kName).isString())
-        return platform::Failure::OfText(Tr("%1 has no name").arg(EntryName(index)));
+        return platform::Failure::OfText(PresetsTexts::tr("%1 has no name").arg(EntryName(index)));
     preset.name = entry.value(kName).toString();
     const QString entryName = EntryName(index, preset.name);
     if (const platform::Failure bad = CheckPresetName(preset.name))
         return platform::Failure::OfText(QStringLiteral("%1: %2").arg(entryName, bad.Text()));
     if (!entry.value(kPattern).isString())
-        return platform::Failure::OfText(Tr("%1 has no pattern").arg(entryName));
+        return platform::Failure::OfText(PresetsTexts::tr("%1 has no pattern").arg(entryName));
     preset.choice.pattern = entry.value(kPattern).toString();
     // Order and companions may be left out: their defaults.
     if (entry.contains(kOrder)) {
         const std::optional<PatternOrder> order = OrderOfWord(entry.value(kOrder).toString());
         if (!order) {
             return platform::Failure::OfText(
-                Tr("%1: the order is not name, taken or modified").arg(entryName));
+                PresetsTexts::tr("%1: the order is not name, taken or modified").arg(entryName));
         }
         preset.choice.order = *order;
     }
     if (entry.contains(kCompanions)) {
         if (!entry.value(kCompanions).isBool()) {
             return platform::Failure::OfText(
-                Tr("%1: companions is not true or false").arg(entryName));
+                PresetsTexts::tr("%1: companions is not true or false").arg(entryName));
         }
         preset.choice.companions =
             entry.value(kCompanions).toBool() ? Companions::On : Companions::Off;
@@ -101,12 +103,13 @@ std::optional<PatternOrder> OrderOfWord(const QString& word) {
 }
 
 platform::Failure CheckPresetName(const QString& name) {
-    if (name.isEmpty()) return platform::Failure::OfText(Tr("a preset's name cannot be empty"));
+    if (name.isEmpty())
+        return platform::Failure::OfText(PresetsTexts::tr("a preset's name cannot be empty"));
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            return platform::Failure::OfText(
-                Tr("a preset's name cannot hold a tab, a line break or another control "
-                   "character"));
+            return platform::Failure::OfText(PresetsTexts::tr(
+                "a preset's name cannot hold a tab, a line break or another control "
+                "character"));
         }
     }
     return {};
@@ -130,17 +133,17 @@ platform::Result<std::vector<Preset>> PresetStore::Load() const {
     const platform::Result<QByteArray> bytes = platform::ReadWholeFile(path_);
     if (!bytes) {
         if (bytes.failure().error() == ENOENT) return std::vector<Preset>{};
-        return platform::Failure::OfText(
-            Tr("The presets file %1 cannot be read: %2.").arg(path_, bytes.failure().Text()));
+        return platform::Failure::OfText(PresetsTexts::tr("The presets file %1 cannot be read: %2.")
+                                             .arg(path_, bytes.failure().Text()));
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         const qsizetype line = bytes->left(error.offset).count('\n') + 1;
-        return Damaged(path_, Tr("line %1: %2").arg(line).arg(error.errorString()));
+        return Damaged(path_, PresetsTexts::tr("line %1: %2").arg(line).arg(error.errorString()));
     }
     if (!document.isObject() || !document.object().value(kPresets).isArray())
-        return Damaged(path_, Tr("it holds no list of presets"));
+        return Damaged(path_, PresetsTexts::tr("it holds no list of presets"));
     const QJsonArray entries = document.object().value(kPresets).toArray();
     std::vector<Preset> presets;
     presets.reserve(size_t(entries.size()));
@@ -149,7 +152,7 @@ platform::Result<std::vector<Preset>> PresetStore::Load() const {
         platform::Result<Preset> preset = ReadEntry(entries[i], i);
         if (!preset) return Damaged(path_, preset.failure().Text());
         if (names.contains(preset->name))
-            return Damaged(path_, Tr("the name %1 is there twice").arg(preset->name));
+            return Damaged(path_, PresetsTexts::tr("the name %1 is there twice").arg(preset->name));
         names.insert(preset->name);
         presets.push_back(std::move(*preset));
     }
@@ -200,10 +203,10 @@ platform::Failure PresetStore::Write(const std::vector<Preset>& presets) const {
     }
     const auto failure = [this](const QString& why) {
         return platform::Failure::OfText(
-            Tr("The presets file %1 cannot be written: %2.").arg(path_, why));
+            PresetsTexts::tr("The presets file %1 cannot be written: %2.").arg(path_, why));
     };
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
-        return failure(Tr("its directory cannot be made"));
+        return failure(PresetsTexts::tr("its directory cannot be made"));
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
     file.write(QJsonDocument(QJsonObject{{kPresets, entries}}).toJson(QJsonDocument::Indented));

@@ -1,12 +1,21 @@
 #include "core/run/batch_run.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/names/name_parts.h"
 #include "core/run/dir_snapshot.h"
 
+namespace {
+
+class BatchRunTexts {
+    Q_DECLARE_TR_FUNCTIONS(BatchRun)
+};
+
+}  // namespace
+
 QString PreviewCaption(qsizetype count) {
-    return QStringLiteral("Preview (%1 item(s) to rename)").arg(count);
+    return BatchRunTexts::tr("Preview (%n item(s) to rename)", nullptr, int(count));
 }
 
 RenameOrder RenameOrderFor(const TargetQuery& query) {
@@ -268,7 +277,7 @@ RunResult RunRenames(const RenameJob& job, RunFrontEnd& frontEnd, LogBlock* open
 
 RunResult RunBatch(RenameJob job, RunFrontEnd& frontEnd) {
     if (job.targets.isEmpty()) {
-        frontEnd.ShowMessage(MessageIcon::Information, QStringLiteral("No file to rename."));
+        frontEnd.ShowMessage(MessageIcon::Information, BatchRunTexts::tr("No file to rename."));
         RunResult result;
         result.status = RunStatus::NoTargets;
         return result;
@@ -292,7 +301,7 @@ RunResult RunPreviewed(RenameJob job, BatchPreview preview, RunFrontEnd& frontEn
     job.changes = std::move(preview.changes);
     if (job.changes.pairs.empty() && job.changes.unnamed.empty()) {
         frontEnd.ShowMessage(MessageIcon::Information,
-                             QStringLiteral("None of the file(s) required rename."));
+                             BatchRunTexts::tr("None of the file(s) required rename."));
         result.status = RunStatus::NothingToDo;
         return result;
     }

@@ -12,6 +12,10 @@
 
 namespace {
 
+class ExecutePlanTexts {
+    Q_DECLARE_TR_FUNCTIONS(ExecutePlan)
+};
+
 QString ErrorLine(const RenamePair& pair, const QString& reason) {
     return pair.oldPath + QLatin1String(" >> ") + pair.newName + QLatin1String(" *") + reason;
 }
@@ -142,9 +146,9 @@ class Executor {
             if (log_) {
                 if (step.kind == Step::Skip) {
                     const QString reason = FailureOf(plan_.failures, step.pair);
-                    log_->AddAhead(Pair(step.pair).oldPath, Pair(step.pair).newName,
-                                   platform::Failure::OfText(
-                                       reason.isEmpty() ? QStringLiteral("not renamed") : reason));
+                    log_->AddAhead(
+                        Pair(step.pair).oldPath, Pair(step.pair).newName,
+                        platform::Failure::OfText(reason.isEmpty() ? NotRenamedText() : reason));
                 } else {
                     log_->AddAhead(FromPath(step), ToName(step));
                 }
@@ -154,6 +158,12 @@ class Executor {
                 cursorStep_ = 0;
             }
         }
+    }
+
+    // The reason logged for a pair that fails in the plan without one of its own, translated once.
+    const QString& NotRenamedText() {
+        if (notRenamedText_.isNull()) notRenamedText_ = ExecutePlanTexts::tr("not renamed");
+        return notRenamedText_;
     }
 
     bool MustWait(const Step& step) const {
@@ -169,7 +179,7 @@ class Executor {
     bool DropAhead() {
         if (!log_) return true;
         const platform::Failure notAttempted =
-            platform::Failure::OfText(QCoreApplication::translate("ExecutePlan", "not attempted"));
+            platform::Failure::OfText(ExecutePlanTexts::tr("not attempted"));
         for (size_t k = next_; k < steps_.size(); ++k)
             if (!Logged(steps_[k], notAttempted)) return false;
         return true;
@@ -339,19 +349,19 @@ class Executor {
         const std::int32_t culpritPair = culprit.pair;
         const QString& culpritPath = Pair(culpritPair).oldPath;
         const QString rolledBack =
-            IsGroupRun()
-                ? QCoreApplication::translate("ExecutePlan",
-                                              "not renamed: its group was rolled back because "
-                                              "%1 failed")
-                      .arg(culpritPath)
-                : QStringLiteral("not renamed: its cycle was rolled back because %1 failed")
-                      .arg(culpritPath);
+            (IsGroupRun()
+                 ? ExecutePlanTexts::tr("not renamed: its group was rolled back because %1 failed")
+                 : ExecutePlanTexts::tr("not renamed: its cycle was rolled back because %1 failed"))
+                .arg(culpritPath);
         const std::uint32_t end = runEnd_;
         for (std::uint32_t v = runBegin_; v < end; ++v)
             for (const std::int32_t* p = plan_.begin(v); p != plan_.end(v); ++p)
                 NotRenamed(*p, *p == culpritPair ? failure : rolledBack);
-        for (const QString& entry : notBack)
-            frontEnd_.AppendErrorLine(QStringLiteral("%1 *could not be rolled back").arg(entry));
+        // The mark " *" before the reason is the Errors lines' own, in any language.
+        for (const QString& entry : notBack) {
+            frontEnd_.AppendErrorLine(entry + QLatin1String(" *") +
+                                      ExecutePlanTexts::tr("could not be rolled back"));
+        }
         done_ = doneBefore_ + runPairs_;
         inRun_ = false;
         ResumeAt(end);
@@ -367,6 +377,7 @@ class Executor {
     qsizetype done_ = 0;
     RunResult result_;
     std::vector<std::uint8_t> notRenamed_;  // per pair
+    QString notRenamedText_;                // null until first needed
 
     // The steps written ahead and the next to run; where the steps after them start.
     std::vector<Step> steps_;

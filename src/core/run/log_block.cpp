@@ -3,8 +3,18 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+namespace {
+
+class LogBlockTexts {
+    Q_DECLARE_TR_FUNCTIONS(LogBlock)
+};
+
+}  // namespace
+
 LogBlock::LogBlock(RenameLog log, RunFrontEnd& frontEnd, QString stopped)
-    : log_(std::move(log)), frontEnd_(frontEnd), stopped_(std::move(stopped)) {}
+    : log_(std::move(log)),
+      frontEnd_(frontEnd),
+      stopped_(stopped.isEmpty() ? LogBlockTexts::tr("The batch stopped") : std::move(stopped)) {}
 
 LogBlock::~LogBlock() {
     End();
@@ -14,7 +24,7 @@ void LogBlock::Report(const QString& consequence) {
     if (reported_) return;
     reported_ = true;
     frontEnd_.ShowMessage(MessageIcon::Exclamation,
-                          QStringLiteral("The rename log %1 cannot be written: %2.\n%3")
+                          LogBlockTexts::tr("The rename log %1 cannot be written: %2.\n%3")
                               .arg(log_.path(), error_.Text(), consequence));
 }
 
@@ -33,19 +43,18 @@ bool LogBlock::Begin(const QString& dirPath) {
     }
     if (!error_) return true;
     writer_.reset();  // a block that was never begun is not ended either
-    Report(QStringLiteral("Nothing was renamed."));
+    Report(LogBlockTexts::tr("Nothing was renamed."));
     return false;
 }
 
 bool LogBlock::Written(const platform::Failure& error) {
     if (!error) return true;
     if (!error_) error_ = error;
-    Report(renamed_ == 0
-               ? QCoreApplication::translate("LogBlock", "%1; nothing was renamed.").arg(stopped_)
-               : QStringLiteral("%1; the %2 entries renamed before are in the log and can be "
-                                "undone.")
-                     .arg(stopped_)
-                     .arg(renamed_));
+    Report(renamed_ == 0 ? LogBlockTexts::tr("%1; nothing was renamed.").arg(stopped_)
+                         : LogBlockTexts::tr("%1; the %n entries renamed before are in the log and "
+                                             "can be undone.",
+                                             nullptr, int(renamed_))
+                               .arg(stopped_));
     return false;
 }
 
@@ -92,9 +101,9 @@ void LogBlock::End() {
     writer_.reset();
     if (!error_) error_ = error;
     if (error_) {
-        Report(pairs_ > 0 ? QStringLiteral("Every rename is in the log, but its block has no end "
-                                           "line.")
-                          : QStringLiteral("Nothing was renamed."));
+        Report(pairs_ > 0 ? LogBlockTexts::tr("Every rename is in the log, but its block has no "
+                                              "end line.")
+                          : LogBlockTexts::tr("Nothing was renamed."));
     }
     frontEnd_.LogChanged();
 }

@@ -12,10 +12,9 @@
 
 class LogBlock {
   public:
-    /// `stopped` names the run in the message about a stop: "The batch stopped", "The prompting
-    /// stopped". Nothing is written before Begin().
-    LogBlock(RenameLog log, RunFrontEnd& frontEnd,
-             QString stopped = QStringLiteral("The batch stopped"));
+    /// `stopped` names the run in the message about a stop: "The prompting stopped"; without it,
+    /// "The batch stopped". Nothing is written before Begin().
+    LogBlock(RenameLog log, RunFrontEnd& frontEnd, QString stopped = QString());
     ~LogBlock();
     LogBlock(const LogBlock&) = delete;
     LogBlock& operator=(const LogBlock&) = delete;

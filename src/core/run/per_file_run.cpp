@@ -1,7 +1,17 @@
 #include "core/run/per_file_run.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+class PerFileRunTexts {
+    Q_DECLARE_TR_FUNCTIONS(PerFileRun)
+};
+
+}  // namespace
+
 QString ChangesCaption(qsizetype count) {
-    return QStringLiteral("Preview (%1 item(s) to change)").arg(count);
+    return PerFileRunTexts::tr("Preview (%n item(s) to change)", nullptr, int(count));
 }
 
 PerFileResult RunPerFile(const PerFileRequest& request, RunFrontEnd& frontEnd) {

@@ -1,5 +1,6 @@
 #include "core/run/rename_log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -12,6 +13,10 @@
 #include "platform/sys_error.h"
 
 namespace {
+
+class RenameLogTexts {
+    Q_DECLARE_TR_FUNCTIONS(RenameLog)
+};
 
 const QLatin1String kCrLf("\r\n");
 
@@ -235,7 +240,7 @@ platform::Result<std::optional<QStringList>> RenameLog::ReadHeaders() const {
 }
 
 QString RenameLog::UnreadableText(const platform::Failure& failure) const {
-    return QStringLiteral("The rename log %1 cannot be read: %2.").arg(path_, failure.Text());
+    return RenameLogTexts::tr("The rename log %1 cannot be read: %2.").arg(path_, failure.Text());
 }
 
 platform::Failure RenameLog::Create() const {

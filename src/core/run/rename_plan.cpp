@@ -15,6 +15,10 @@
 
 namespace {
 
+class RenamePlanTexts {
+    Q_DECLARE_TR_FUNCTIONS(RenamePlan)
+};
+
 // Names are keyed as name_key.h says. A key found is always checked against the names themselves.
 using name_key::HashedName;
 using name_key::HashName;
@@ -41,7 +45,9 @@ class Planner {
           snapshots_(snapshots),
           n_(std::int32_t(pairs.size())),
           reverse_(order == RenameOrder::Reverse),
-          nesting_(nesting) {
+          nesting_(nesting),
+          fileExists_(RenamePlanTexts::tr("file exists")),
+          sameNewName_(RenamePlanTexts::tr("same new name as %1")) {
         for (const PairGroup& group : groups) {
             if (group.count < 2 || group.first < 0 || group.first + group.count > n_) continue;
             if (groupOf_.empty()) groupOf_.assign(size_t(n_), -1);  // only a batch with groups
@@ -135,9 +141,9 @@ class Planner {
             const HashedName hashed = HashName(
                 seeds_[size_t(d)], dir.foldCase ? pair.newName.toCaseFolded() : pair.newName);
             if (!hashed.storable) {
-                Fail(i, QStringLiteral("invalid name"));
+                Fail(i, RenamePlanTexts::tr("invalid name"));
             } else if (hashed.bytes > dir.nameMax) {
-                Fail(i, QStringLiteral("file name too long"));
+                Fail(i, RenamePlanTexts::tr("file name too long"));
             } else {
                 newKey_[size_t(i)] = Key32(hashed.hash);
             }
@@ -178,7 +184,7 @@ class Planner {
                 return DirIndexOf(j) == d && SameName(pairs_[size_t(j)].newName, newName, fold);
             });
             if (first >= 0) {
-                Fail(i, QStringLiteral("same new name as %1").arg(pairs_[size_t(first)].oldPath));
+                Fail(i, sameNewName_.arg(pairs_[size_t(first)].oldPath));
                 continue;
             }
             byNew.Insert(key, i);
@@ -190,7 +196,7 @@ class Planner {
                 next_[size_t(i)] = holder;
                 prev_[size_t(holder)] = i;
             } else if (HasName(d, DirOf(i), newName)) {
-                Fail(i, QStringLiteral("file exists"));
+                Fail(i, fileExists_);
             }
         }
     }
@@ -219,7 +225,7 @@ class Planner {
             }
             const std::int32_t waiting = prev_[size_t(held)];
             if (waiting < 0 || failing_[size_t(waiting)]) continue;
-            Fail(waiting, QStringLiteral("file exists"));
+            Fail(waiting, fileExists_);
             queue.push_back(waiting);
         }
     }
@@ -528,6 +534,9 @@ class Planner {
     const std::int32_t n_;
     const bool reverse_;
     const Nesting nesting_;
+    // The reasons many pairs of a batch may share, translated once.
+    const QString fileExists_;
+    const QString sameNewName_;
     std::vector<std::uint64_t> seeds_;  // per directory
     std::vector<std::uint32_t> oldKey_;
     std::vector<std::uint32_t> newKey_;
@@ -562,12 +571,11 @@ std::int32_t StayedAbove(const RenamePlan& plan, std::int32_t pair,
 }
 
 QString StayedReason(const QString& dirOldPath) {
-    return QStringLiteral("not renamed: its directory %1 was not renamed").arg(dirOldPath);
+    return RenamePlanTexts::tr("not renamed: its directory %1 was not renamed").arg(dirOldPath);
 }
 
 QString GroupFailureReason(const QString& failedPath, const QString& reason) {
-    return QCoreApplication::translate("RenamePlan", "goes with %1, which fails: %2")
-        .arg(failedPath, reason);
+    return RenamePlanTexts::tr("goes with %1, which fails: %2").arg(failedPath, reason);
 }
 
 QString FailureOf(const std::vector<PairFailure>& failures, qsizetype pair) {

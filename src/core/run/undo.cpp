@@ -1,5 +1,6 @@
 #include "core/run/undo.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -14,12 +15,16 @@
 
 namespace {
 
+class UndoTexts {
+    Q_DECLARE_TR_FUNCTIONS(Undo)
+};
+
 // Why a restored path must be refused: it would reach outside the block's directory.
 QString PathProblem(const QString& restore, const QString& currentName) {
-    if (restore.startsWith(QLatin1Char('/'))) return QStringLiteral("absolute path refused");
+    if (restore.startsWith(QLatin1Char('/'))) return UndoTexts::tr("absolute path refused");
     for (const QStringView part : QStringView(restore).split(QLatin1Char('/'))) {
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            return QStringLiteral("path outside the directory refused");
+            return UndoTexts::tr("path outside the directory refused");
     }
     if (!InvalidNameReason(currentName).isEmpty()) return InvalidNameReason(currentName);
     return {};
@@ -258,7 +263,7 @@ RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
     if (!read || !*read) {
         frontEnd.ShowMessage(
             MessageIcon::Exclamation,
-            read ? QStringLiteral("The rename log %1 does not exist.").arg(request.log.path())
+            read ? UndoTexts::tr("The rename log %1 does not exist.").arg(request.log.path())
                  : request.log.UnreadableText(read.failure()));
         RunResult result;
         result.status = RunStatus::NothingToDo;
@@ -268,7 +273,7 @@ RunResult RunUndo(const UndoRequest& request, RunFrontEnd& frontEnd) {
     const LoggedBlock* logged = FindLoggedBlock(*blocks, request.index, request.header);
     if (!logged) {
         frontEnd.ShowMessage(MessageIcon::Exclamation,
-                             QStringLiteral("This operation is no longer in the rename log."));
+                             UndoTexts::tr("This operation is no longer in the rename log."));
         RunResult result;
         result.status = RunStatus::NothingToDo;
         return result;
@@ -308,18 +313,18 @@ RunResult UndoLoggedBlock(LoggedBlock logged, const RenameLog& log, Logging logg
     }
     if (found == UndoLookup::HeaderNotFound) {
         frontEnd.ShowMessage(MessageIcon::Exclamation,
-                             QStringLiteral("This operation is no longer in the rename log."));
+                             UndoTexts::tr("This operation is no longer in the rename log."));
         return result;
     }
     if (found == UndoLookup::NothingToUndo) {
         frontEnd.ShowMessage(MessageIcon::Information,
-                             QStringLiteral("Nothing in this operation can be undone."));
+                             UndoTexts::tr("Nothing in this operation can be undone."));
         return result;
     }
     if (AlreadyUndone(block)) {
         frontEnd.ShowMessage(MessageIcon::Information,
-                             QStringLiteral("This operation is already undone: its entries have "
-                                            "their old names."));
+                             UndoTexts::tr("This operation is already undone: its entries have "
+                                           "their old names."));
         return result;
     }
     const qsizetype refused = result.failed;
@@ -333,7 +338,7 @@ RunResult UndoLoggedBlock(LoggedBlock logged, const RenameLog& log, Logging logg
     job.nesting = Nesting::ParentsFirst;
     job.logging = logging;
     job.log = log;
-    job.previewCaption = QStringLiteral("Preview");
+    job.previewCaption = UndoTexts::tr("Preview");
     job.previewLimit = PreviewLimit::All;
     result = RunRenames(job, frontEnd);
     result.failed += refused;

@@ -15,6 +15,7 @@
 #include <taglib/vorbisfile.h>
 #include <taglib/xiphcomment.h>
 
+#include <QCoreApplication>
 #include <array>
 #include <string>
 
@@ -31,11 +32,15 @@ namespace {
 using platform::Failure;
 using platform::Result;
 
+class TagsTexts {
+    Q_DECLARE_TR_FUNCTIONS(Tags)
+};
+
 Failure Truncated() {
-    return Failure::OfText(QStringLiteral("the file is truncated"));
+    return Failure::OfText(TagsTexts::tr("the file is truncated"));
 }
 Failure NotWritten() {
-    return Failure::OfText(QStringLiteral("the tags could not be written"));
+    return Failure::OfText(TagsTexts::tr("the tags could not be written"));
 }
 
 // Text passes to and from the tag library as UTF-8, which carries every code point, those outside
@@ -152,7 +157,7 @@ struct Container {
 };
 
 Failure NotAudio(const Container& container) {
-    return Failure::OfText(QString::fromLatin1(container.notAudio));
+    return Failure::OfText(TagsTexts::tr(container.notAudio));
 }
 
 // MP3: the ID3v1 block is read by its own code (core/tags/id3_tag.h); its failure (a file shorter
@@ -227,7 +232,7 @@ Failure WriteMpeg(const Container&, const QString& copy, const QString& title,
 
 Failure CheckMpeg(const Container& container, const platform::OpenFile& file, const QString& path) {
     if (file.size() < kId3BlockSize)
-        return Failure::OfText(QStringLiteral("file is shorter than 128 bytes"));
+        return Failure::OfText(TagsTexts::tr("file is shorter than 128 bytes"));
     if (Id3v2Length(file) > file.size()) return Truncated();
     const QByteArray name = platform::EncodeName(path);
     TagLib::FileStream stream(name.constData(), true);
@@ -302,7 +307,7 @@ Result<AudioTags> ReadOther(const Container&, const QString& path) {
 Failure CheckOther(const Container&, const platform::OpenFile&, const QString& path) {
     const Result<std::optional<ID3Tag>> id3v1 = ReadID3Tag(path);
     if (!id3v1) return id3v1.failure();
-    if (!*id3v1) return Failure::OfText(QStringLiteral("no ID3v1 tag"));
+    if (!*id3v1) return Failure::OfText(TagsTexts::tr("no ID3v1 tag"));
     return {};
 }
 
@@ -338,16 +343,31 @@ Container TagLibContainer(std::array<const char*, 3> extensions, const char* not
 }
 
 const Container kContainers[] = {
-    {{".mp3"}, "not an MP3 audio file", true, ReadMpeg, CheckMpeg, WriteMpeg, nullptr, nullptr},
-    TagLibContainer({".flac"}, "not a FLAC audio file", OfferFlac, SetFlac),
-    TagLibContainer({".ogg", ".oga"}, "not an Ogg Vorbis audio file",
+    {{".mp3"},
+     QT_TRANSLATE_NOOP("Tags", "not an MP3 audio file"),
+     true,
+     ReadMpeg,
+     CheckMpeg,
+     WriteMpeg,
+     nullptr,
+     nullptr},
+    TagLibContainer({".flac"}, QT_TRANSLATE_NOOP("Tags", "not a FLAC audio file"), OfferFlac,
+                    SetFlac),
+    TagLibContainer({".ogg", ".oga"}, QT_TRANSLATE_NOOP("Tags", "not an Ogg Vorbis audio file"),
                     OfferOgg<TagLib::Ogg::Vorbis::File>, SetOneTag<TagLib::Ogg::Vorbis::File>),
-    TagLibContainer({".opus"}, "not an Opus audio file", OfferOgg<TagLib::Ogg::Opus::File>,
-                    SetOneTag<TagLib::Ogg::Opus::File>),
-    TagLibContainer({".m4a", ".m4b", ".mp4"}, "not an MP4 audio file", OfferMp4,
-                    SetOneTag<TagLib::MP4::File>),
+    TagLibContainer({".opus"}, QT_TRANSLATE_NOOP("Tags", "not an Opus audio file"),
+                    OfferOgg<TagLib::Ogg::Opus::File>, SetOneTag<TagLib::Ogg::Opus::File>),
+    TagLibContainer({".m4a", ".m4b", ".mp4"}, QT_TRANSLATE_NOOP("Tags", "not an MP4 audio file"),
+                    OfferMp4, SetOneTag<TagLib::MP4::File>),
     // Last, named by no extension: any other.
-    {{}, "not an audio file", false, ReadOther, CheckOther, WriteOther, nullptr, nullptr},
+    {{},
+     QT_TRANSLATE_NOOP("Tags", "not an audio file"),
+     false,
+     ReadOther,
+     CheckOther,
+     WriteOther,
+     nullptr,
+     nullptr},
 };
 
 const Container& ContainerOf(const QString& path) {

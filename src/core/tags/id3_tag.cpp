@@ -1,5 +1,6 @@
 #include "core/tags/id3_tag.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <cstdint>
 
@@ -11,13 +12,17 @@ namespace {
 using platform::Failure;
 using platform::OpenFile;
 
+class TagsTexts {
+    Q_DECLARE_TR_FUNCTIONS(Tags)
+};
+
 constexpr int kTagRun = 3 + 2 * kId3FieldWidth;  // "TAG", title, artist
 
 Failure ShortFile() {
-    return Failure::OfText(QStringLiteral("file is shorter than 128 bytes"));
+    return Failure::OfText(TagsTexts::tr("file is shorter than 128 bytes"));
 }
 Failure NoTag() {
-    return Failure::OfText(QStringLiteral("no ID3v1 tag"));
+    return Failure::OfText(TagsTexts::tr("no ID3v1 tag"));
 }
 
 // Opens the file and checks that it is a regular file of 128 bytes or more; the failure otherwise.

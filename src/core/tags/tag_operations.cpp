@@ -1,10 +1,19 @@
 #include "core/tags/tag_operations.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include "core/names/name_parts.h"
 #include "core/names/separator.h"
 #include "platform/replace_file.h"
+
+namespace {
+
+class TagsTexts {
+    Q_DECLARE_TR_FUNCTIONS(Tags)
+};
+
+}  // namespace
 
 TargetNamer TagRenameNamer(const QString& dirPath, TagOrder order, const QString& separator) {
     return [=](const QString& target) -> TargetName {
@@ -15,12 +24,12 @@ TargetNamer TagRenameNamer(const QString& dirPath, TagOrder order, const QString
 TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEnd) {
     TagSetResult result;
     if (request.targets.isEmpty()) {
-        frontEnd.ShowMessage(MessageIcon::Information,
-                             QStringLiteral("No file to set ID3v1 tags."));
+        frontEnd.ShowMessage(MessageIcon::Information, TagsTexts::tr("No file to set ID3v1 tags."));
         return result;
     }
     PerFileRequest run;
-    run.action = QStringLiteral("Writing tags");
+    run.action = TagsTexts::tr("Writing tags");
+    const QString changeText = TagsTexts::tr("title \"%1\", artist \"%2\"");
     const bool titleFirst = request.order == TagOrder::TitleArtist;
     for (const QString& target : request.targets) {
         const auto sides = SplitAtSeparator(StripExtension(GetNamePart(target)), request.separator);
@@ -28,9 +37,8 @@ TagSetResult SetTagsFromNames(const TagSetRequest& request, RunFrontEnd& frontEn
             ++result.skipped;
             continue;
         }
-        run.changes.push_back({target, QStringLiteral("title \"%1\", artist \"%2\"")
-                                           .arg(titleFirst ? sides->left : sides->right,
-                                                titleFirst ? sides->right : sides->left)});
+        run.changes.push_back({target, changeText.arg(titleFirst ? sides->left : sides->right,
+                                                      titleFirst ? sides->right : sides->left)});
     }
     QSet<QString> cleaned;
     run.apply = [&](const QString& target) {

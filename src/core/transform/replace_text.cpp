@@ -1,5 +1,6 @@
 #include "core/transform/replace_text.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
@@ -9,6 +10,10 @@
 #include "core/names/name_parts.h"
 
 namespace {
+
+class ReplaceTextTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReplaceText)
+};
 
 // A name may hold bytes that are not UTF-8, kept as lone surrogates U+DC80..U+DCFF (see
 // platform/file_names.h), and PCRE matches valid Unicode only. While matching, each such byte
@@ -151,31 +156,30 @@ platform::Failure RegexReplaceError(const QString& pattern, const QString& repla
     const QRegularExpression compiled = Compile(pattern, Qt::CaseSensitive);
     if (!compiled.isValid()) {
         return platform::Failure::OfText(
-            QStringLiteral("The regular expression \"%1\" is not valid: %2 at offset %3.")
-                .arg(pattern, compiled.errorString())
-                .arg(compiled.patternErrorOffset()));
+            ReplaceTextTexts::tr("The regular expression \"%1\" is not valid: %2 at offset %3.")
+                .arg(pattern, compiled.errorString(),
+                     QString::number(compiled.patternErrorOffset())));
     }
     for (const ReplacementPart& part : ParseReplacement(replacement)) {
         if (part.group > compiled.captureCount()) {
             return platform::Failure::OfText(
-                QStringLiteral("The replacement \"%1\" refers to group %2, but the regular "
-                               "expression has %3.")
-                    .arg(replacement)
-                    .arg(part.group)
-                    .arg(compiled.captureCount()));
+                ReplaceTextTexts::tr("The replacement \"%1\" refers to group %2, but the regular "
+                                     "expression has %3.")
+                    .arg(replacement, QString::number(part.group),
+                         QString::number(compiled.captureCount())));
         }
     }
     if (replacement.contains(QLatin1Char('/'))) {
         return platform::Failure::OfText(
-            QStringLiteral("The replacement \"%1\" would put \"/\" into a name; a new name is "
-                           "one name, not a path.")
+            ReplaceTextTexts::tr("The replacement \"%1\" would put \"/\" into a name; a new name "
+                                 "is one name, not a path.")
                 .arg(replacement));
     }
     return {};
 }
 
 QString RegexTooCostlyReason() {
-    return QStringLiteral(
+    return ReplaceTextTexts::tr(
         "the regular expression is too costly for this name: the matcher gave up, so whether it "
         "matches is not known");
 }

@@ -1,6 +1,14 @@
 #include "core/update/version_check.h"
 
+#include <QCoreApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
+
+class UpdateCheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(UpdateCheck)
+};
 
 // Digits with at most one dot and at least one digit: "3.2", "10.", ".5"; not "x.y" or "3 2".
 std::optional<double> DecimalNumber(const QString& text) {
@@ -32,19 +40,20 @@ UpdateCheck ParseVersionReply(const std::optional<QByteArray>& body,
 }
 
 UpdateMessage MessageFor(const UpdateCheck& check) {
-    const QString title = QStringLiteral("Quorvel");
+    const QString title = u"Quorvel"_s;
     switch (check.answer) {
         case UpdateAnswer::Latest:
             return {MessageIcon::Information, false, title,
-                    QStringLiteral("You have the latest version of Quorvel")};
+                    UpdateCheckTexts::tr("You have the latest version of Quorvel")};
         case UpdateAnswer::Available:
-            return {MessageIcon::Question, true, QStringLiteral("New Quorvel"),
-                    QStringLiteral("Quorvel %1 is available.\nDo you want to download it now?")
-                        .arg(check.version)};
+            return {
+                MessageIcon::Question, true, UpdateCheckTexts::tr("New Quorvel"),
+                UpdateCheckTexts::tr("Quorvel %1 is available.\nDo you want to download it now?")
+                    .arg(check.version)};
         case UpdateAnswer::CheckFailed:
             break;
     }
     return {MessageIcon::Exclamation, false, title,
-            QStringLiteral("Quorvel was unable to check for a new version.\n"
-                           "Please try again later.")};
+            UpdateCheckTexts::tr("Quorvel was unable to check for a new version.\n"
+                                 "Please try again later.")};
 }

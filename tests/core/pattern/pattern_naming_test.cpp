@@ -380,6 +380,17 @@ class PatternNamingTest : public QObject {
         QTest::newRow("unknown date field")
             << "{taken:%Y-%q}"
             << "{taken:%Y-%q}: %q is not a date field (use %Y %y %m %d %H %M %S %b %B %j or %%)";
+        // The pattern's own text may hold what reads like a placeholder: it is shown as typed.
+        QTest::newRow("a placeholder-like date field")
+            << "{taken:%1}"
+            << "{taken:%1}: %1 is not a date field (use %Y %y %m %d %H %M %S %b %B %j or %%)";
+        QTest::newRow("a placeholder-like counter")
+            << "{n:%2}"
+            << "{n:%2}: a counter is {n}, {n:W}, {n:W:START} or {n:W:START:STEP}, W a width of 1 "
+               "to 10 digits, START a whole number, STEP one above 0";
+        QTest::newRow("a placeholder-like width")
+            << "{track:%3}"
+            << "{track:%3}: the width of {track:W} is 1 to 10 digits";
         QTest::newRow("lone percent")
             << "{modified:%Y%}"
             << "{modified:%Y%}: the format ends in a lone \"%\" (write %% for one)";

@@ -204,6 +204,10 @@ class ReplaceTextTest : public QObject {
             << "(a)"
             << "\\2"
             << "The replacement \"\\2\" refers to group 2, but the regular expression has 1.";
+        QTest::newRow("a placeholder-like replacement shown as typed")
+            << "(a)"
+            << "\\2%1"
+            << "The replacement \"\\2%1\" refers to group 2, but the regular expression has 1.";
         QTest::newRow("slash from the replacement")
             << "a"
             << "x/y"
