@@ -20,8 +20,6 @@ expected=(
     share/fish/vendor_completions.d/quorvel-cli.fish
     share/doc/quorvel/copyright
     share/doc/quorvel/changelog.gz
-    share/quorvel/translations/quorvel_core_de.qm
-    share/quorvel/translations/quorvel_cli_de.qm
 )
 # The catalog of each part in each language, built from translations/.
 for ts in "$QUORVEL_SOURCE"/translations/*.ts; do
@@ -37,7 +35,6 @@ if [ -n "${QUORVEL_GUI:-}" ]; then
         "share/icons/hicolor/scalable/apps/$id.svg"
         "share/icons/hicolor/48x48/apps/$id.png"
         "share/icons/hicolor/256x256/apps/$id.png"
-        share/quorvel/translations/quorvel_app_de.qm
     )
 fi
 for file in "${expected[@]}"; do
