@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "platform/translations.h"
 
 namespace {
 
@@ -71,6 +72,14 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
     QApplication app(argc, argv);
+    // The catalogs of the user's language, as the window loads them (LANGUAGE=de for German),
+    // from the build tree's programs beside this one.
+    QElapsedTimer catalogTimer;
+    catalogTimer.start();
+    const QString language = platform::InstallTranslations(
+        {QStringLiteral("quorvel_core"), QStringLiteral("quorvel_app")}, platform::UserLanguages(),
+        {QCoreApplication::applicationDirPath() + QLatin1String("/../src/translations")});
+    const double catalogMs = double(catalogTimer.nsecsElapsed()) / 1e6;
     const int runs = argc > 1 ? std::max(2, atoi(argv[1])) : 15;
 
     QTemporaryDir dir;
@@ -93,7 +102,9 @@ int main(int argc, char* argv[]) {
     const StartTimes& best = later.front();
     const StartTimes& median = later[later.size() / 2];
 
-    printf("window start, 300 files, %s platform\n", qPrintable(QGuiApplication::platformName()));
+    printf("window start, 300 files, %s platform, language %s (catalogs loaded in %.1f ms)\n",
+           qPrintable(QGuiApplication::platformName()),
+           language.isEmpty() ? "as written" : qPrintable(language), catalogMs);
     printf("                      build      load   to paint     total   processor\n");
     const auto row = [](const char* what, const StartTimes& t) {
         printf("  %-14s %9.1f %9.1f %10.1f %9.1f %11.1f ms\n", what, t.build, t.load, t.shown,
