@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 // The maker's details are build-time settings; a build without them shows no personal data.
 #ifndef QUORVEL_MAKER_NAME
 #define QUORVEL_MAKER_NAME ""
@@ -83,8 +85,8 @@ MakerInfo BuiltInMakerInfo() {
 }
 
 About::About(QWidget* parent, const MakerInfo& maker) : QDialog(parent), maker_(maker) {
-    setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About Quorvel"));
+    setObjectName("About"_L1);
+    setWindowTitle(tr("About Quorvel"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
     QPalette colours = palette();
@@ -96,28 +98,27 @@ About::About(QWidget* parent, const MakerInfo& maker) : QDialog(parent), maker_(
 
     for (int i = 1; i <= 6; ++i) {
         Label1[i] = TextLabel(QString(), this);
-        Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        Label1[i]->setObjectName(u"Label1(%1)"_s.arg(i));
     }
     QFont title = Label1[1]->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.5);
     Label1[1]->setFont(title);
-    Label1[1]->setText(QStringLiteral("Quorvel " QUORVEL_VERSION));
+    // The program's name and version, in every language.
+    Label1[1]->setText(QStringLiteral("Quorvel " QUORVEL_VERSION));  // notr
     Label1[2]->setText(maker_.terms);
     Label1[3]->setText(
-        QStringLiteral("Do you like this program? I'd really like to hear from you. Feel free to "
-                       "contact me or visit my homepage."));
+        tr("Do you like this program? I'd really like to hear from you. Feel free to contact me or "
+           "visit my homepage."));
     Label1[4]->setText(
         maker_.name.isEmpty()
-            ? QStringLiteral("If you would like to make a donation, please send a cheque to the "
-                             "address below.")
-            : QStringLiteral("If you would like to make a donation, please make out a cheque "
-                             "to %1 and send it to the address below.")
+            ? tr("If you would like to make a donation, please send a cheque to the address below.")
+            : tr("If you would like to make a donation, please make out a cheque to %1 and send it "
+                 "to the address below.")
                   .arg(maker_.name));
-    Label1[6]->setText(
-        QStringLiteral("Your donation can be of any amount. You can even send a postcard if you "
-                       "like. To make a donation using your credit card, please visit my "
-                       "website."));
+    Label1[6]->setText(tr(
+        "Your donation can be of any amount. You can even send a postcard if you like. To make a "
+        "donation using your credit card, please visit my website."));
 
     lbEmail = TextLabel(maker_.name.isEmpty() ? maker_.email : maker_.name, this);
     lbEmail->setObjectName(QStringLiteral("lbEmail"));
@@ -133,15 +134,15 @@ About::About(QWidget* parent, const MakerInfo& maker) : QDialog(parent), maker_(
         link->setAccessibleName(link->text());
         SetLinkColour(link, kLinkYellow);
     }
-    lbEmail->setAccessibleDescription(QStringLiteral("Write an e-mail to the maker"));
-    lbHomepage->setAccessibleDescription(QStringLiteral("Open the maker's homepage"));
+    lbEmail->setAccessibleDescription(tr("Write an e-mail to the maker"));
+    lbHomepage->setAccessibleDescription(tr("Open the maker's homepage"));
     lbEmail->setVisible(!maker_.email.isEmpty());
     lbHomepage->setVisible(!maker_.homepage.isEmpty());
 
     Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setObjectName("Image1"_L1);
     Image1->setPixmap(ProgramPicture(64));
-    Image1->setAccessibleName(QStringLiteral("Quorvel"));
+    Image1->setAccessibleName("Quorvel"_L1);
     Image1->setAlignment(Qt::AlignTop);
 
     // The texts wrap at a fixed width, so that the window's height follows from them; a link

@@ -16,6 +16,8 @@
 #include "core/fileprops/set_file_times.h"
 #include "core/transform/letter_case.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 struct AttributeBox {
@@ -25,10 +27,10 @@ struct AttributeBox {
 
 // chkAttr(0) to chkAttr(3), in this order.
 constexpr AttributeBox kAttributeBoxes[] = {
-    {"Read-only", platform::kAttrReadOnly},
-    {"Archive", platform::kAttrArchive},
-    {"Hidden", platform::kAttrHidden},
-    {"System", platform::kAttrSystem},
+    {QT_TRANSLATE_NOOP("Adv2Tab", "Read-only"), platform::kAttrReadOnly},
+    {QT_TRANSLATE_NOOP("Adv2Tab", "Archive"), platform::kAttrArchive},
+    {QT_TRANSLATE_NOOP("Adv2Tab", "Hidden"), platform::kAttrHidden},
+    {QT_TRANSLATE_NOOP("Adv2Tab", "System"), platform::kAttrSystem},
 };
 
 constexpr DateTimeBox kAllBoxes[] = {DateTimeBox::Month, DateTimeBox::Day,    DateTimeBox::Year,
@@ -75,60 +77,56 @@ Adv2Tab::Adv2Tab(TabHost& host, QWidget* parent) : OperationTab(1, host, parent)
 
 void Adv2Tab::BuildAttributes() {
     // The four boxes two by two, the button beside them.
-    QBoxLayout* frame =
-        AddSection(QStringLiteral("File Attributes"), QStringLiteral("fraAttributes"));
+    QBoxLayout* frame = AddSection(tr("File Attributes"), QStringLiteral("fraAttributes"));
     QWidget* attributes = frame->parentWidget();
     auto* boxes = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        chkAttr[i] = new QCheckBox(QString::fromLatin1(kAttributeBoxes[i].caption), attributes);
+        chkAttr[i] = new QCheckBox(tr(kAttributeBoxes[i].caption), attributes);
         chkAttr[i]->setObjectName(QStringLiteral("chkAttr(%1)").arg(i));
         boxes->addWidget(chkAttr[i], i / 2, i % 2);
     }
-    cmdAttribute = NamedButton(QStringLiteral("&Apply Attribute(s)"),
-                               QStringLiteral("cmdAttribute"), attributes);
+    cmdAttribute =
+        NamedButton(tr("&Apply Attribute(s)"), QStringLiteral("cmdAttribute"), attributes);
     boxes->addWidget(cmdAttribute, 0, 2, 2, 1, Qt::AlignVCenter);
     boxes->setColumnStretch(2, 1);
     frame->addLayout(boxes);
 }
 
 void Adv2Tab::BuildCaseSection() {
-    cmdCapFirst =
-        NamedButton(QStringLiteral("&Cap first letter"), QStringLiteral("cmdCapFirst"), this);
+    cmdCapFirst = NamedButton(tr("&Cap first letter"), QStringLiteral("cmdCapFirst"), this);
     cmdCapEachFirst =
-        NamedButton(QStringLiteral("&Cap First Letters"), QStringLiteral("cmdCapEachFirst"), this);
+        NamedButton(tr("&Cap First Letters"), QStringLiteral("cmdCapEachFirst"), this);
     cmdCaseConvert[0] =
-        NamedButton(QStringLiteral("&Make UPPER CASE"), QStringLiteral("cmdCaseConvert(0)"), this);
+        NamedButton(tr("&Make UPPER CASE"), QStringLiteral("cmdCaseConvert(0)"), this);
     cmdCaseConvert[1] =
-        NamedButton(QStringLiteral("&Make lower case"), QStringLiteral("cmdCaseConvert(1)"), this);
+        NamedButton(tr("&Make lower case"), QStringLiteral("cmdCaseConvert(1)"), this);
     // Beside the frame "Rename".
     for (QPushButton* button : {cmdCapFirst, cmdCapEachFirst, cmdCaseConvert[0], cmdCaseConvert[1]})
         besideFrame->addWidget(button);
 }
 
 void Adv2Tab::BuildDateTimeSection() {
-    QBoxLayout* frame = AddSection(QStringLiteral("File Date/Time"), QStringLiteral("fraDateTime"));
+    QBoxLayout* frame = AddSection(tr("File Date/Time"), QStringLiteral("fraDateTime"));
     QWidget* fraDateTime = frame->parentWidget();
-    txtDate[0] = FieldBox(QStringLiteral("txtDate(0)"), QStringLiteral("Month"), 2, fraDateTime);
-    txtDate[1] = FieldBox(QStringLiteral("txtDate(1)"), QStringLiteral("Day"), 2, fraDateTime);
-    txtDate[2] = FieldBox(QStringLiteral("txtDate(2)"), QStringLiteral("Year"), 4, fraDateTime);
-    txtTime[0] = FieldBox(QStringLiteral("txtTime(0)"), QStringLiteral("Hour"), 2, fraDateTime);
-    txtTime[1] = FieldBox(QStringLiteral("txtTime(1)"), QStringLiteral("Minute"), 2, fraDateTime);
-    txtTime[2] = FieldBox(QStringLiteral("txtTime(2)"), QStringLiteral("Second"), 2, fraDateTime);
-    txtTime[3] = FieldBox(QStringLiteral("txtTime(3)"), QStringLiteral("AM/PM"), 2, fraDateTime);
+    txtDate[0] = FieldBox(QStringLiteral("txtDate(0)"), tr("Month"), 2, fraDateTime);
+    txtDate[1] = FieldBox(QStringLiteral("txtDate(1)"), tr("Day"), 2, fraDateTime);
+    txtDate[2] = FieldBox(QStringLiteral("txtDate(2)"), tr("Year"), 4, fraDateTime);
+    txtTime[0] = FieldBox(QStringLiteral("txtTime(0)"), tr("Hour"), 2, fraDateTime);
+    txtTime[1] = FieldBox(QStringLiteral("txtTime(1)"), tr("Minute"), 2, fraDateTime);
+    txtTime[2] = FieldBox(QStringLiteral("txtTime(2)"), tr("Second"), 2, fraDateTime);
+    txtTime[3] = FieldBox(QStringLiteral("txtTime(3)"), tr("AM/PM"), 2, fraDateTime);
     UpDown1 = new SpinArrows(kSpinMinimum, kSpinMaximum, fraDateTime);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown1->setAccessibleName(QStringLiteral("Up/Down"));
-    UpDown1->setAccessibleDescription(
-        QStringLiteral("Steps the date or time box that last had the focus"));
-    cmdCurrent = NamedButton(QStringLiteral("Current"), QStringLiteral("cmdCurrent"), fraDateTime);
-    cmdSetTime[0] =
-        NamedButton(QStringLiteral("Set Created"), QStringLiteral("cmdSetTime(0)"), fraDateTime);
-    cmdSetTime[1] = NamedButton(QStringLiteral("Set Last Modified"),
-                                QStringLiteral("cmdSetTime(1)"), fraDateTime);
+    UpDown1->setObjectName("UpDown1"_L1);
+    UpDown1->setAccessibleName(tr("Up/Down"));
+    UpDown1->setAccessibleDescription(tr("Steps the date or time box that last had the focus"));
+    cmdCurrent = NamedButton(tr("Current"), QStringLiteral("cmdCurrent"), fraDateTime);
+    cmdSetTime[0] = NamedButton(tr("Set Created"), QStringLiteral("cmdSetTime(0)"), fraDateTime);
+    cmdSetTime[1] =
+        NamedButton(tr("Set Last Modified"), QStringLiteral("cmdSetTime(1)"), fraDateTime);
 
-    auto* dateCaption = new QLabel(QStringLiteral("mm/dd/yyyy"), fraDateTime);
+    auto* dateCaption = new QLabel(tr("mm/dd/yyyy"), fraDateTime);
     dateCaption->setBuddy(txtDate[0]);
-    auto* timeCaption = new QLabel(QStringLiteral("hh:mm:ss am/pm"), fraDateTime);
+    auto* timeCaption = new QLabel(tr("hh:mm:ss am/pm"), fraDateTime);
     timeCaption->setBuddy(txtTime[0]);
     for (QLineEdit* box : txtDate) box->setAccessibleDescription(dateCaption->text());
     for (QLineEdit* box : txtTime) box->setAccessibleDescription(timeCaption->text());

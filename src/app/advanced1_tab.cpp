@@ -80,11 +80,9 @@ Advanced1Tab::Advanced1Tab(TabHost& host, QWidget* parent) : OperationTab(0, hos
 }
 
 void Advanced1Tab::BuildSideButtons() {
-    cmdPromptRn =
-        NamedButton(QStringLiteral("&Prompt Rename"), QStringLiteral("cmdPromptRn"), this);
-    cmdRemSpace =
-        NamedButton(QStringLiteral("&Remove Spaces"), QStringLiteral("cmdRemSpace"), this);
-    chkDirRename = new QCheckBox(QStringLiteral("&Directory Rename"), this);
+    cmdPromptRn = NamedButton(tr("&Prompt Rename"), QStringLiteral("cmdPromptRn"), this);
+    cmdRemSpace = NamedButton(tr("&Remove Spaces"), QStringLiteral("cmdRemSpace"), this);
+    chkDirRename = new QCheckBox(tr("&Directory Rename"), this);
     chkDirRename->setObjectName(QStringLiteral("chkDirRename"));
     besideFrame->addWidget(cmdPromptRn);
     besideFrame->addWidget(cmdRemSpace);
@@ -102,13 +100,12 @@ QGridLayout* Advanced1Tab::BuildCommonNameSection() {
     txtComNum->setMaximumWidth(txtComNum->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                                    (kStartingNumberMaxLength + 2) +
                                12);
-    cmdCommonRename =
-        NamedButton(QStringLiteral("&Rename"), QStringLiteral("cmdCommonRename"), this);
+    cmdCommonRename = NamedButton(tr("&Rename"), QStringLiteral("cmdCommonRename"), this);
     auto* common = new QGridLayout;
-    comNameLabel_ = BuddyLabel(QStringLiteral("Common Name"), txtComName, this);
+    comNameLabel_ = BuddyLabel(tr("Common Name"), txtComName, this);
     common->addWidget(comNameLabel_, 0, 0);
     common->addWidget(txtComName, 0, 1, 1, 2);
-    common->addWidget(BuddyLabel(QStringLiteral("Starting #"), txtComNum, this), 1, 0);
+    common->addWidget(BuddyLabel(tr("Starting #"), txtComNum, this), 1, 0);
     common->addWidget(txtComNum, 1, 1);
     common->addWidget(cmdCommonRename, 1, 2, Qt::AlignRight);
     common->setColumnStretch(1, 1);
@@ -124,20 +121,20 @@ QGridLayout* Advanced1Tab::BuildReplaceSection() {
     txtReplace[1] =
         NameBox(QStringLiteral("txtReplace(1)"), kReplaceMaxLength, this,
                 [this](char32_t c) { return IsInvalidChar(c) && !(RegexMode() && c == U'\\'); });
-    chkCaseSen = new QCheckBox(QStringLiteral("Case Sensitive"), this);
+    chkCaseSen = new QCheckBox(tr("Case Sensitive"), this);
     chkCaseSen->setObjectName(QStringLiteral("chkCaseSen"));
-    chkRegex = new QCheckBox(QStringLiteral("Regular expression"), this);
+    chkRegex = new QCheckBox(tr("Regular expression"), this);
     chkRegex->setObjectName(QStringLiteral("chkRegex"));
-    cmdReplace = NamedButton(QStringLiteral("&Replace"), QStringLiteral("cmdReplace"), this);
+    cmdReplace = NamedButton(tr("&Replace"), QStringLiteral("cmdReplace"), this);
     cmdReplace->setEnabled(false);
     auto* options = new QHBoxLayout;
     options->addWidget(chkCaseSen);
     options->addWidget(chkRegex);
     options->addStretch();
     auto* replace = new QGridLayout;
-    replace->addWidget(BuddyLabel(QStringLiteral("Replace"), txtReplace[0], this), 0, 0);
+    replace->addWidget(BuddyLabel(tr("Replace"), txtReplace[0], this), 0, 0);
     replace->addWidget(txtReplace[0], 0, 1, 1, 2);
-    replace->addWidget(BuddyLabel(QStringLiteral("With"), txtReplace[1], this), 1, 0);
+    replace->addWidget(BuddyLabel(tr("With"), txtReplace[1], this), 1, 0);
     replace->addWidget(txtReplace[1], 1, 1, 1, 2);
     // The options take a row of their own, from the panel's left edge, so that the panel stays
     // narrow enough for a small screen with their captions whole.
@@ -150,12 +147,10 @@ QGridLayout* Advanced1Tab::BuildReplaceSection() {
 
 QGridLayout* Advanced1Tab::BuildInsertSection() {
     txtInsertText = NameBox(QStringLiteral("txtInsertText"), kInsertTextMaxLength, this);
-    cmdInsert[0] = NamedButton(QStringLiteral("Insert To The Beginning"),
-                               QStringLiteral("cmdInsert(0)"), this);
-    cmdInsert[1] =
-        NamedButton(QStringLiteral("Insert To The End"), QStringLiteral("cmdInsert(1)"), this);
+    cmdInsert[0] = NamedButton(tr("Insert To The Beginning"), QStringLiteral("cmdInsert(0)"), this);
+    cmdInsert[1] = NamedButton(tr("Insert To The End"), QStringLiteral("cmdInsert(1)"), this);
     auto* insert = new QGridLayout;
-    insert->addWidget(BuddyLabel(QStringLiteral("Insert Text"), txtInsertText, this), 0, 0);
+    insert->addWidget(BuddyLabel(tr("Insert Text"), txtInsertText, this), 0, 0);
     insert->addWidget(txtInsertText, 0, 1, 1, 2);
     auto* insertButtons = new QHBoxLayout;
     insertButtons->addWidget(cmdInsert[0]);

@@ -8,6 +8,8 @@
 
 #include "platform/file_names.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 bool NeedsQuotes(const QString& arg) {
@@ -64,10 +66,10 @@ QString ReadExec(const QString& path) {
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
-            inEntry = line == QLatin1String("[Desktop Entry]");
-        } else if (inEntry && line.startsWith(QLatin1String("Exec"))) {
+            inEntry = line == "[Desktop Entry]"_L1;
+        } else if (inEntry && line.startsWith("Exec"_L1)) {
             const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (eq < 0 || line.left(eq).trimmed() != QLatin1String("Exec")) continue;
+            if (eq < 0 || line.left(eq).trimmed() != "Exec"_L1) continue;
             const QString raw = line.mid(eq + 1).trimmed();
             QString value;
             for (qsizetype i = 0; i < raw.size(); ++i) {
@@ -121,15 +123,17 @@ bool WriteDesktopEntry(const QString& programPath) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
+    // The desktop's file format: the entry is written the same whatever the user's language.
     const QString text = QStringLiteral(
-                             "[Desktop Entry]\n"
-                             "Type=Application\n"
-                             "Name=Quorvel\n"
-                             "Comment=Rename the files of this directory in one batch\n"
-                             "MimeType=inode/directory;\n"
-                             "Terminal=false\n"
-                             "Exec=") +
-                         EscapeString(DesktopEntryExec(programPath)) + QLatin1Char('\n');
+                             "[Desktop Entry]\n"                                          // notr
+                             "Type=Application\n"                                         // notr
+                             "Name=Quorvel\n"                                             // notr
+                             "Comment=Rename the files of this directory in one batch\n"  // notr
+                             "MimeType=inode/directory;\n"                                // notr
+                             "Terminal=false\n"                                           // notr
+                             "Exec=") +                                                   // notr
+                         EscapeString(DesktopEntryExec(programPath)) +
+                         QLatin1Char('\n');
     file.write(platform::EncodeName(text));
     return file.commit();
 }

@@ -18,19 +18,21 @@
 #include "core/run/rename_log.h"
 #include "core/run/undo.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 LogTab::LogTab(TabHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     lstUndo = new QListWidget(this);
     lstUndo->setObjectName(QStringLiteral("lstUndo"));
     lstUndo->setSelectionMode(QAbstractItemView::SingleSelection);
-    QLabel* operations = BuddyLabel(QStringLiteral("Operations"), lstUndo, this);
+    QLabel* operations = BuddyLabel(tr("Operations"), lstUndo, this);
 
-    cmdUndo = new QPushButton(QStringLiteral("&Undo"), this);
+    cmdUndo = new QPushButton(tr("&Undo"), this);
     cmdUndo->setObjectName(QStringLiteral("cmdUndo"));
-    cmdViewLog = new QPushButton(QStringLiteral("&View Log File"), this);
+    cmdViewLog = new QPushButton(tr("&View Log File"), this);
     cmdViewLog->setObjectName(QStringLiteral("cmdViewLog"));
-    cmdClearFile = new QPushButton(QStringLiteral("&Clear Log"), this);
+    cmdClearFile = new QPushButton(tr("&Clear Log"), this);
     cmdClearFile->setObjectName(QStringLiteral("cmdClearFile"));
-    chkLogging = new QCheckBox(QStringLiteral("Log all renames (enable for undos)"), this);
+    chkLogging = new QCheckBox(tr("Log all renames (enable for undos)"), this);
     chkLogging->setObjectName(QStringLiteral("chkLogging"));
     chkLogging->setChecked(true);
 
@@ -40,7 +42,7 @@ LogTab::LogTab(TabHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     txtErrors->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtErrors->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtErrors->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QLabel* errors = BuddyLabel(QStringLiteral("Errors"), txtErrors, this);
+    QLabel* errors = BuddyLabel(tr("Errors"), txtErrors, this);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdUndo);
@@ -101,32 +103,31 @@ void LogTab::cmdViewLog_Click() {
     if (const platform::Failure failure = host_.Log().Create()) {
         ShowQuorvelMessage(
             window(), MessageIcon::Exclamation,
-            QStringLiteral("The rename log %1 cannot be created: %2.").arg(path, failure.Text()));
+            tr("The rename log %1 cannot be created: %2.").arg(path, failure.Text()));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        ShowQuorvelMessage(
-            window(), MessageIcon::Exclamation,
-            QStringLiteral("No program to open the rename log %1 was found.").arg(path));
+        ShowQuorvelMessage(window(), MessageIcon::Exclamation,
+                           tr("No program to open the rename log %1 was found.").arg(path));
     }
 }
 
 void LogTab::cmdClearFile_Click() {
     // Every undo goes with the log: asked first, No by default.
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Quorvel"),
-                         QStringLiteral("Clear the rename log? The %1 operation(s) in it can no "
-                                        "longer be undone.")
-                             .arg(lstUndo->count()),
-                         QMessageBox::Yes | QMessageBox::No, window());
+    QMessageBox question(
+        QMessageBox::Question, "Quorvel"_L1,
+        tr("Clear the rename log? The %n operation(s) in it can no longer be undone.", nullptr,
+           lstUndo->count()),
+        QMessageBox::Yes | QMessageBox::No, window());
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes) return;
     const std::unique_ptr<RunFrontEnd> frontEnd = host_.MakeFrontEnd();
     const platform::Failure failure =
         host_.Log().Clear([&frontEnd] { return frontEnd->WaitingForLog(); });
     if (failure) {
-        ShowQuorvelMessage(window(), MessageIcon::Exclamation,
-                           QStringLiteral("The rename log %1 cannot be cleared: %2.")
-                               .arg(host_.Log().path(), failure.Text()));
+        ShowQuorvelMessage(
+            window(), MessageIcon::Exclamation,
+            tr("The rename log %1 cannot be cleared: %2.").arg(host_.Log().path(), failure.Text()));
     }
     LoadUndoList();
 }

@@ -9,7 +9,10 @@
 
 namespace {
 
-const char kHelp[] =
+// Marked here and translated when it is printed: the translators are installed after static
+// initialisation.
+const char kHelp[] = QT_TRANSLATE_NOOP(
+    "quorvel",
     "Usage: quorvel [DIRECTORY]\n"
     "\n"
     "Opens the Quorvel window, which renames the files (or directories) of a directory in one\n"
@@ -21,7 +24,7 @@ const char kHelp[] =
     "      --version  show the version\n"
     "\n"
     "Qt's own options are taken too, e.g. -platform NAME or -style NAME. The same operations\n"
-    "run from a terminal or a script with quorvel-cli (see quorvel-cli --help).\n";
+    "run from a terminal or a script with quorvel-cli (see quorvel-cli --help).\n");
 
 QStringList Catalogs() {
     return {QStringLiteral("quorvel_core"), QStringLiteral("quorvel_app")};
@@ -34,11 +37,13 @@ bool AnswerOnTerminal(int argc, char* argv[]) {
         if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
             QCoreApplication terminal(argc, argv);
             platform::InstallTranslations(Catalogs());
-            std::fputs(kHelp, stdout);
+            std::fputs(QCoreApplication::translate("quorvel", kHelp).toLocal8Bit().constData(),
+                       stdout);
             return true;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::fputs("Quorvel " QUORVEL_VERSION "\n", stdout);
+            // The program's name and version, in every language.
+            std::fputs("Quorvel " QUORVEL_VERSION "\n", stdout);  // notr
             return true;
         }
     }

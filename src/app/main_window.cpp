@@ -39,9 +39,11 @@
 #include "platform/dir_listing.h"
 #include "platform/sys_error.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-const char kSettingsKey[] = "Software\\Quorvel";
+const char kSettingsKey[] = "Software\\Quorvel";  // notr
 constexpr int kLogTab = 5;
 constexpr int kFrameCopies =
     4;  // the frame "Rename" on "&Advanced 1", "&Adv 2", "&Mp3", "Pa&ttern"
@@ -67,15 +69,15 @@ QListView* MakeFileList(QWidget* parent, int index, QStringListModel* model) {
     list->setUniformItemSizes(true);
     list->setSelectionMode(index == 0 ? QAbstractItemView::SingleSelection
                                       : QAbstractItemView::ExtendedSelection);
-    list->setAccessibleName(QStringLiteral("Old Name"));
+    list->setAccessibleName(QCoreApplication::translate("Main", "Old Name"));
     return list;
 }
 
 }  // namespace
 
 Main::Main(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Quorvel 3.2"));
+    setObjectName("Main"_L1);
+    setWindowTitle("Quorvel 3.2"_L1);  // the program's name and version, in every language
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
@@ -105,12 +107,12 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
 
 QWidget* Main::BuildBrowser(QWidget* central) {
     Drive1 = new QComboBox(central);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setObjectName("Drive1"_L1);
     // A long mount point must not widen the window; the open list shows it whole.
     Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Drive1->setMinimumContentsLength(8);
     Dir1 = new DirTree(central);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setObjectName("Dir1"_L1);
     cbFileMask = new QComboBox(central);
     cbFileMask->setObjectName(QStringLiteral("cbFileMask"));
     cbFileMask->setEditable(true);
@@ -121,11 +123,11 @@ QWidget* Main::BuildBrowser(QWidget* central) {
     browserPane_ = new QWidget(central);
     auto* left = new QGridLayout(browserPane_);
     left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(BuddyLabel(QStringLiteral("Drive"), Drive1, central), 0, 0);
+    left->addWidget(BuddyLabel(tr("Drive"), Drive1, central), 0, 0);
     left->addWidget(Drive1, 1, 0);
-    left->addWidget(BuddyLabel(QStringLiteral("Directory"), Dir1, central), 2, 0);
+    left->addWidget(BuddyLabel(tr("Directory"), Dir1, central), 2, 0);
     left->addWidget(Dir1, 3, 0);
-    left->addWidget(BuddyLabel(QStringLiteral("File Mask"), cbFileMask, central), 4, 0);
+    left->addWidget(BuddyLabel(tr("File Mask"), cbFileMask, central), 4, 0);
     left->addWidget(cbFileMask, 5, 0);
     left->setRowStretch(3, 1);
     return browserPane_;
@@ -148,13 +150,13 @@ void Main::BuildFileLists(QWidget* central) {
     filesPane_->setSizePolicy(policy);
     lbMask = new QLabel(QStringLiteral("(*.txt)"), filesPane_);
     lbMask->setObjectName(QStringLiteral("lbMask"));
-    oldNameLabel_ = new QLabel(QStringLiteral("Old Name"), filesPane_);
+    oldNameLabel_ = new QLabel(tr("Old Name"), filesPane_);
     for (int i = 0; i < 2; ++i) {
         fileModel_[i] = new QStringListModel(this);
         lstFile[i] = MakeFileList(filesPane_, i, fileModel_[i]);
     }
     oldNameLabel_->setBuddy(lstFile[1]);
-    cmdDeselectAll = new QPushButton(QStringLiteral("&Clear Selection"), filesPane_);
+    cmdDeselectAll = new QPushButton(tr("&Clear Selection"), filesPane_);
     cmdDeselectAll->setObjectName(QStringLiteral("cmdDeselectAll"));
     liveColumn = new LiveColumn(
         lstFile[1],
@@ -204,12 +206,12 @@ void Main::BuildTabs(QWidget* central) {
     mp3Tab = new Mp3Tab(host);
     patternTab = new PatternTab(host);
     logTab = new LogTab(host);
-    SSTab->addTab(simpleTab, QStringLiteral("&Simple"));
-    SSTab->addTab(advanced1Tab, QStringLiteral("&Advanced 1"));
-    SSTab->addTab(adv2Tab, QStringLiteral("&Adv 2"));
-    SSTab->addTab(mp3Tab, QStringLiteral("&Mp3"));
-    SSTab->addTab(patternTab, QStringLiteral("Pa&ttern"));
-    SSTab->addTab(logTab, QStringLiteral("&Log/Undo"));
+    SSTab->addTab(simpleTab, tr("&Simple"));
+    SSTab->addTab(advanced1Tab, tr("&Advanced 1"));
+    SSTab->addTab(adv2Tab, tr("&Adv 2"));
+    SSTab->addTab(mp3Tab, tr("&Mp3"));
+    SSTab->addTab(patternTab, tr("Pa&ttern"));
+    SSTab->addTab(logTab, tr("&Log/Undo"));
     simpleTab->AttachFileList(lstFile[0]);
     // Every tab of operations may offer the live column what its operation would do.
     for (int i = 0; i < SSTab->count(); ++i) {
@@ -356,7 +358,7 @@ bool Main::Load(const QString& commandLine) {
     QString start = commandLine;
     const bool fromCommandLine = !start.isEmpty() && platform::EntryExists(NormalDirPath(start));
     if (!fromCommandLine) {
-        start = reg.GetValue(QStringLiteral("LastDir"));
+        start = reg.GetValue("LastDir"_L1);
         if (start.isEmpty() || !platform::EntryExists(NormalDirPath(start))) start = programDir;
     }
     platform::Failure failure = Dir1->setPath(start);
@@ -365,33 +367,31 @@ bool Main::Load(const QString& commandLine) {
     if (failure) {
         const int err = failure.error();
         loading_ = false;
-        ShowQuorvelMessage(
-            this, MessageIcon::Critical,
-            QStringLiteral("Error %1: %2").arg(err).arg(platform::SystemErrorText(err)));
+        ShowQuorvelMessage(this, MessageIcon::Critical,
+                           tr("Error %1: %2").arg(err).arg(platform::SystemErrorText(err)));
         return false;
     }
     SelectDriveOf(Dir1->path());
 
-    QString mask = reg.GetValue(QStringLiteral("FileMask"));
+    QString mask = reg.GetValue("FileMask"_L1);
     if (mask.isEmpty()) mask = QStringLiteral("*.*");
     cbFileMask->setCurrentText(mask);
     appliedMask_ = mask;
     lbMask->setText(QLatin1Char('(') + mask + QLatin1Char(')'));
 
-    advanced1Tab->chkRegex->setChecked(reg.GetValue(QStringLiteral("RegexReplace")) ==
-                                       QLatin1String("1"));
-    const QString logging = reg.GetValue(QStringLiteral("Logging"));
+    advanced1Tab->chkRegex->setChecked(reg.GetValue("RegexReplace"_L1) == QLatin1String("1"));
+    const QString logging = reg.GetValue("Logging"_L1);
     logTab->chkLogging->setChecked(logging.isEmpty() || logging == QLatin1String("1"));
-    const QString subdirs = reg.GetValue(QStringLiteral("Subdirs"));
+    const QString subdirs = reg.GetValue("Subdirs"_L1);
     chkSubdirs[0]->setChecked(!subdirs.isEmpty() && subdirs != QLatin1String("0"));
-    chkCompanions[0]->setChecked(reg.GetValue(QStringLiteral("Companions")) == QLatin1String("1"));
-    const QString choice = reg.GetValue(QStringLiteral("optRename"));
+    chkCompanions[0]->setChecked(reg.GetValue("Companions"_L1) == QLatin1String("1"));
+    const QString choice = reg.GetValue("optRename"_L1);
     const bool selectedOnly = !choice.isEmpty() && choice != QLatin1String("1");
     optRename[selectedOnly ? 1 : 0]->setChecked(true);
     bool isNumber = false;
-    const int panelWidth = reg.GetValue(QStringLiteral("PanelWidth")).toInt(&isNumber);
+    const int panelWidth = reg.GetValue("PanelWidth"_L1).toInt(&isNumber);
     panelWidth_ = isNumber && panelWidth > 0 ? panelWidth : 0;
-    int tab = reg.GetValue(QStringLiteral("SSTab")).toInt(&isNumber);
+    int tab = reg.GetValue("SSTab"_L1).toInt(&isNumber);
     if (!isNumber || tab < 0 || tab >= SSTab->count()) tab = 0;
     tab = StoredTab(tab);
     SSTab->setCurrentIndex(tab);
@@ -413,21 +413,21 @@ void Main::Unload() {
     unloaded_ = true;
     cRegistry reg;
     reg.CreateKey(HKEY_CURRENT_USER, QString::fromLatin1(kSettingsKey));
-    reg.SetValue(QStringLiteral("LastDir"), Dir1->path());
-    reg.SetValue(QStringLiteral("Logging"),
+    reg.SetValue("LastDir"_L1, Dir1->path());
+    reg.SetValue("Logging"_L1,
                  logTab->chkLogging->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    reg.SetValue(QStringLiteral("FileMask"), cbFileMask->currentText());
-    reg.SetValue(QStringLiteral("RegexReplace"),
+    reg.SetValue("FileMask"_L1, cbFileMask->currentText());
+    reg.SetValue("RegexReplace"_L1,
                  advanced1Tab->chkRegex->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    reg.SetValue(QStringLiteral("SSTab"), QString::number(StoredTab(SSTab->currentIndex())));
+    reg.SetValue("SSTab"_L1, QString::number(StoredTab(SSTab->currentIndex())));
     patternTab->SaveSettings(reg);
-    reg.SetValue(QStringLiteral("optRename"),
+    reg.SetValue("optRename"_L1,
                  optRename[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    reg.SetValue(QStringLiteral("Subdirs"),
+    reg.SetValue("Subdirs"_L1,
                  chkSubdirs[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    reg.SetValue(QStringLiteral("Companions"),
+    reg.SetValue("Companions"_L1,
                  chkCompanions[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    if (panelWidth_ > 0) reg.SetValue(QStringLiteral("PanelWidth"), QString::number(panelWidth_));
+    if (panelWidth_ > 0) reg.SetValue("PanelWidth"_L1, QString::number(panelWidth_));
     reg.CloseKey();
 }
 
@@ -574,7 +574,7 @@ int Main::PanelWidth() const {
 
 bool Main::AnySelected() {
     if (lstFile[1]->selectionModel()->hasSelection()) return true;
-    ShowQuorvelMessage(this, MessageIcon::Exclamation, QStringLiteral("No files selected."));
+    ShowQuorvelMessage(this, MessageIcon::Exclamation, tr("No files selected."));
     return false;
 }
 

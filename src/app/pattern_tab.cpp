@@ -21,6 +21,8 @@
 #include "core/names/name_parts.h"
 #include "core/pattern/pattern_tokens.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // The example shows this many of the first targets.
@@ -39,15 +41,14 @@ qsizetype FilterPosition(const QString& pattern, qsizetype cursor) {
 }  // namespace
 
 PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, parent) {
-    QBoxLayout* section =
-        AddSection(QStringLiteral("Names From a Pattern"), QStringLiteral("fraPattern"));
+    QBoxLayout* section = AddSection(tr("Names From a Pattern"), QStringLiteral("fraPattern"));
     auto* grid = new QGridLayout;
     section->addLayout(grid);
 
     txtPattern = new QLineEdit(QStringLiteral("{name}"), this);
     txtPattern->setObjectName(QStringLiteral("txtPattern"));
     txtPattern->setMaxLength(255);
-    cmdToken = NamedButton(QStringLiteral("&Insert Token"), QStringLiteral("cmdToken"), this);
+    cmdToken = NamedButton(tr("&Insert Token"), QStringLiteral("cmdToken"), this);
     auto* menu = new QMenu(cmdToken);
     menu->setObjectName(QStringLiteral("mnuToken"));
     for (const PatternToken& token : PatternTokens()) {
@@ -97,8 +98,7 @@ PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, p
 
     cboOrder = new QComboBox(this);
     cboOrder->setObjectName(QStringLiteral("cboOrder"));
-    cboOrder->addItems(
-        {QStringLiteral("Name"), QStringLiteral("Date taken"), QStringLiteral("Date modified")});
+    cboOrder->addItems({tr("Name"), tr("Date taken"), tr("Date modified")});
 
     lbExample = new QLabel(this);
     lbExample->setObjectName(QStringLiteral("lbExample"));
@@ -106,15 +106,15 @@ PatternTab::PatternTab(TabHost& host, QWidget* parent) : OperationTab(3, host, p
     lbExample->setTextFormat(Qt::PlainText);
     lbExample->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    cmdPattern = NamedButton(QStringLiteral("&Apply Pattern"), QStringLiteral("cmdPattern"), this);
+    cmdPattern = NamedButton(tr("&Apply Pattern"), QStringLiteral("cmdPattern"), this);
 
     grid->addWidget(BuddyLabel(tr("Pr&eset"), cboPreset, this), 0, 0);
     grid->addWidget(cboPreset, 0, 1, 1, 2);
     grid->addLayout(presetButtons, 1, 1, 1, 2);
-    grid->addWidget(BuddyLabel(QStringLiteral("Pattern"), txtPattern, this), 2, 0);
+    grid->addWidget(BuddyLabel(tr("Pattern"), txtPattern, this), 2, 0);
     grid->addWidget(txtPattern, 2, 1);
     grid->addWidget(cmdToken, 2, 2);
-    grid->addWidget(BuddyLabel(QStringLiteral("Count in order of"), cboOrder, this), 3, 0);
+    grid->addWidget(BuddyLabel(tr("Count in order of"), cboOrder, this), 3, 0);
     grid->addWidget(cboOrder, 3, 1, 1, 2, Qt::AlignLeft);
     grid->addWidget(lbExample, 4, 0, 1, 3);
     grid->addWidget(cmdPattern, 5, 0, 1, 3);
@@ -226,7 +226,7 @@ void PatternTab::cmdPresetSave_Click() {
         return;
     }
     if (FindPreset(*presets, name)) {
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Quorvel"),
+        QMessageBox question(QMessageBox::Question, "Quorvel"_L1,
                              tr("A preset named \"%1\" is there already. Replace it?").arg(name),
                              QMessageBox::Yes | QMessageBox::No, window());
         question.setDefaultButton(QMessageBox::No);
@@ -246,7 +246,7 @@ void PatternTab::cmdPresetSave_Click() {
 void PatternTab::cmdPresetDelete_Click() {
     if (cboPreset->currentIndex() < 0) return;
     const QString name = cboPreset->currentText();
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Quorvel"),
+    QMessageBox question(QMessageBox::Question, "Quorvel"_L1,
                          tr("Delete the preset \"%1\"?").arg(name),
                          QMessageBox::Yes | QMessageBox::No, window());
     question.setDefaultButton(QMessageBox::No);
@@ -282,16 +282,16 @@ std::optional<ColumnNaming> PatternTab::ColumnNamer() const {
 }
 
 void PatternTab::LoadSettings(const cRegistry& reg) {
-    const QString pattern = reg.GetValue(QStringLiteral("Pattern"));
+    const QString pattern = reg.GetValue("Pattern"_L1);
     if (!pattern.isEmpty()) txtPattern->setText(pattern);
     bool isNumber = false;
-    const int order = reg.GetValue(QStringLiteral("PatternOrder")).toInt(&isNumber);
+    const int order = reg.GetValue("PatternOrder"_L1).toInt(&isNumber);
     cboOrder->setCurrentIndex(isNumber && order >= 0 && order < cboOrder->count() ? order : 0);
 }
 
 void PatternTab::SaveSettings(cRegistry& reg) const {
-    reg.SetValue(QStringLiteral("Pattern"), txtPattern->text());
-    reg.SetValue(QStringLiteral("PatternOrder"), QString::number(cboOrder->currentIndex()));
+    reg.SetValue("Pattern"_L1, txtPattern->text());
+    reg.SetValue("PatternOrder"_L1, QString::number(cboOrder->currentIndex()));
 }
 
 void PatternTab::showEvent(QShowEvent* event) {
@@ -337,9 +337,8 @@ void PatternTab::ColumnAnswered(const ColumnAnswer& answer) {
 void PatternTab::cmdPattern_Click() {
     const platform::Result<BatchNamer> namer = Namer();
     if (!namer) {
-        ShowQuorvelMessage(
-            this, MessageIcon::Exclamation,
-            QStringLiteral("The pattern cannot be used: %1.").arg(namer.failure().Text()));
+        ShowQuorvelMessage(this, MessageIcon::Exclamation,
+                           tr("The pattern cannot be used: %1.").arg(namer.failure().Text()));
         return;
     }
     host_.RunNamingOperation(*namer);

@@ -14,19 +14,21 @@
 #include "app/select_text_line.h"
 #include "core/names/display_line.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 Preview::Preview(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Preview"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setObjectName("Preview"_L1);
+    setWindowTitle(tr("Preview"));
     setModal(true);
     resize(640, 440);
 
     List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1->setObjectName("List1"_L1);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
 
     Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setObjectName("Text1"_L1);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     // What is typed here would not be used: the new names can be looked at, not edited.
     Text1->setReadOnly(true);
@@ -42,17 +44,17 @@ Preview::Preview(QWidget* parent) : QDialog(parent) {
     failSummary->setObjectName(QStringLiteral("failSummary"));
     failSummary->setWordWrap(true);
 
-    QLabel* oldLabel = BuddyLabel(QStringLiteral("Old Name"), List1, this);
-    QLabel* newLabel = BuddyLabel(QStringLiteral("New Name"), Text1, this);
-    auto* limitLabel = new QLabel(QStringLiteral("Shows up to the first 100 files"), this);
+    QLabel* oldLabel = BuddyLabel(tr("Old Name"), List1, this);
+    QLabel* newLabel = BuddyLabel(tr("New Name"), Text1, this);
+    auto* limitLabel = new QLabel(tr("Shows up to the first 100 files"), this);
 
-    Command1 = new QPushButton(QStringLiteral("Co&ntinue..."), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = new QPushButton(tr("Co&ntinue..."), this);
+    Command1->setObjectName("Command1"_L1);
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = new QPushButton(tr("&Cancel"), this);
+    Command2->setObjectName("Command2"_L1);
 
-    failLabel_ = BuddyLabel(QStringLiteral("Will Fail"), failReasons, this);
+    failLabel_ = BuddyLabel(tr("Will Fail"), failReasons, this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(failSummary, 0, 0, 1, 3);
@@ -92,14 +94,14 @@ void Preview::Fill(const PreviewRequest& request) {
     reasons.reserve(qsizetype(shown));
     // Line i of the new names belongs to item i of the old names: a name that holds a line break
     // is shown with a mark in its place, never over two lines.
-    const QString willFail = QStringLiteral("will fail: ");
+    const QString willFail = tr("will fail: %1");
     auto failure = request.failures.begin();
     for (size_t row = 0; row < shown; ++row) {
         if (row < request.unnamed.size()) {
             const UnnamedTarget& target = request.unnamed[row];
             oldNames.append(DisplayLine(target.target));
             newNames.append(QString());
-            reasons.append(willFail + target.reason);
+            reasons.append(willFail.arg(target.reason));
             continue;
         }
         const size_t i = row - request.unnamed.size();
@@ -107,7 +109,7 @@ void Preview::Fill(const PreviewRequest& request) {
         newNames.append(DisplayLine(request.pairs[i].newName));
         while (failure != request.failures.end() && size_t(failure->pair) < i) ++failure;
         const bool fails = failure != request.failures.end() && size_t(failure->pair) == i;
-        reasons.append(fails ? willFail + failure->reason : QString());
+        reasons.append(fails ? willFail.arg(failure->reason) : QString());
     }
     List1->clear();
     List1->addItems(oldNames);
@@ -122,9 +124,9 @@ void Preview::Fill(const PreviewRequest& request) {
     failReasons->setVisible(failing > 0);
     if (failing == 0) return;
     failSummary->setText(
-        tr("%1 of %2 pair(s) will fail; the others will be renamed. Each failing pair says why "
-           "under \"Will Fail\".")
-            .arg(failing)
+        tr("%n of %1 pair(s) will fail; the others will be renamed. Each failing pair says why "
+           "under \"Will Fail\".",
+           nullptr, int(failing))
             .arg(rows));
     failReasons->addItems(reasons);
     for (size_t i = 0; i < shown; ++i) {

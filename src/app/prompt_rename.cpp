@@ -8,38 +8,40 @@
 
 #include "app/buddy_label.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 PromptRename::PromptRename(PromptSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
-    setObjectName(QStringLiteral("PromptRename"));
-    setWindowTitle(QStringLiteral("Rename"));
+    setObjectName("PromptRename"_L1);
+    setWindowTitle(tr("Rename"));
     setModal(true);
 
     txtOldName = new QLineEdit(this);
     txtOldName->setObjectName(QStringLiteral("txtOldName"));
     txtOldName->setEnabled(false);
-    QLabel* oldLabel = BuddyLabel(QStringLiteral("Old Name"), txtOldName, this);
+    QLabel* oldLabel = BuddyLabel(tr("Old Name"), txtOldName, this);
 
     txtNewName = new QLineEdit(this);
     txtNewName->setObjectName(QStringLiteral("txtNewName"));
-    QLabel* newLabel = BuddyLabel(QStringLiteral("New Name"), txtNewName, this);
+    QLabel* newLabel = BuddyLabel(tr("New Name"), txtNewName, this);
 
     lbFileCount = new QLabel(this);
     lbFileCount->setObjectName(QStringLiteral("lbFileCount"));
 
-    Label2 = new QLabel(QStringLiteral("Hit ENTER to rename. To skip a file, type nothing or keep "
-                                       "the same name. Do not type an extension unless you want "
-                                       "to change it."),
-                        this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = new QLabel(
+        tr("Hit ENTER to rename. To skip a file, type nothing or keep the same name. Do not "
+           "type an extension unless you want to change it."),
+        this);
+    Label2->setObjectName("Label2"_L1);
     Label2->setWordWrap(true);
 
-    cmdRename = new QPushButton(QStringLiteral("&Rename"), this);
+    cmdRename = new QPushButton(tr("&Rename"), this);
     cmdRename->setObjectName(QStringLiteral("cmdRename"));
     // Enter in the new-name box presses "&Rename": the box passes Enter on to the window, which
     // clicks its default button.
     cmdRename->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Quit"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = new QPushButton(tr("&Quit"), this);
+    Command2->setObjectName("Command2"_L1);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(oldLabel, 0, 0);

@@ -5,13 +5,14 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // "Software\Quorvel\Deeper" -> {"Quorvel", "Deeper"}: the store, then the groups inside it.
 QStringList KeyParts(const QString& keyName) {
     QStringList parts = keyName.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    if (!parts.isEmpty() &&
-        parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
+    if (!parts.isEmpty() && parts.first().compare("Software"_L1, Qt::CaseInsensitive) == 0)
         parts.removeFirst();
     return parts;
 }

@@ -79,18 +79,15 @@ SimpleTab::SimpleTab(TabHost& host, QWidget* parent) : QWidget(parent), host_(ho
     txtFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtFile->setTabChangesFocus(true);
     txtFile->setEnabled(false);  // until the list has entries
-    QLabel* newName = BuddyLabel(QStringLiteral("New Name"), txtFile, this);
+    QLabel* newName = BuddyLabel(tr("New Name"), txtFile, this);
     InstallNameBoxFilter(txtFile);
     txtFile->installEventFilter(this);
     txtFile->viewport()->installEventFilter(this);
 
-    cmdRename =
-        NamedButton(QStringLiteral("&Rename <<----------"), QStringLiteral("cmdRename"), this);
-    cmdReload =
-        NamedButton(QStringLiteral("&Refresh <<--------"), QStringLiteral("cmdReload"), this);
-    cmdCheckVersion =
-        NamedButton(QStringLiteral("&Check For Update"), QStringLiteral("cmdCheckVersion"), this);
-    cmdAbout = NamedButton(QStringLiteral("&About"), QStringLiteral("cmdAbout"), this);
+    cmdRename = NamedButton(tr("&Rename <<----------"), QStringLiteral("cmdRename"), this);
+    cmdReload = NamedButton(tr("&Refresh <<--------"), QStringLiteral("cmdReload"), this);
+    cmdCheckVersion = NamedButton(tr("&Check For Update"), QStringLiteral("cmdCheckVersion"), this);
+    cmdAbout = NamedButton(tr("&About"), QStringLiteral("cmdAbout"), this);
 
     // The old names (AttachFileList puts them in) and the new ones, side by side; the user may
     // give either more room.
@@ -112,12 +109,10 @@ SimpleTab::SimpleTab(TabHost& host, QWidget* parent) : QWidget(parent), host_(ho
 
     grid = new QGridLayout(this);
     grid->addWidget(names, 0, 0, 2, 1);
-    grid->addWidget(RuleLabel(QStringLiteral("Same or blank names will be ignored."), this), 2, 0);
+    grid->addWidget(RuleLabel(tr("Same or blank names will be ignored."), this), 2, 0);
     grid->addWidget(
-        RuleLabel(QStringLiteral("Names without an extension will inherit the old name's "
-                                 "extension."),
-                  this),
-        3, 0);
+        RuleLabel(tr("Names without an extension will inherit the old name's extension."), this), 3,
+        0);
     // The arrows of the captions run to the edge of a button of their own width.
     int buttonWidth = 0;
     for (QPushButton* button : {cmdRename, cmdReload, cmdCheckVersion, cmdAbout})
@@ -159,7 +154,7 @@ void SimpleTab::cmdAbout_Click() {
 void SimpleTab::AttachFileList(QListView* list) {
     list_ = list;
     connect(list_, &QListView::clicked, this, &SimpleTab::lstFile_Click);
-    oldNameRow->insertWidget(0, BuddyLabel(QStringLiteral("Old Name"), list_, this));
+    oldNameRow->insertWidget(0, BuddyLabel(tr("Old Name"), list_, this));
     oldNameRow->addStretch();
     oldColumn_->addWidget(list_);
 

@@ -24,8 +24,8 @@ SpinArrows::SpinArrows(int minimum, int maximum, QWidget* parent)
       maximum_(maximum),
       value_(std::clamp(0, minimum, maximum)) {
     setFocusPolicy(Qt::NoFocus);
-    upArrow = Arrow(Qt::UpArrow, QStringLiteral("Up"), this);
-    downArrow = Arrow(Qt::DownArrow, QStringLiteral("Down"), this);
+    upArrow = Arrow(Qt::UpArrow, tr("Up"), this);
+    downArrow = Arrow(Qt::DownArrow, tr("Down"), this);
     const int width = fontMetrics().height() + 4;
     upArrow->setFixedWidth(width);
     downArrow->setFixedWidth(width);

@@ -13,6 +13,8 @@
 #include "app/window_front_end.h"
 #include "core/update/version_check.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 // The update host is a build-time setting: a URL ending in "/" under which "quorvel.ver" and
 // "quorvel.zip" lie.
 #ifndef QUORVEL_UPDATE_BASE_URL
@@ -39,9 +41,9 @@ UpdateUrls UpdateUrlsFromSettings() {
         return base.isEmpty() ? QString() : base + QLatin1String(file);
     };
     cRegistry reg;
-    reg.CreateKey(HKEY_CURRENT_USER, QStringLiteral("Software\\Quorvel"));
-    UpdateUrls urls{SettingOr(reg, QStringLiteral("VersionURL"), builtIn("quorvel.ver")),
-                    SettingOr(reg, QStringLiteral("DownloadURL"), builtIn("quorvel.zip"))};
+    reg.CreateKey(HKEY_CURRENT_USER, "Software\\Quorvel"_L1);
+    UpdateUrls urls{SettingOr(reg, "VersionURL"_L1, builtIn("quorvel.ver")),
+                    SettingOr(reg, "DownloadURL"_L1, builtIn("quorvel.zip"))};
     reg.CloseKey();
     return urls;
 }

@@ -15,6 +15,8 @@
 
 #include "app/preview.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // How long the window may go unpainted during a long batch.
@@ -37,7 +39,8 @@ QMessageBox::Icon MessageBoxIcon(MessageIcon icon) {
 }
 
 void ShowQuorvelMessage(QWidget* parent, MessageIcon icon, const QString& text) {
-    QMessageBox box(MessageBoxIcon(icon), QStringLiteral("Quorvel"), text, QMessageBox::Ok, parent);
+    // The title is the program's name, in every language.
+    QMessageBox box(MessageBoxIcon(icon), "Quorvel"_L1, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -49,7 +52,7 @@ void AppendErrorsLine(QPlainTextEdit* errors, const QString& line) {
 }
 
 WindowFrontEnd::WindowFrontEnd(QWidget* window, QPlainTextEdit* errors, Hooks hooks)
-    : window_(window), errors_(errors), hooks_(std::move(hooks)) {}
+    : window_(window), errors_(errors), hooks_(std::move(hooks)), action_(tr("Renaming")) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
     EndWaiting();
@@ -59,9 +62,9 @@ bool WindowFrontEnd::WaitingForLog() {
     if (!waiting_) {
         waiting_ = std::make_unique<QProgressDialog>(window_);
         waiting_->setObjectName(QStringLiteral("waitingForLog"));
-        waiting_->setWindowTitle(QStringLiteral("Quorvel"));
+        waiting_->setWindowTitle("Quorvel"_L1);
         waiting_->setLabelText(
-            QStringLiteral("Waiting for another Quorvel to finish writing the rename log..."));
+            tr("Waiting for another Quorvel to finish writing the rename log..."));
         waiting_->setRange(0, 0);  // no end known: a busy bar
         waiting_->setWindowModality(Qt::WindowModal);
         waiting_->setMinimumDuration(0);
@@ -105,11 +108,11 @@ bool WindowFrontEnd::ReportProgress(qsizetype done, qsizetype total) {
     if (!progress_) {
         progress_ = std::make_unique<QProgressDialog>(window_);
         progress_->setObjectName(QStringLiteral("progress"));
-        progress_->setWindowTitle(QStringLiteral("Quorvel"));
+        progress_->setWindowTitle("Quorvel"_L1);
         progress_->setLabelText(action_ + QStringLiteral("..."));
         progress_->setAccessibleName(action_);
         auto* bar = new QProgressBar(progress_.get());
-        bar->setFormat(QStringLiteral("%v of %m"));
+        bar->setFormat(tr("%v of %m"));
         progress_->setBar(bar);
         // Window-modal: the window cannot start another run, and setValue() keeps it painting.
         progress_->setWindowModality(Qt::WindowModal);
@@ -170,11 +173,11 @@ std::optional<BatchPreview> PreviewInWorker(QWidget* window, const RenameJob& jo
     if (!shared->finished) {
         QProgressDialog dialog(window);
         dialog.setObjectName(QStringLiteral("namingProgress"));
-        dialog.setWindowTitle(QStringLiteral("Quorvel"));
+        dialog.setWindowTitle("Quorvel"_L1);
         dialog.setLabelText(QCoreApplication::translate("WindowFrontEnd", "Reading the files..."));
         dialog.setAccessibleName(QCoreApplication::translate("WindowFrontEnd", "Naming"));
         auto* bar = new QProgressBar(&dialog);
-        bar->setFormat(QStringLiteral("%v of %m"));
+        bar->setFormat(QCoreApplication::translate("WindowFrontEnd", "%v of %m"));
         dialog.setBar(bar);
         dialog.setWindowModality(Qt::WindowModal);
         dialog.setMinimumDuration(0);

@@ -4,6 +4,7 @@
 // progress dialog goes with it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
@@ -26,6 +27,8 @@ QMessageBox::Icon MessageBoxIcon(MessageIcon icon);
 void ShowQuorvelMessage(QWidget* parent, MessageIcon icon, const QString& text);
 
 class WindowFrontEnd : public RunFrontEnd {
+    Q_DECLARE_TR_FUNCTIONS(WindowFrontEnd)
+
   public:
     struct Hooks {
         std::function<void()> logChanged;  // reload the undo list
@@ -55,7 +58,7 @@ class WindowFrontEnd : public RunFrontEnd {
     QWidget* window_;
     QPlainTextEdit* errors_;
     Hooks hooks_;
-    QString action_ = QStringLiteral("Renaming");  // the progress dialog's words
+    QString action_;  // the progress dialog's words
     std::unique_ptr<QProgressDialog> progress_;
     std::unique_ptr<QProgressDialog> waiting_;
     QElapsedTimer sinceUpdate_;

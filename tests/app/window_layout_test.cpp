@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -19,6 +21,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 
 #include "app/live_column.h"
 #include "app/simple_tab.h"
@@ -54,6 +57,17 @@ QString CutShort(QWidget* control) {
             .arg(needed.width())
             .arg(needed.height());
     return {};
+}
+
+// The letters that follow a single "&" in `caption` ("Pa&ttern": t), in small letters.
+QList<QChar> Mnemonics(const QString& caption) {
+    QList<QChar> letters;
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&')) letters.append(caption[i + 1].toLower());
+        ++i;
+    }
+    return letters;
 }
 
 // Where the tab strip starts, in the window.
@@ -104,22 +118,37 @@ class WindowLayoutTest : public QObject, private testing::WindowFixture {
     void everyControlWholeAtTheSmallestSize_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<bool>("live");
-        QTest::newRow("Simple") << 0 << false;
-        QTest::newRow("Advanced 1") << 1 << false;
-        QTest::newRow("Advanced 1, new names shown") << 1 << true;
-        QTest::newRow("Adv 2") << 2 << false;
-        QTest::newRow("Mp3") << 3 << false;
-        QTest::newRow("Pattern") << 4 << false;
-        QTest::newRow("Pattern, new names shown") << 4 << true;
-        QTest::newRow("Log/Undo") << 5 << false;
+        QTest::addColumn<bool>("german");
+        // The German captions are longer: they must fit as the English ones do.
+        for (const bool german : {false, true}) {
+            const auto row = [german](const char* name) -> QTestData& {
+                return german ? QTest::addRow("%s, German", name) : QTest::newRow(name);
+            };
+            row("Simple") << 0 << false << german;
+            row("Advanced 1") << 1 << false << german;
+            row("Advanced 1, new names shown") << 1 << true << german;
+            row("Adv 2") << 2 << false << german;
+            row("Mp3") << 3 << false << german;
+            row("Pattern") << 4 << false << german;
+            row("Pattern, new names shown") << 4 << true << german;
+            row("Log/Undo") << 5 << false << german;
+        }
     }
     void everyControlWholeAtTheSmallestSize() {
         QFETCH(int, tab);
         QFETCH(bool, live);
+        QFETCH(bool, german);
+        std::optional<testing::GermanTexts> texts;
+        if (german) {
+            texts.emplace();
+            QVERIFY(texts->loaded());
+        }
         TempTree tree;
         tree.Create({"a long name of a photo taken on holiday.jpg", "b.txt"});
         Main* w = StartShown(tree);
         QVERIFY(w);
+        QCOMPARE(w->SSTab->tabText(0),
+                 german ? QStringLiteral("&Einfach") : QStringLiteral("&Simple"));
         const QSize minimum = w->minimumSizeHint().expandedTo(w->minimumSize());
         QVERIFY2(minimum.width() <= kSmallWidth && minimum.height() <= kSmallHeight,
                  qPrintable(QStringLiteral("%1x%2").arg(minimum.width()).arg(minimum.height())));
@@ -155,6 +184,79 @@ class WindowLayoutTest : public QObject, private testing::WindowFixture {
         QVERIFY(checked > 10);
     }
 
+    // Alt and a letter reach one control: the German captions of the tabs and of the controls
+    // shown with each tab have a letter each, no two the same. (The English captions are given
+    // word for word, and some of them share a letter.)
+    void germanMnemonicsUniqueOnEveryTab() {
+        testing::GermanTexts german;
+        QVERIFY(german.loaded());
+        TempTree tree;
+        tree.Create({"a.txt"});
+        Main* w =
+            testing::StartShownWindow(&window_, tree.path(), 0, QSize(kSmallWidth, kSmallHeight));
+        QVERIFY(w);
+        for (int tab = 0; tab < w->SSTab->count(); ++tab) {
+            w->SSTab->setCurrentIndex(tab);
+            QApplication::processEvents();
+            QStringList captions;
+            for (int i = 0; i < w->SSTab->count(); ++i) captions.append(w->SSTab->tabText(i));
+            for (QWidget* control : w->findChildren<QWidget*>()) {
+                if (!control->isVisible() || control->window() != w) continue;
+                if (const auto* button = qobject_cast<QAbstractButton*>(control))
+                    captions.append(button->text());
+                else if (const auto* label = qobject_cast<QLabel*>(control);
+                         label && label->buddy())
+                    captions.append(label->text());
+                else if (const auto* frame = qobject_cast<QGroupBox*>(control))
+                    captions.append(frame->title());
+            }
+            QHash<QChar, QString> taken;
+            for (const QString& caption : captions) {
+                const QList<QChar> letters = Mnemonics(caption);
+                QVERIFY2(letters.size() <= 1, qPrintable(caption));
+                if (letters.isEmpty()) continue;
+                QVERIFY2(!taken.contains(letters[0]),
+                         qPrintable(QStringLiteral("tab %1: %2 and %3")
+                                        .arg(tab)
+                                        .arg(taken.value(letters[0]), caption)));
+                taken.insert(letters[0], caption);
+            }
+            QVERIFY(taken.size() >= 8);
+        }
+    }
+
+    // The hint line holds the longest hint: a wider one would widen the window while it shows.
+    void everyHintFitsTheHintLine_data() {
+        QTest::addColumn<bool>("german");
+        QTest::newRow("English") << false;
+        QTest::newRow("German") << true;
+    }
+    void everyHintFitsTheHintLine() {
+        QFETCH(bool, german);
+        std::optional<testing::GermanTexts> texts;
+        if (german) {
+            texts.emplace();
+            QVERIFY(texts->loaded());
+        }
+        TempTree tree;
+        tree.Create({"a.txt"});
+        Main* w =
+            testing::StartShownWindow(&window_, tree.path(), 0, QSize(kSmallWidth, kSmallHeight));
+        QVERIFY(w);
+        int hints = 0;
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            const QVariant hint = control->property("quorvelHint");
+            if (!hint.isValid()) continue;
+            ++hints;
+            w->lbMessage->setText(hint.toString());
+            QApplication::processEvents();
+            QVERIFY2(w->lbMessage->sizeHint().width() <= w->lbMessage->width(),
+                     qPrintable(hint.toString()));
+            QCOMPARE(w->width(), kSmallWidth);
+        }
+        QVERIFY(hints > 20);
+    }
+
     void tabStripStaysPutOnEveryTab_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("1000x560") << QSize(kSmallWidth, kSmallHeight);
@@ -185,15 +287,28 @@ class WindowLayoutTest : public QObject, private testing::WindowFixture {
     void oldAndNewNamesGetTheirRoom_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<bool>("newNames");
-        QTest::newRow("Advanced 1, a replace") << 1 << true;
-        QTest::newRow("Adv 2") << 2 << false;
-        QTest::newRow("Mp3") << 3 << false;
-        QTest::newRow("Pattern, a pattern") << 4 << true;
-        QTest::newRow("Log/Undo") << 5 << false;
+        QTest::addColumn<bool>("german");
+        // The widest panel of controls sets the room on every tab, in German too.
+        for (const bool german : {false, true}) {
+            const auto row = [german](const char* name) -> QTestData& {
+                return german ? QTest::addRow("%s, German", name) : QTest::newRow(name);
+            };
+            row("Advanced 1, a replace") << 1 << true << german;
+            row("Adv 2") << 2 << false << german;
+            row("Mp3") << 3 << false << german;
+            row("Pattern, a pattern") << 4 << true << german;
+            row("Log/Undo") << 5 << false << german;
+        }
     }
     void oldAndNewNamesGetTheirRoom() {
         QFETCH(int, tab);
         QFETCH(bool, newNames);
+        QFETCH(bool, german);
+        std::optional<testing::GermanTexts> texts;
+        if (german) {
+            texts.emplace();
+            QVERIFY(texts->loaded());
+        }
         TempTree tree;
         tree.Create({"20240501_120000-2.JPG", "20240501_120000-3.JPG"});
         Main* w =

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "app/log_tab.h"
 #include "app/main_window.h"
 #include "app/preview.h"
+#include "platform/translations.h"
 #include "support/temp_tree.h"
 
 namespace testing {
@@ -158,6 +160,32 @@ inline void CheckNameAndHint(Main* w, const QString& objectName, const QString& 
     QApplication::sendEvent(widget, &enter);
     QCOMPARE(w->lbMessage->text(), hint.isEmpty() ? QStringLiteral("before") : hint);
 }
+
+/// Quorvel's German catalogs and Qt's own installed for as long as it lives, as the program
+/// installs them for LANGUAGE=de: a window made meanwhile speaks German. Its end removes the
+/// translators, so that what is made afterwards is English again.
+class GermanTexts {
+  public:
+    GermanTexts()
+        : loaded_(platform::InstallTranslations(
+                      {QStringLiteral("quorvel_core"), QStringLiteral("quorvel_app")},
+                      {QStringLiteral("de")},
+                      {QStringLiteral(QUORVEL_QM_DIR)}) == QLatin1String("de")) {}
+    ~GermanTexts() {
+        for (QTranslator* translator :
+             QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    GermanTexts(const GermanTexts&) = delete;
+    GermanTexts& operator=(const GermanTexts&) = delete;
+
+    bool loaded() const { return loaded_; }
+
+  private:
+    bool loaded_;
+};
 
 /// The window a test drives, for a test class to derive from besides QObject: its cleanup() calls
 /// CloseWindow(), so that each test function starts without a window.
