@@ -21,7 +21,6 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <memory>
-#include <optional>
 
 #include "app/live_column.h"
 #include "app/simple_tab.h"
@@ -89,6 +88,11 @@ void DragHandle(QSplitter* split, int dx) {
     send(QEvent::MouseButtonRelease, from + QPoint(dx, 0), Qt::LeftButton, Qt::NoButton);
 }
 
+// A row of a table that runs in both languages: NAME in English, "NAME, German" in German.
+QTestData& LanguageRow(const char* name, bool german) {
+    return german ? QTest::addRow("%s, German", name) : QTest::newRow(name);
+}
+
 // Types `text` into the box that sets up the operation of the current tab, so that the column of
 // new names shows.
 void ShowNewNames(Main* w, const char* text) {
@@ -121,28 +125,22 @@ class WindowLayoutTest : public QObject, private testing::WindowFixture {
         QTest::addColumn<bool>("german");
         // The German captions are longer: they must fit as the English ones do.
         for (const bool german : {false, true}) {
-            const auto row = [german](const char* name) -> QTestData& {
-                return german ? QTest::addRow("%s, German", name) : QTest::newRow(name);
-            };
-            row("Simple") << 0 << false << german;
-            row("Advanced 1") << 1 << false << german;
-            row("Advanced 1, new names shown") << 1 << true << german;
-            row("Adv 2") << 2 << false << german;
-            row("Mp3") << 3 << false << german;
-            row("Pattern") << 4 << false << german;
-            row("Pattern, new names shown") << 4 << true << german;
-            row("Log/Undo") << 5 << false << german;
+            LanguageRow("Simple", german) << 0 << false << german;
+            LanguageRow("Advanced 1", german) << 1 << false << german;
+            LanguageRow("Advanced 1, new names shown", german) << 1 << true << german;
+            LanguageRow("Adv 2", german) << 2 << false << german;
+            LanguageRow("Mp3", german) << 3 << false << german;
+            LanguageRow("Pattern", german) << 4 << false << german;
+            LanguageRow("Pattern, new names shown", german) << 4 << true << german;
+            LanguageRow("Log/Undo", german) << 5 << false << german;
         }
     }
     void everyControlWholeAtTheSmallestSize() {
         QFETCH(int, tab);
         QFETCH(bool, live);
         QFETCH(bool, german);
-        std::optional<testing::GermanTexts> texts;
-        if (german) {
-            texts.emplace();
-            QVERIFY(texts->loaded());
-        }
+        testing::GermanTexts texts(german ? testing::Language::German : testing::Language::English);
+        QVERIFY(texts.loaded());
         TempTree tree;
         tree.Create({"a long name of a photo taken on holiday.jpg", "b.txt"});
         Main* w = StartShown(tree);
@@ -233,11 +231,8 @@ class WindowLayoutTest : public QObject, private testing::WindowFixture {
     }
     void everyHintFitsTheHintLine() {
         QFETCH(bool, german);
-        std::optional<testing::GermanTexts> texts;
-        if (german) {
-            texts.emplace();
-            QVERIFY(texts->loaded());
-        }
+        testing::GermanTexts texts(german ? testing::Language::German : testing::Language::English);
+        QVERIFY(texts.loaded());
         TempTree tree;
         tree.Create({"a.txt"});
         Main* w =
@@ -290,25 +285,19 @@ class WindowLayoutTest : public QObject, private testing::WindowFixture {
         QTest::addColumn<bool>("german");
         // The widest panel of controls sets the room on every tab, in German too.
         for (const bool german : {false, true}) {
-            const auto row = [german](const char* name) -> QTestData& {
-                return german ? QTest::addRow("%s, German", name) : QTest::newRow(name);
-            };
-            row("Advanced 1, a replace") << 1 << true << german;
-            row("Adv 2") << 2 << false << german;
-            row("Mp3") << 3 << false << german;
-            row("Pattern, a pattern") << 4 << true << german;
-            row("Log/Undo") << 5 << false << german;
+            LanguageRow("Advanced 1, a replace", german) << 1 << true << german;
+            LanguageRow("Adv 2", german) << 2 << false << german;
+            LanguageRow("Mp3", german) << 3 << false << german;
+            LanguageRow("Pattern, a pattern", german) << 4 << true << german;
+            LanguageRow("Log/Undo", german) << 5 << false << german;
         }
     }
     void oldAndNewNamesGetTheirRoom() {
         QFETCH(int, tab);
         QFETCH(bool, newNames);
         QFETCH(bool, german);
-        std::optional<testing::GermanTexts> texts;
-        if (german) {
-            texts.emplace();
-            QVERIFY(texts->loaded());
-        }
+        testing::GermanTexts texts(german ? testing::Language::German : testing::Language::English);
+        QVERIFY(texts.loaded());
         TempTree tree;
         tree.Create({"20240501_120000-2.JPG", "20240501_120000-3.JPG"});
         Main* w =

@@ -161,17 +161,21 @@ inline void CheckNameAndHint(Main* w, const QString& objectName, const QString& 
     QCOMPARE(w->lbMessage->text(), hint.isEmpty() ? QStringLiteral("before") : hint);
 }
 
-/// Quorvel's German catalogs and Qt's own installed for as long as it lives, as the program
-/// installs them for LANGUAGE=de: a window made meanwhile speaks German. Its end removes the
-/// translators, so that what is made afterwards is English again.
+enum class Language { English, German };
+
+/// The window's texts in `language` for as long as it lives. German installs Quorvel's German
+/// catalogs and Qt's own, as the program does for LANGUAGE=de, so that a window made meanwhile
+/// speaks German, and its end removes them again; English installs nothing.
 class GermanTexts {
   public:
-    GermanTexts()
-        : loaded_(platform::InstallTranslations(
-                      {QStringLiteral("quorvel_core"), QStringLiteral("quorvel_app")},
-                      {QStringLiteral("de")},
-                      {QStringLiteral(QUORVEL_QM_DIR)}) == QLatin1String("de")) {}
+    explicit GermanTexts(Language language = Language::German)
+        : german_(language == Language::German),
+          loaded_(!german_ || platform::InstallTranslations(
+                                  {QStringLiteral("quorvel_core"), QStringLiteral("quorvel_app")},
+                                  {QStringLiteral("de")},
+                                  {QStringLiteral(QUORVEL_QM_DIR)}) == QLatin1String("de")) {}
     ~GermanTexts() {
+        if (!german_) return;
         for (QTranslator* translator :
              QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
             QCoreApplication::removeTranslator(translator);
@@ -181,9 +185,11 @@ class GermanTexts {
     GermanTexts(const GermanTexts&) = delete;
     GermanTexts& operator=(const GermanTexts&) = delete;
 
+    /// False when German was asked for and its catalogs could not be installed.
     bool loaded() const { return loaded_; }
 
   private:
+    bool german_;
     bool loaded_;
 };
 
